@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+// One value of a table: nothing, a whole number, a real number, a text or a date.
+class Cell {
+public:
+    enum class Kind { Empty, Whole, Real, Text, Date };
+
+    Cell() = default;
+    static Cell fromWhole(qint64 value) { return Cell(Value(value)); }
+    static Cell fromReal(double value) { return Cell(Value(value)); }
+    static Cell fromText(const QString& text) { return Cell(Value(text)); }
+    static Cell fromDate(QDate date) { return Cell(Value(date)); }
+
+    Kind kind() const { return static_cast<Kind>(m_value.index()); }
+    bool isEmpty() const { return kind() == Kind::Empty; }
+
+    // The stored value; only meaningful for the matching kind.
+    qint64 whole() const { return std::get<qint64>(m_value); }
+    double real() const { return std::get<double>(m_value); }
+    const QString& text() const { return std::get<QString>(m_value); }
+    QDate date() const { return std::get<QDate>(m_value); }
+
+    bool operator==(const Cell& other) const = default;
+
+private:
+    using Value = std::variant<std::monostate, qint64, double, QString, QDate>;
+    explicit Cell(Value value) : m_value(std::move(value)) {}
+    Value m_value;
+};
+
+// A text unchanged; a number in its shortest decimal form; a date in the Short Date
+// form; an empty cell as the empty text.
+QString CellText(const Cell& cell);
+
+// The leading decimal number of CellText (blanks skipped), 0 when there is none.
+double CellNumber(const Cell& cell);
+
+// A date unchanged, or CellText read in the Short Date form; nothing when the cell
+// cannot be read as a date.
+std::optional<QDate> CellDate(const Cell& cell);
+
+// A fixed rectangle of cells addressed as (column, row), both from 0.
+class CellTable {
+public:
+    CellTable() = default;
+    CellTable(int columns, int rows) { resize(columns, rows); }
+
+    // Gives the table this shape with every cell empty.
+    void resize(int columns, int rows);
+    int columns() const { return m_columns; }
+    int rows() const { return m_rows; }
+
+    Cell& operator()(int column, int row) { return m_cells[index(column, row)]; }
+    const Cell& operator()(int column, int row) const { return m_cells[index(column, row)]; }
+
+    // Exchanges two rows in every column.
+    void swapRows(int a, int b);
+
+    bool operator==(const CellTable& other) const = default;
+
+private:
+    std::size_t index(int column, int row) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns)
+               + static_cast<std::size_t>(column);
+    }
+
+    int m_columns = 0;
+    int m_rows = 0;
+    std::vector<Cell> m_cells;
+};

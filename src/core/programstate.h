@@ -1,0 +1,111 @@
+#pragma once
+
+#include "cell.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+// The codes a screen leaves in AppMode for a shared dialog or operation.
+namespace AppModes {
+constexpr int None = 0;          // nothing pending; ranking sorts by count
+constexpr int OpenDraws = 1;     // file dialog: open a .lto; row dialog: blank-row insert
+constexpr int SaveDraws = 2;     // file dialog: save a .lto
+constexpr int OpenSheet = 3;     // file dialog: open an .inv
+constexpr int SaveSheet = 4;     // file dialog: save an .inv
+constexpr int Cancelled = 6;     // the file dialog was cancelled or failed
+constexpr int NumberOrder = 10;  // ranking keeps the numbers in number order
+}  // namespace AppModes
+
+// Table shapes, fixed for the whole run.
+namespace Limits {
+constexpr int DrawColumns = 12;     // 0 record number, 1 date, 2..11 numbers
+constexpr int DrawRows = 2003;      // rows 0..2002; row 0 is never used
+constexpr int MaxRecords = 2002;    // the last row an insertion may reach
+constexpr int MaxAddRecords = 2000; // adding a draw stops here
+constexpr int MaxNumber = 60;
+constexpr int SheetRows = 112;      // investment sheet rows 0..111
+}  // namespace Limits
+
+// 2 rows by columns 0..60, addressed as [row][column]: NumberCounts[1][n].
+using NumberTable = std::array<std::array<int, Limits::MaxNumber + 1>, 2>;
+
+// 19 February 2500: a draw dated so is dropped by the next date sort.
+inline const QDate SentinelDate(2500, 2, 19);
+
+// Every program-wide variable, one instance for the run, passed by reference.
+// Names are the program's own; a test builds a fresh one per case.
+struct ProgramState {
+    ProgramState();
+
+    // The draw database.
+    CellTable DrawTable;        // (column, row): 12 columns by rows 0..2002
+    int RecordCount = 0;        // draws held in rows 1..RecordCount
+    int NumColumns = 0;         // numbers per draw + 2
+    int HighestNumber = 0;      // highest number of the lottery, 1..60
+    QString DbTitle;
+    QString DbFileName;         // bare name of the file last opened or saved
+    int DbChanged = 0;          // 1 while draws in memory are not saved
+
+    // Automatic date advance.
+    int Ada1Days = 0;
+    int Ada2Days = 0;
+    int AdaNextDays = 0;
+    int AdaShownDays = 0;
+
+    // Counts and ranking.
+    NumberTable NumberCounts{};
+    NumberTable RankedNumbers{};
+    QStringList SummaryLines;   // index 1: the one-line summary of the most drawn numbers
+    QStringList PrintLines;     // scratch lines of the database printout
+    int PrintPageLines = 0;
+
+    // Personal settings.
+    int DefaultPicks = 0;
+    int DefaultHighNum = 0;
+    int DefaultEntries = 0;
+    QString CurrencySymbol;
+    QString OwnerName;
+
+    // Shared flags and dialog results.
+    int AppMode = AppModes::None;
+    QString DialogPath;
+    int EditPending = 0;
+    int GridRows = 0;
+    int GraphCaller = 0;        // 1 the menu, 2 the database screen opened the graphs
+    int RecNoInput = 0;
+    int RecEditMode = 0;        // 0 none, 1 correct, 2 insert, 3 delete
+
+    // Check Numbers and Extract.
+    CellTable MatchTable;
+    double ExtractLow = 0;
+    double ExtractHigh = 0;
+
+    // Pick-a-Winner.
+    std::vector<std::vector<int>> PickSets;
+    NumberTable PickPool{};
+    int PickCount = 0;
+    int EntryCount = 0;
+    int PickHighNum = 0;
+    int PickSource = 0;
+    int PickFailed = 0;
+    int PickGridRows = 0;
+
+    // Investment tracker.
+    CellTable InvSheet;         // (column, row): description and amount by rows 0..111
+    double InvRowCount = 0;
+    QString InvFileName;
+    int InvChanged = 0;
+    qint64 InvTotal = 0;        // ten-thousandths of the currency
+    int InvInsertRow = 0;
+    QString RowNoInput;
+};
+
+// Start-up's sizing of the tables: DrawTable, NumberCounts, PrintLines 0..3, SummaryLines 0..2.
+void SizeTables(ProgramState& state);
+
+// Gives the empty database the shape of the personal settings and the default
+// date advance: NumColumns = DefaultPicks + 2, HighestNumber = DefaultHighNum.
+void ShapeEmptyDatabase(ProgramState& state);

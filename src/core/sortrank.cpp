@@ -1,0 +1,89 @@
+#include "sortrank.h"
+
+#include "programstate.h"
+#include "platform/services.h"
+
+#include <utility>
+
+namespace {
+
+// Thrown only inside SortDrawsByDate to leave the nested loops at the failing compare.
+struct UnreadableDate {};
+
+QDate DateAt(const CellTable& table, int row)
+{
+    const std::optional<QDate> date = CellDate(table(1, row));
+    if (!date)
+        throw UnreadableDate{};
+    return *date;
+}
+
+}  // namespace
+
+bool SortDrawsByDate(ProgramState& state, Services& services)
+{
+    BusyPointer busy(services);
+    CellTable& table = state.DrawTable;
+    const int n = qMin(qMax(0, state.RecordCount), qMax(0, table.rows() - 1));
+
+    try {
+        for (int gap = n / 2; gap > 0; gap /= 2) {
+            for (int i = gap; i <= n - 1; ++i) {
+                for (int b = i - gap + 1; b > 0; b -= gap) {
+                    const int c = b + gap;
+                    const QDate atB = DateAt(table, b);
+                    if (atB <= DateAt(table, c))
+                        break;
+                    table.swapRows(b, c);
+                    table(1, c) = Cell::fromDate(atB);
+                }
+            }
+        }
+        for (int r = 1; r <= n; ++r)
+            table(0, r) = Cell::fromWhole(r);
+        if (n >= 1 && DateAt(table, n) == SentinelDate)
+            state.RecordCount -= 1;
+    } catch (const UnreadableDate&) {
+        services.messageBox(QStringLiteral("Cannot sort file"), QStringLiteral("Help"),
+                            MsgStyle::OkOnly);
+        return false;
+    }
+    return true;
+}
+
+void RankNumbers(ProgramState& state)
+{
+    NumberTable& ranked = state.RankedNumbers;
+    ranked = NumberTable{};
+    const int h = qBound(0, state.HighestNumber, Limits::MaxNumber);
+    for (int n = 1; n <= h; ++n) {
+        ranked[0][n] = n;
+        ranked[1][n] = state.NumberCounts[1][n];
+    }
+    if (state.AppMode == AppModes::NumberOrder)
+        return;
+
+    auto exchange = [&ranked](int a, int b) {
+        std::swap(ranked[0][a], ranked[0][b]);
+        std::swap(ranked[1][a], ranked[1][b]);
+    };
+
+    for (int gap = h / 2; gap > 0; gap /= 2) {
+        for (int i = gap; i <= h - 1; ++i) {
+            for (int b = i - gap + 1; b > 0; b -= gap) {
+                const int d = b + gap;
+                if (ranked[1][b] >= ranked[1][d])
+                    break;
+                exchange(b, d);
+            }
+        }
+    }
+
+    // Exactly five passes, as the ranking has always done.
+    for (int pass = 0; pass < 5; ++pass) {
+        for (int j = 1; j <= h - 1; ++j) {
+            if (ranked[1][j] == ranked[1][j + 1] && ranked[0][j + 1] < ranked[0][j])
+                exchange(j, j + 1);
+        }
+    }
+}

@@ -1,0 +1,254 @@
+#include "textforms.h"
+
+#include "platform/services.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+QString FormatHash(qint64 value)
+{
+    return value == 0 ? QString() : QString::number(value);
+}
+
+QString SignedText(qint64 value)
+{
+    return value < 0 ? QString::number(value) : u' ' + QString::number(value);
+}
+
+QString ShortestDecimal(double value)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return QStringLiteral("0");
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString RightJustify(const QString& text, int width)
+{
+    if (width <= 0)
+        return QString();
+    if (text.size() >= width)
+        return text.left(width);
+    return QString(width - text.size(), u' ') + text;
+}
+
+double LeadingNumber(const QString& text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && (text.at(i) == u' ' || text.at(i) == u'\t'))
+        ++i;
+
+    std::string number;
+    if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) {
+        if (text.at(i) == u'-')
+            number += '-';
+        ++i;
+    }
+    bool digits = false;
+    auto takeDigits = [&] {
+        while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
+            number += static_cast<char>(text.at(i).unicode());
+            digits = true;
+            ++i;
+        }
+    };
+    takeDigits();
+    if (i < n && text.at(i) == u'.') {
+        number += '.';
+        ++i;
+        takeDigits();
+    }
+    if (!digits)
+        return 0.0;
+    // An exponent counts only when digits follow it.
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text.at(j) == u'+' || text.at(j) == u'-'))
+            ++j;
+        if (j < n && text.at(j).unicode() >= '0' && text.at(j).unicode() <= '9') {
+            number += 'e';
+            number += std::string(text.mid(i + 1, j - i - 1).toLatin1().constData());
+            i = j;
+            while (i < n && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9') {
+                number += static_cast<char>(text.at(i).unicode());
+                ++i;
+            }
+        }
+    }
+
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
+qint64 RoundHalfEven(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double limit = 9.2e18;
+    if (value >= limit)
+        return static_cast<qint64>(limit);
+    if (value <= -limit)
+        return -static_cast<qint64>(limit);
+    // The default rounding mode of the floating-point unit is to nearest, ties to even.
+    return static_cast<qint64>(std::nearbyint(value));
+}
+
+int WholeValue(const QString& text)
+{
+    const qint64 value = RoundHalfEven(LeadingNumber(text));
+    return static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max()));
+}
+
+int DigitKeyFilter(int& key, Services& services)
+{
+    if (key == 8)
+        return key;
+    if (key < '0' || key > '9') {
+        key = 0;
+        services.beep();
+    }
+    return key;
+}
+
+namespace {
+
+struct DateOrder {
+    // Positions 0..2 of day, month and year in the written form.
+    QChar parts[3] = {u'M', u'd', u'y'};
+    QString dayToken = QStringLiteral("d");
+    QString monthToken = QStringLiteral("M");
+    QChar separator = u'/';
+    bool iso = false;
+};
+
+DateOrder LocaleDateOrder()
+{
+    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    DateOrder order;
+    if (format.contains(QStringLiteral("MMM")) || format.contains(QStringLiteral("ddd"))) {
+        order.iso = true;
+        order.parts[0] = u'y';
+        order.parts[1] = u'M';
+        order.parts[2] = u'd';
+        order.dayToken = QStringLiteral("dd");
+        order.monthToken = QStringLiteral("MM");
+        order.separator = u'-';
+        return order;
+    }
+    int found = 0;
+    bool separatorSeen = false;
+    for (qsizetype i = 0; i < format.size() && found < 3; ++i) {
+        const QChar c = format.at(i);
+        if (c == u'd' || c == u'M' || c == u'y') {
+            qsizetype run = 1;
+            while (i + run < format.size() && format.at(i + run) == c)
+                ++run;
+            if (c == u'd')
+                order.dayToken = run >= 2 ? QStringLiteral("dd") : QStringLiteral("d");
+            if (c == u'M')
+                order.monthToken = run >= 2 ? QStringLiteral("MM") : QStringLiteral("M");
+            order.parts[found++] = c;
+            i += run - 1;
+        } else if (!separatorSeen && (c == u'.' || c == u'-' || c == u'/')) {
+            order.separator = c;
+            separatorSeen = true;
+        }
+    }
+    if (found < 3) {
+        // Not a form we can mirror: fall back to the international order.
+        DateOrder iso;
+        iso.iso = true;
+        iso.parts[0] = u'y';
+        iso.parts[1] = u'M';
+        iso.parts[2] = u'd';
+        iso.dayToken = QStringLiteral("dd");
+        iso.monthToken = QStringLiteral("MM");
+        iso.separator = u'-';
+        return iso;
+    }
+    return order;
+}
+
+}  // namespace
+
+QString ShortDateFormat()
+{
+    const DateOrder order = LocaleDateOrder();
+    QString format;
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+            format += order.separator;
+        if (order.parts[k] == u'd')
+            format += order.dayToken;
+        else if (order.parts[k] == u'M')
+            format += order.monthToken;
+        else
+            format += QStringLiteral("yyyy");
+    }
+    return format;
+}
+
+QString ShortDateText(QDate date)
+{
+    if (!date.isValid())
+        return QString();
+    return date.toString(ShortDateFormat());
+}
+
+std::optional<QDate> ParseShortDate(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > 16)
+        return std::nullopt;
+
+    int values[3] = {0, 0, 0};
+    int lengths[3] = {0, 0, 0};
+    int part = 0;
+    for (const QChar c : trimmed) {
+        if (c.unicode() >= '0' && c.unicode() <= '9') {
+            if (lengths[part] >= 4)
+                return std::nullopt;
+            values[part] = values[part] * 10 + (c.unicode() - '0');
+            ++lengths[part];
+        } else if (c == u'.' || c == u'-' || c == u'/') {
+            if (lengths[part] == 0 || part == 2)
+                return std::nullopt;
+            ++part;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (part != 2 || lengths[2] == 0)
+        return std::nullopt;
+
+    const DateOrder order = LocaleDateOrder();
+    int day = 0, month = 0, year = 0, yearLength = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (order.parts[k] == u'd') {
+            day = values[k];
+        } else if (order.parts[k] == u'M') {
+            month = values[k];
+        } else {
+            year = values[k];
+            yearLength = lengths[k];
+        }
+    }
+    if (yearLength <= 2)
+        year += year < 30 ? 2000 : 1900;
+    else if (yearLength == 3)
+        return std::nullopt;
+
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class TextPrinter;
+
+// Message box styles and answers, with the numbers the program has always used.
+namespace MsgStyle {
+constexpr int OkOnly = 0;
+constexpr int YesNo = 4;
+constexpr int Information = 64;
+}  // namespace MsgStyle
+
+namespace MsgAnswer {
+constexpr int Ok = 1;
+constexpr int Yes = 6;
+constexpr int No = 7;
+}  // namespace MsgAnswer
+
+enum class FileDialogMode { Open, Save };
+
+// One entry of a file dialog's filter: "Lottery Winning Numbers Database (*.lto)", "*.lto".
+struct FileFilter {
+    QString description;
+    QString pattern;
+};
+
+// Every effect the program has on the world outside its own windows goes through here,
+// so that tests can script the answers and record what a user would have seen.
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Shows a message box over the current screen and returns the MsgAnswer pressed.
+    virtual int messageBox(const QString& text, const QString& title, int style) = 0;
+
+    // Shows the platform's file dialog; the full path chosen, or nothing when the
+    // user cancelled or the dialog failed.
+    virtual std::optional<QString> chooseFile(FileDialogMode mode, const QString& initialName,
+                                              const FileFilter& filter) = 0;
+
+    // Opens the how-to-use help without waiting for it.
+    virtual void showHelp() = 0;
+
+    // The hourglass pointer on (true) or back to normal (false).
+    virtual void setBusy(bool busy) = 0;
+
+    // Waits a tenth of a second while the screen keeps repainting; user input is held off.
+    virtual void pause() = 0;
+
+    // Uniform in [0, 1).
+    virtual double random() = 0;
+
+    virtual void beep() = 0;
+
+    virtual QDate today() = 0;
+
+    // Starts a print job on the default printer. Never null: a printer that cannot be
+    // reached gives a job that records the failure for FinishPrintJob to report.
+    virtual std::unique_ptr<TextPrinter> openPrinter(const QString& jobName) = 0;
+};
+
+// Hourglass for the lifetime of the guard, also when the operation leaves early.
+class BusyPointer {
+public:
+    explicit BusyPointer(Services& services) : m_services(services) { m_services.setBusy(true); }
+    ~BusyPointer() { m_services.setBusy(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    Services& m_services;
+};

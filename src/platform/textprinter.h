@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A print job that places text by print column, as every printout is laid out:
+// column 1 is the left edge, a column is one character of the fixed-pitch font.
+// Lines are collected here; a back end puts finished lines on its pages.
+class TextPrinter {
+public:
+    explicit TextPrinter(int linesPerPage);
+    virtual ~TextPrinter();
+    TextPrinter(const TextPrinter&) = delete;
+    TextPrinter& operator=(const TextPrinter&) = delete;
+
+    // Appends text to the current line; the line stays open. A carriage return and
+    // line feed inside the text go on at the start of the next line.
+    void print(const QString& text);
+    // Moves to print column `column`; when the line has already passed it, goes on at
+    // that column of the next line.
+    void tab(int column);
+    // Ends the current line (an empty line when nothing was printed on it).
+    void endLine();
+    // print(text) then endLine(): one print statement that ends its line.
+    void printLine(const QString& text = QString());
+
+    // Number of the page being printed, 1 for the first.
+    int page() const { return m_page; }
+    // Ends the current page; what follows starts at the top of the next page.
+    void newPage();
+    // Ends the document and hands it to the printer. A new page directly before adds
+    // no blank page. Nothing may be printed afterwards.
+    void endDoc();
+    // A picture (a window's image) on a page of its own, scaled to the page width.
+    void printImage(const QImage& image);
+
+    int linesPerPage() const { return m_linesPerPage; }
+    bool isFinished() const { return m_finished; }
+
+    // Set by a back end that could not print; the text says why, for a "Printer" message.
+    bool hasFailed() const { return !m_error.isEmpty(); }
+    QString errorText() const { return m_error; }
+    // Set by a back end that printed somewhere the user would not expect (a PDF file
+    // when no printer is installed); the text tells where, for a "Printer" message.
+    QString notice() const { return m_notice; }
+
+protected:
+    // A finished line for the current page; `lineOnPage` counts from 0.
+    virtual void writeLine(const QString& line, int lineOnPage) = 0;
+    // The page that had at least one line or picture is complete.
+    virtual void finishPage() = 0;
+    // A picture for a page of its own (the current page is already finished).
+    virtual void writeImage(const QImage& image) = 0;
+    // The whole document is complete.
+    virtual void finishDocument() = 0;
+
+    void setError(const QString& text) { m_error = text; }
+    void setNotice(const QString& text) { m_notice = text; }
+
+private:
+    void flushLine();
+    void breakPageIfFull();
+
+    int m_linesPerPage;
+    int m_page = 1;
+    int m_lineOnPage = 0;
+    bool m_pageHasContent = false;
+    bool m_lineOpen = false;
+    bool m_finished = false;
+    QString m_line;
+    QString m_error;
+    QString m_notice;
+};
+
+// Records the pages as text lines, for tests and previews.
+class CapturePrinter : public TextPrinter {
+public:
+    explicit CapturePrinter(int linesPerPage = 66) : TextPrinter(linesPerPage) {}
+
+    // Every finished page, and the page under way, as its lines (trailing blanks kept).
+    QList<QStringList> pages() const;
+    QList<QImage> images() const { return m_images; }
+    bool documentEnded() const { return m_ended; }
+
+protected:
+    void writeLine(const QString& line, int lineOnPage) override;
+    void finishPage() override;
+    void writeImage(const QImage& image) override;
+    void finishDocument() override;
+
+private:
+    QList<QStringList> m_pages;
+    QStringList m_current;
+    QList<QImage> m_images;
+    bool m_ended = false;
+};

@@ -1,0 +1,148 @@
+#include "core/programstate.h"
+#include "core/sortrank.h"
+#include "scriptedservices.h"
+
+#include <QTest>
+
+namespace {
+
+ProgramState StateWithDates(const QList<Cell>& dates)
+{
+    ProgramState state;
+    SizeTables(state);
+    state.RecordCount = int(dates.size());
+    for (int r = 1; r <= state.RecordCount; ++r) {
+        state.DrawTable(0, r) = Cell::fromWhole(100 + r);  // stale numbers, renumbered by the sort
+        state.DrawTable(1, r) = dates[r - 1];
+        state.DrawTable(2, r) = Cell::fromWhole(r);  // tags the draw
+    }
+    return state;
+}
+
+QList<int> Tags(const ProgramState& state)
+{
+    QList<int> tags;
+    for (int r = 1; r <= state.RecordCount; ++r)
+        tags.append(int(CellNumber(state.DrawTable(2, r))));
+    return tags;
+}
+
+Cell D(int y, int m, int d) { return Cell::fromDate(QDate(y, m, d)); }
+
+}  // namespace
+
+class TestSortRank : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void sortDraws_data()
+    {
+        QTest::addColumn<QList<Cell>>("dates");
+        QTest::addColumn<QList<int>>("tags");
+        const Cell sentinel = Cell::fromDate(SentinelDate);
+        QTest::newRow("empty") << QList<Cell>{} << QList<int>{};
+        QTest::newRow("one") << QList<Cell>{D(1998, 1, 3)} << QList<int>{1};
+        QTest::newRow("only draw is the sentinel") << QList<Cell>{sentinel} << QList<int>{};
+        QTest::newRow("reversed")
+            << QList<Cell>{D(1998, 1, 17), D(1998, 1, 10), D(1998, 1, 3)} << QList<int>{3, 2, 1};
+        QTest::newRow("sentinel first is dropped")
+            << QList<Cell>{sentinel, D(1998, 1, 3), D(1998, 1, 10)} << QList<int>{2, 3};
+        QTest::newRow("two sentinels, one dropped")
+            << QList<Cell>{sentinel, D(1998, 1, 3), sentinel} << QList<int>{2, 1};
+        QTest::newRow("text dates take part")
+            << QList<Cell>{Cell::fromText("1/10/1998"), D(1998, 1, 3)} << QList<int>{2, 1};
+        QTest::newRow("inserted in the middle")
+            << QList<Cell>{D(1998, 1, 3), D(1998, 1, 10), D(1998, 1, 17), D(1998, 1, 7)}
+            << QList<int>{1, 4, 2, 3};
+    }
+    void sortDraws()
+    {
+        QFETCH(QList<Cell>, dates);
+        QFETCH(QList<int>, tags);
+        ProgramState state = StateWithDates(dates);
+        ScriptedServices services;
+        QVERIFY(SortDrawsByDate(state, services));
+        QCOMPARE(Tags(state), tags);
+        QVERIFY(services.messages.isEmpty());
+        QVERIFY(!services.busy);
+        QDate previous;
+        for (int r = 1; r <= state.RecordCount; ++r) {
+            QCOMPARE(state.DrawTable(0, r), Cell::fromWhole(r));
+            const QDate date = *CellDate(state.DrawTable(1, r));
+            QVERIFY(!previous.isValid() || previous <= date);
+            previous = date;
+        }
+    }
+
+    void movedDatesBecomeDateValues()
+    {
+        ProgramState state = StateWithDates({Cell::fromText("1/10/1998"), D(1998, 1, 3)});
+        ScriptedServices services;
+        QVERIFY(SortDrawsByDate(state, services));
+        QCOMPARE(state.DrawTable(1, 2), D(1998, 1, 10));
+    }
+
+    void unreadableDateStopsTheSort()
+    {
+        ProgramState state = StateWithDates({D(1998, 1, 10), Cell::fromText("tomorrow")});
+        ScriptedServices services;
+        QVERIFY(!SortDrawsByDate(state, services));
+        QCOMPARE(services.messages.size(), 1);
+        QCOMPARE(services.messages[0].text, QString("Cannot sort file"));
+        QCOMPARE(services.messages[0].title, QString("Help"));
+        QCOMPARE(services.messages[0].style, 0);
+        QCOMPARE(state.DrawTable(0, 1), Cell::fromWhole(101));  // not renumbered
+        QVERIFY(!services.busy);
+    }
+
+    void rank_data()
+    {
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::addColumn<int>("appMode");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::newRow("5 7 7 3") << 4 << QList<int>{5, 7, 7, 3} << 0 << QList<int>{2, 3, 1, 4};
+        QTest::newRow("all equal") << 6 << QList<int>{0, 0, 0, 0, 0, 0} << 0
+                                   << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("number order") << 4 << QList<int>{5, 7, 7, 3} << 10
+                                      << QList<int>{1, 2, 3, 4};
+        QTest::newRow("highest 1") << 1 << QList<int>{9} << 0 << QList<int>{1};
+        QTest::newRow("ascending counts") << 5 << QList<int>{1, 2, 3, 4, 5} << 0
+                                          << QList<int>{5, 4, 3, 2, 1};
+        // A long run of ties that the shell sort scrambles needs more than five
+        // neighbour passes: the ranking leaves it partly out of number order.
+        QList<int> ties(20, 1);
+        ties[19] = 2;
+        QTest::newRow("five passes only") << 20 << ties << 0
+                                          << QList<int>{20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12,
+                                                        13, 14, 10, 15, 16, 17, 18, 19};
+    }
+    void rank()
+    {
+        QFETCH(int, highest);
+        QFETCH(QList<int>, counts);
+        QFETCH(int, appMode);
+        QFETCH(QList<int>, numbers);
+        ProgramState state;
+        state.HighestNumber = highest;
+        state.AppMode = appMode;
+        for (int n = 1; n <= highest; ++n)
+            state.NumberCounts[1][n] = counts[n - 1];
+        state.NumberCounts[1][highest == 60 ? 60 : highest + 1] = 99;  // never ranked
+        RankNumbers(state);
+        QList<int> got;
+        for (int n = 1; n <= highest; ++n) {
+            got.append(state.RankedNumbers[0][n]);
+            QCOMPARE(state.RankedNumbers[1][n], counts[state.RankedNumbers[0][n] - 1]);
+        }
+        QCOMPARE(got, numbers);
+        QCOMPARE(state.RankedNumbers[0][0], 0);
+        if (highest < 60)
+            QCOMPARE(state.RankedNumbers[0][highest + 1], 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSortRank)
+#include "test_sortrank.moc"

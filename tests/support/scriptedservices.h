@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/services.h"
+#include "platform/textprinter.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+#include <functional>
+#include <random>
+
+// Services for tests: records every message box and answers from a queue, returns
+// chosen paths, makes pauses instant but counts them, and seeds the random source.
+class ScriptedServices : public Services {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        int style = 0;
+    };
+    struct FileRequest {
+        FileDialogMode mode;
+        QString initialName;
+        FileFilter filter;
+    };
+
+    explicit ScriptedServices(quint64 seed = 1) : m_random(seed) {}
+
+    // Answers for the next message boxes; an empty queue answers Ok (or No for Yes/No).
+    QQueue<int> answers;
+    // Paths for the next file dialogs; an empty optional means the user cancels.
+    QQueue<std::optional<QString>> paths;
+
+    QList<Message> messages;
+    QList<FileRequest> fileRequests;
+    int helpShown = 0;
+    int beeps = 0;
+    int pauses = 0;
+    int busyOn = 0;
+    bool busy = false;
+    QDate todayDate = QDate(2026, 12, 20);
+    // Called at every pause, e.g. to grab a widget between animation frames.
+    std::function<void()> onPause;
+
+    // The printers handed out, newest last; each keeps what was printed.
+    QList<CapturePrinter*> printers;
+    int printerLines = 66;
+
+    int messageBox(const QString& text, const QString& title, int style) override
+    {
+        messages.append({text, title, style});
+        if (!answers.isEmpty())
+            return answers.dequeue();
+        return (style & 0x0F) == MsgStyle::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+
+    std::optional<QString> chooseFile(FileDialogMode mode, const QString& initialName,
+                                      const FileFilter& filter) override
+    {
+        fileRequests.append({mode, initialName, filter});
+        if (paths.isEmpty())
+            return std::nullopt;
+        return paths.dequeue();
+    }
+
+    void showHelp() override { ++helpShown; }
+    void setBusy(bool on) override
+    {
+        if (on)
+            ++busyOn;
+        busy = on;
+    }
+    void pause() override
+    {
+        ++pauses;
+        if (onPause)
+            onPause();
+    }
+    double random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_random); }
+    void beep() override { ++beeps; }
+    QDate today() override { return todayDate; }
+
+    std::unique_ptr<TextPrinter> openPrinter(const QString&) override
+    {
+        // The test keeps a view; ownership goes to the caller as with a real printer.
+        auto printer = std::make_unique<TrackedPrinter>(printerLines, this);
+        printers.append(printer.get());
+        return printer;
+    }
+
+    // Every finished print job, in order, kept after the job object is gone.
+    struct PrintJob {
+        QList<QStringList> pages;
+        QList<QImage> images;
+        bool ended = false;
+    };
+    QList<PrintJob> printedJobs;
+
+    Message lastMessage() const { return messages.isEmpty() ? Message{} : messages.last(); }
+
+private:
+    class TrackedPrinter : public CapturePrinter {
+    public:
+        TrackedPrinter(int lines, ScriptedServices* owner) : CapturePrinter(lines), m_owner(owner) {}
+        ~TrackedPrinter() override
+        {
+            m_owner->printedJobs.append({pages(), images(), documentEnded()});
+            m_owner->printers.removeAll(this);
+        }
+
+    private:
+        ScriptedServices* m_owner;
+    };
+
+    std::mt19937_64 m_random;
+};
