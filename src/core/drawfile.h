@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class Services;
+struct ProgramState;
+
+// The file dialog filters of the two kinds of file.
+extern const char* const DrawFilterDescription;     // "Lottery Winning Numbers Database (*.lto)"
+extern const char* const DrawFilterPattern;         // "*.lto"
+extern const char* const SheetFilterDescription;    // "Investment Tracker Databases (*.inv)"
+extern const char* const SheetFilterPattern;        // "*.inv"
+
+// The shared file dialog: reads AppMode 1..4, shows the open or save dialog with the
+// matching initial name (DbFileName or InvFileName) and filter, and leaves the full
+// path in DialogPath. Cancel or failure: AppMode = 6 and DialogPath empty. Other
+// AppMode values leave DialogPath unchanged. Never sets AppMode to 0.
+void FileDirectory(ProgramState& state, Services& services);
+
+// How an open from the menu ended; every outcome but StayForSave ends on the
+// Database screen.
+enum class OpenOutcome {
+    Opened,       // the file is the database in memory
+    Cancelled,    // the dialog was cancelled; the database is unchanged
+    Failed,       // the file could not be read; the database is empty
+    StayForSave,  // unsaved draws: the user chose to go back and save first
+};
+
+// "&Open a File from Disk": asks first when unsaved draws would be lost, then the file
+// dialog, then reads the file (seven-field header, or the older four-field header after
+// "File in wrong or old format. Will try to load it."). The hourglass is left on after
+// a successful open: the Database screen turns it off once it is filled.
+OpenOutcome LoadDrawFile(ProgramState& state, Services& services);
+
+// "&Save File to Disk": "No Records to Save" with no draws, else the save dialog and
+// the file written whole (a failure leaves any old file as it was). Only a completed
+// save (or the no-records message) clears DbChanged.
+void SaveDrawFile(ProgramState& state, Services& services);
+
+// The exit's question about unsaved draws; true when the user answered Yes (go back).
+// Asks only while DbChanged is 1 and draws are held.
+bool AskToKeepUnsavedDraws(ProgramState& state, Services& services);
+
+// The file's text as the program writes it (Windows-1252, CR LF), for the save and for tests.
+// Fails (returns false) when a date cell cannot be read as a date.
+bool WriteDrawFile(const ProgramState& state, QByteArray& out);
