@@ -52,11 +52,13 @@ inline QStringList ClippedCaptions(QWidget* root)
             const QString text = visibleText(button->text());
             if (text.isEmpty())
                 continue;
-            // Room left beside the bevel (and an indicator for radio and check boxes).
-            const int need = fm.horizontalAdvance(text);
-            const int have = button->width() - (button->sizeHint().width() - fm.horizontalAdvance(text)) / 2;
-            if (need > have && button->sizeHint().width() > button->width())
-                report(w, text, button->sizeHint().width(), button->width());
+            // A bevel of a few pixels on each side, and the indicator of radio and check boxes.
+            int indicator = 0;
+            if (button->inherits("QRadioButton") || button->inherits("QCheckBox"))
+                indicator = fm.height() + 6;
+            const int need = fm.horizontalAdvance(text) + 8 + indicator;
+            if (need > button->width())
+                report(w, text, need, button->width());
         } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
             const int need = fm.horizontalAdvance(box->title()) + 8;
             if (need > box->width())
