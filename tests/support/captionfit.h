@@ -42,7 +42,9 @@ inline QStringList ClippedCaptions(QWidget* root)
                 if (need.height() > inner.height())
                     report(w, text, need.height(), inner.height());
             } else {
-                for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+                QString lines = text;
+                lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                for (const QString& line : lines.split(u'\n')) {
                     const int need = fm.horizontalAdvance(line);
                     if (need > inner.width())
                         report(w, line, need, inner.width());

@@ -1,0 +1,116 @@
+#include "realservices.h"
+
+
+#include "textprinter.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+RealServices::RealServices() : m_random(std::random_device{}()) {}
+
+QWidget* RealServices::dialogParent() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return m_window;
+}
+
+int RealServices::messageBox(const QString& text, const QString& title, int style)
+{
+    // A message must never appear under the hourglass.
+    const bool wasBusy = m_busy;
+    if (wasBusy)
+        QApplication::restoreOverrideCursor();
+
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(title);
+    // Texts join their lines with CR LF; the box wants plain line feeds.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(shown);
+    box.setTextFormat(Qt::PlainText);
+    int answer = MsgAnswer::Ok;
+    if ((style & 0x0F) == MsgStyle::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setIcon((style & MsgStyle::Information) ? QMessageBox::Information : QMessageBox::NoIcon);
+        answer = box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setIcon((style & MsgStyle::Information) ? QMessageBox::Information : QMessageBox::NoIcon);
+        box.exec();
+    }
+
+    if (wasBusy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    return answer;
+}
+
+std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QString& initialName,
+                                                const FileFilter& filter)
+{
+    QFileDialog dialog(dialogParent());
+    dialog.setAcceptMode(mode == FileDialogMode::Open ? QFileDialog::AcceptOpen
+                                                      : QFileDialog::AcceptSave);
+    dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile
+                                                    : QFileDialog::AnyFile);
+    dialog.setNameFilter(filter.description);
+    if (!initialName.isEmpty())
+        dialog.selectFile(initialName);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty())
+        return std::nullopt;
+    return chosen.first();
+}
+
+void RealServices::showHelp()
+{
+    m_help.show(m_window);
+}
+
+void RealServices::setBusy(bool busy)
+{
+    // Like the pointer itself: on or off, not counted.
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void RealServices::pause()
+{
+    // The screen repaints during the wait; clicks and keys are held off.
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+double RealServices::random()
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(m_random);
+}
+
+void RealServices::beep()
+{
+    QApplication::beep();
+}
+
+QDate RealServices::today()
+{
+    return QDate::currentDate();
+}
+
+std::unique_ptr<TextPrinter> RealServices::openPrinter(const QString& jobName)
+{
+    Q_UNUSED(jobName);
+    return std::make_unique<CapturePrinter>();  // until the page printer lands
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "helpviewer.h"
+#include "services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <random>
+
+// The services of the running program: real message boxes, file dialogs, printer.
+class RealServices : public Services {
+public:
+    RealServices();
+
+    // The window message boxes and dialogs are shown over.
+    void setWindow(QWidget* window) { m_window = window; }
+
+    int messageBox(const QString& text, const QString& title, int style) override;
+    std::optional<QString> chooseFile(FileDialogMode mode, const QString& initialName,
+                                      const FileFilter& filter) override;
+    void showHelp() override;
+    void setBusy(bool busy) override;
+    void pause() override;
+    double random() override;
+    void beep() override;
+    QDate today() override;
+    std::unique_ptr<TextPrinter> openPrinter(const QString& jobName) override;
+
+private:
+    QWidget* dialogParent() const;
+
+    QPointer<QWidget> m_window;
+    HelpViewer m_help;
+    std::mt19937_64 m_random;
+    bool m_busy = false;
+};

@@ -1,0 +1,29 @@
+#include "backdrop.h"
+
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+LBlankForm::LBlankForm()
+{
+    setObjectName(QStringLiteral("LBlankForm"));
+    setWindowTitle(QStringLiteral("Brevanto Win95"));
+    setWindowIcon(QIcon(QStringLiteral(":/data/brevanto.png")));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(Px(9480), Px(6360));
+    move(Px(60), Px(345));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colours::Blue);
+    setPalette(palette);
+}
+
+void LBlankForm::closeEvent(QCloseEvent* event)
+{
+    if (!m_guard || m_guard())
+        event->accept();
+    else
+        event->ignore();
+}

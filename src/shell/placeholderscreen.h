@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+class ScreenHost;
+
+// Stands in for a screen that is still being built: its caption and a way back.
+class PlaceholderScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    PlaceholderScreen(const QString& caption, ScreenHost& host);
+};

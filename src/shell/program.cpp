@@ -1,0 +1,143 @@
+#include "program.h"
+
+#include "backdrop.h"
+#include "lotomenu.h"
+#include "messages.h"
+#include "placeholderscreen.h"
+
+#include "core/drawfile.h"
+#include "core/personalize.h"
+#include "core/programstate.h"
+#include "platform/screenhost.h"
+#include "platform/services.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+Program::Program(ProgramState& state, Services& services)
+    : m_state(state), m_services(services), m_backdrop(new LBlankForm)
+{
+    m_host = new ScreenHost(m_backdrop);
+    m_menu = new LotoMenu(m_state, m_backdrop);
+    m_host->setPersistent(m_menu);
+    registerScreens();
+
+    connect(m_menu, &LotoMenu::LoadFileClicked, this, &Program::openFile);
+    connect(m_menu, &LotoMenu::SaveFileClicked, this, &Program::saveFile);
+    connect(m_menu, &LotoMenu::PickFormClicked, this, [this] { m_host->open(ScreenId::PickAWinner); });
+    connect(m_menu, &LotoMenu::CheckWinClicked, this, [this] {
+        if (needsDraws())
+            m_host->open(ScreenId::CheckNumbers);
+    });
+    connect(m_menu, &LotoMenu::DBaseFormClicked, this, [this] {
+        // The Database screen turns the hourglass off once it is filled.
+        m_services.setBusy(true);
+        m_host->open(ScreenId::Database);
+    });
+    connect(m_menu, &LotoMenu::PrintDbaseClicked, this, [this] {
+        if (!needsDraws())
+            return;
+        // The database printout comes with a later version.
+        auto* page = new PlaceholderScreen(QStringLiteral("Print Current Database"), *m_host);
+        m_host->showAgain(page);
+    });
+    connect(m_menu, &LotoMenu::ShowGraph1Clicked, this, [this] {
+        if (!needsDraws())
+            return;
+        m_state.GraphCaller = 1;
+        m_host->open(ScreenId::Graphs);
+    });
+    connect(m_menu, &LotoMenu::AboutMeClicked, this, [this] { ShowAbout(m_services); });
+    connect(m_menu, &LotoMenu::SelectRecClicked, this, &Program::openExtract);
+    connect(m_menu, &LotoMenu::HowtoUseClicked, this, [this] { m_services.showHelp(); });
+    connect(m_menu, &LotoMenu::InvTrackClicked, this,
+            [this] { m_host->open(ScreenId::InvestmentTracker); });
+    connect(m_menu, &LotoMenu::PtrFntClicked, this, &Program::openPersonalize);
+    connect(m_menu, &LotoMenu::Exit1ButtClicked, this, &Program::exitProgram);
+
+    // The window manager's close button asks the exit's question too.
+    m_backdrop->setCloseGuard([this] { return exitProgram(); });
+
+    // F1 opens the how-to-use help from every screen.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_backdrop);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [this] { m_services.showHelp(); });
+}
+
+Program::~Program()
+{
+    delete m_backdrop;
+}
+
+void Program::registerScreens()
+{
+    m_host->setBuilder(ScreenId::Menu, [this] { return m_menu; });
+    auto placeholder = [this](const QString& caption) {
+        return [this, caption]() -> QWidget* {
+            m_services.setBusy(false);
+            return new PlaceholderScreen(caption, *m_host);
+        };
+    };
+    m_host->setBuilder(ScreenId::Database, placeholder(QStringLiteral("Database")));
+    m_host->setBuilder(ScreenId::PickAWinner, placeholder(QStringLiteral("Pick-a-Winner")));
+    m_host->setBuilder(ScreenId::CheckNumbers, placeholder(QStringLiteral("Check Numbers")));
+    m_host->setBuilder(ScreenId::Graphs, placeholder(QStringLiteral("Graphs")));
+    m_host->setBuilder(ScreenId::InvestmentTracker,
+                       placeholder(QStringLiteral("Investment Tracker")));
+}
+
+void Program::show()
+{
+    m_host->open(ScreenId::Menu);
+    m_backdrop->show();
+}
+
+bool Program::needsDraws()
+{
+    if (m_state.RecordCount > 0)
+        return true;
+    ShowNoRecordsMessage(m_services);
+    return false;
+}
+
+void Program::openFile()
+{
+    QWidget* menu = m_host->hideCurrent();
+    if (LoadDrawFile(m_state, m_services) == OpenOutcome::StayForSave) {
+        m_host->showAgain(menu);
+        return;
+    }
+    m_host->open(ScreenId::Database);
+}
+
+void Program::saveFile()
+{
+    QWidget* menu = m_host->hideCurrent();
+    SaveDrawFile(m_state, m_services);
+    m_host->showAgain(menu);
+}
+
+void Program::openExtract()
+{
+    if (!needsDraws())
+        return;
+    m_host->hideCurrent();
+    // The Extract window itself comes with a later version; it ends on the Database screen.
+    m_host->open(ScreenId::Database);
+}
+
+void Program::openPersonalize()
+{
+    QWidget* menu = m_host->hideCurrent();
+    ChangeFnt dialog(m_state, m_services, m_backdrop);
+    dialog.exec();
+    m_host->showAgain(menu);
+}
+
+bool Program::exitProgram()
+{
+    if (AskToKeepUnsavedDraws(m_state, m_services))
+        return false;
+    emit quitRequested();
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+
+class LBlankForm;
+class LotoMenu;
+class ScreenHost;
+class Services;
+struct ProgramState;
+
+// The running program: the backdrop, the menu over it, and what each menu button does.
+class Program : public QObject {
+    Q_OBJECT
+
+public:
+    Program(ProgramState& state, Services& services);
+    ~Program() override;
+
+    // Shows the backdrop with the menu.
+    void show();
+
+    LBlankForm* window() const { return m_backdrop; }
+    LotoMenu* menu() const { return m_menu; }
+    ScreenHost& host() const { return *m_host; }
+
+    // "E&xit from Program": true when the program may end (nothing unsaved, or the
+    // user chose not to go back and save); then quitRequested is emitted.
+    bool exitProgram();
+
+signals:
+    void quitRequested();
+
+private:
+    // True when there are draws; otherwise shows the no-records message.
+    bool needsDraws();
+    void openFile();
+    void saveFile();
+    void openExtract();
+    void openPersonalize();
+    void registerScreens();
+
+    ProgramState& m_state;
+    Services& m_services;
+    LBlankForm* m_backdrop;
+    ScreenHost* m_host;
+    LotoMenu* m_menu;
+};

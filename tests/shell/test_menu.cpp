@@ -1,0 +1,287 @@
+#include "captionfit.h"
+#include "scriptedservices.h"
+
+#include "core/programstate.h"
+#include "platform/screenhost.h"
+#include "shell/backdrop.h"
+#include "shell/lotomenu.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+const QString NoRecordsText = QStringLiteral(
+    " No records to work with. Either start a new Database in\r\n"
+    " 'View and Edit Database' or 'Open a File from Disk'.\r\n"
+    " Open the Sample.Lto file to learn and use all the features. \r\n"
+    " Be sure to read 'How to Use the Program' for full details.");
+
+const QString UnsavedTail = QStringLiteral(
+    " file in memory will be erased. Do you want to go back and Save File to Disk?.");
+
+}  // namespace
+
+class TestMenu : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<ScriptedServices> m_services;
+    std::unique_ptr<Program> m_program;
+
+    void click(const char* name)
+    {
+        QPushButton* button = m_program->menu()->button(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QString title() const { return m_program->window()->windowTitle(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+    }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QFile::remove(QDir(ProgramFolder()).filePath("Personal.Lot"));
+        m_state = std::make_unique<ProgramState>();
+        StartUp(*m_state);
+        m_services = std::make_unique<ScriptedServices>();
+        m_program = std::make_unique<Program>(*m_state, *m_services);
+        m_program->show();
+    }
+
+    void cleanup()
+    {
+        m_program.reset();
+        m_services.reset();
+        m_state.reset();
+    }
+
+    void startUpWithoutSettings()
+    {
+        QCOMPARE(QDir::currentPath(), QDir(ProgramFolder()).absolutePath());
+        QVERIFY(QFile::exists("Sample.lto"));
+        QVERIFY(QFileInfo("Sample.lto").isWritable());
+        QCOMPARE(m_state->NumColumns, 8);
+        QCOMPARE(m_state->HighestNumber, 49);
+        QCOMPARE(m_state->Ada1Days, 0);
+        QCOMPARE(m_state->Ada2Days, 7);
+        QCOMPARE(m_state->RecordCount, 0);
+        QCOMPARE(m_state->DrawTable.rows(), 2003);
+        QCOMPARE(m_state->DrawTable.columns(), 12);
+        QCOMPARE(title(), QString("Brevanto Win95"));
+        QVERIFY(m_program->menu()->isVisible());
+        QVERIFY(m_program->menu()->findChild<QLabel*>("MyName")->isHidden());
+        QVERIFY(m_program->menu()->findChild<QLabel*>("InfoLabel")->isHidden());
+    }
+
+    void everyButtonIsThere_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("geometry");
+        const QList<std::tuple<const char*, const char*, int, int>> buttons = {
+            {"LoadFile", "&Open a File from Disk", 1050, 1100},
+            {"SaveFile", "&Save File to Disk", 5450, 1100},
+            {"PickForm", "&Pick-a-Winner", 1050, 1700},
+            {"CheckWin", "Check &Winners", 5450, 1700},
+            {"DBaseForm", "&View and Edit Database", 1050, 2300},
+            {"PrintDbase", "Print &Current Database", 5450, 2300},
+            {"ShowGraph1", "Show &Graphs", 1050, 2900},
+            {"AboutMe", "&About...", 5450, 2900},
+            {"SelectRec", "&Extract between two Dates", 1050, 3500},
+            {"HowtoUse", "How to &Use the Program", 5450, 3510},
+            {"InvTrack", "&Investment Tracker", 1050, 4100},
+            {"PtrFnt", "Persona&lize Settings", 5450, 4100},
+            {"Exit1Butt", "E&xit from Program", 3240, 4725},
+        };
+        for (const auto& [name, caption, left, top] : buttons)
+            QTest::newRow(name) << name << caption << QRect(left / 15, top / 15, 200, 31);
+    }
+    void everyButtonIsThere()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, geometry);
+        QPushButton* button = m_program->menu()->button(name);
+        QVERIFY(button);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->geometry(), geometry);
+        QVERIFY(button->isVisible());
+    }
+
+    void captionsFit()
+    {
+        m_state->DbTitle = QStringLiteral("Sample 6/49 Lotto, Wednesdays and Saturdays");
+        m_state->OwnerName = QStringLiteral("Margaret Fitzgerald-Okonkwo");
+        m_program->menu()->refreshLabels();
+        QCOMPARE(ClippedCaptions(m_program->menu()), QStringList());
+    }
+
+    void commandsThatNeedDraws_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Check Winners") << "CheckWin";
+        QTest::newRow("Show Graphs") << "ShowGraph1";
+        QTest::newRow("Extract") << "SelectRec";
+        QTest::newRow("Print Current Database") << "PrintDbase";
+    }
+    void commandsThatNeedDraws()
+    {
+        QFETCH(QString, button);
+        click(button.toLatin1().constData());
+        QCOMPARE(m_services->messages.size(), 1);
+        QCOMPARE(m_services->messages[0].text, NoRecordsText);
+        QCOMPARE(m_services->messages[0].title, QString("Help"));
+        QCOMPARE(m_services->messages[0].style, 0);
+        QCOMPARE(m_program->host().current(), static_cast<QWidget*>(m_program->menu()));
+        QCOMPARE(title(), QString("Brevanto Win95"));
+    }
+
+    void screensOpenWithoutDraws_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("View and Edit Database") << "DBaseForm" << "Database";
+        QTest::newRow("Pick-a-Winner") << "PickForm" << "Pick-a-Winner";
+        QTest::newRow("Investment Tracker") << "InvTrack" << "Investment Tracker";
+    }
+    void screensOpenWithoutDraws()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        click(button.toLatin1().constData());
+        QVERIFY(m_services->messages.isEmpty());
+        QCOMPARE(title(), caption);
+        QVERIFY(m_program->menu()->isHidden());
+        QVERIFY(!m_services->busy);
+    }
+
+    void about()
+    {
+        click("AboutMe");
+        QCOMPARE(m_services->messages.size(), 1);
+        QCOMPARE(m_services->messages[0].text,
+                 QString("             Brevanto Win95 v2.17\r\n       ") + QString(35, '_'));
+        QCOMPARE(m_services->messages[0].title, QString(" Brevanto Win95"));
+        QCOMPARE(m_services->messages[0].style, 64);
+        QVERIFY(m_program->menu()->isVisible());
+    }
+
+    void helpButtonAndF1()
+    {
+        click("HowtoUse");
+        QCOMPARE(m_services->helpShown, 1);
+        QVERIFY(m_program->menu()->isVisible());
+        m_program->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_program->window()));
+        QTest::keyClick(m_program->menu(), Qt::Key_F1);
+        QCOMPARE(m_services->helpShown, 2);
+    }
+
+    void accessKeysAreDistinct()
+    {
+        // Alt and the underlined letter presses the button; no two may share a letter.
+        QSet<QString> keys;
+        for (QPushButton* button : m_program->menu()->findChildren<QPushButton*>()) {
+            const QString key = button->shortcut().toString();
+            QVERIFY2(key.startsWith("Alt+"), qPrintable(button->text()));
+            QVERIFY2(!keys.contains(key), qPrintable(key));
+            keys.insert(key);
+        }
+        QCOMPARE(keys.size(), 13);
+    }
+
+    void exitQuestion_data()
+    {
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("quits");
+        QTest::addColumn<int>("changedAfter");
+        QTest::newRow("nothing unsaved") << 0 << 5 << "" << 0 << false << true << 0;
+        QTest::newRow("unsaved, no name, Yes") << 1 << 5 << "" << int(MsgAnswer::Yes) << true << false << 1;
+        QTest::newRow("unsaved, named, No") << 1 << 5 << "Sample.lto" << int(MsgAnswer::No) << true << true << 0;
+        QTest::newRow("unsaved but no draws left") << 1 << 0 << "" << 0 << false << true << 1;
+    }
+    void exitQuestion()
+    {
+        QFETCH(int, changed);
+        QFETCH(int, records);
+        QFETCH(QString, fileName);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, quits);
+        QFETCH(int, changedAfter);
+        m_state->DbChanged = changed;
+        m_state->RecordCount = records;
+        m_state->DbFileName = fileName;
+        if (answer)
+            m_services->answers.enqueue(answer);
+        QSignalSpy quit(m_program.get(), &Program::quitRequested);
+        click("Exit1Butt");
+        QCOMPARE(m_services->messages.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(m_services->messages[0].text, fileName + UnsavedTail);
+            QCOMPARE(m_services->messages[0].title, QString("Changed File in Memory"));
+            QCOMPARE(m_services->messages[0].style, 4);
+        }
+        QCOMPARE(quit.count(), quits ? 1 : 0);
+        if (changedAfter == 1 || changed == 0)
+            QCOMPARE(m_state->DbChanged, changedAfter);
+        QVERIFY(m_program->menu()->isVisible());
+    }
+
+    void windowCloseAsksToo()
+    {
+        m_state->DbChanged = 1;
+        m_state->RecordCount = 3;
+        m_services->answers.enqueue(MsgAnswer::Yes);
+        QVERIFY(!m_program->window()->close());
+        QVERIFY(m_program->window()->isVisible());
+        QCOMPARE(m_services->messages.size(), 1);
+        QCOMPARE(m_services->messages[0].title, QString("Changed File in Memory"));
+    }
+
+    void placeholderReturnsToMenu()
+    {
+        click("PickForm");
+        QPushButton* exit = m_program->host().current()->findChild<QPushButton*>("Exit");
+        QVERIFY(exit);
+        QTest::mouseClick(exit, Qt::LeftButton);
+        QCOMPARE(m_program->host().current(), static_cast<QWidget*>(m_program->menu()));
+        QCOMPARE(title(), QString("Brevanto Win95"));
+    }
+
+    void helpDocumentCoversTheMenu()
+    {
+        QFile file(":/help/howtouse.html");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        for (QPushButton* button : m_program->menu()->findChildren<QPushButton*>()) {
+            const QString caption = button->text().remove('&');
+            QVERIFY2(html.contains(caption.chopped(caption.endsWith("...") ? 3 : 0)),
+                     qPrintable(caption));
+        }
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "test_menu.moc"
