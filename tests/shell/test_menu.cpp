@@ -2,6 +2,7 @@
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
+#include "platform/helpviewer.h"
 #include "platform/screenhost.h"
 #include "shell/backdrop.h"
 #include "shell/lotomenu.h"
@@ -268,6 +269,22 @@ private slots:
         QTest::mouseClick(exit, Qt::LeftButton);
         QCOMPARE(m_program->host().current(), static_cast<QWidget*>(m_program->menu()));
         QCOMPARE(title(), QString("Brevanto Win95"));
+    }
+
+    void helpWindowDoesNotBlock()
+    {
+        HelpViewer help;
+        help.show(m_program->window());
+        QWidget* window = help.window();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isModal());
+        auto* text = window->findChild<QTextBrowser*>("HelpText");
+        QVERIFY(text);
+        QVERIFY(text->toPlainText().contains("How to Use the Program"));
+        help.show(m_program->window());  // a second request raises the same window
+        QCOMPARE(help.window(), window);
+        window->close();
     }
 
     void helpDocumentCoversTheMenu()
