@@ -33,7 +33,7 @@ public:
     // with nothing on it, that page stays blank (it is dropped when nothing follows).
     void newPage();
     // Ends the document and hands it to the printer. A new page directly before adds
-    // no blank page. Nothing may be printed afterwards.
+    // no blank page. Anything printed afterwards is ignored.
     void endDoc();
     // A picture (a window's image) on a page of its own, scaled to the page width;
     // text printed afterwards starts on the next page.
@@ -55,7 +55,8 @@ protected:
     // The current page is complete. It may be blank: a page that NewPage left empty,
     // handed over only once something is printed on a later page.
     virtual void finishPage() = 0;
-    // A picture for a page of its own (the current page is already finished).
+    // A picture for a page of its own: text before it is on an earlier page, text
+    // after it on a later one.
     virtual void writeImage(const QImage& image) = 0;
     // The whole document is complete.
     virtual void finishDocument() = 0;
