@@ -166,9 +166,8 @@ protected:
         if (!beginPage() || image.isNull())
             return;
         const QSizeF area = m_geometry.area;
-        QSizeF size = QSizeF(image.size()).scaled(area.width(), 1e9, Qt::KeepAspectRatio);
-        if (size.height() > area.height())
-            size = QSizeF(image.size()).scaled(area, Qt::KeepAspectRatio);
+        // As wide as the page, unless that would run past its foot.
+        const QSizeF size = QSizeF(image.size()).scaled(area, Qt::KeepAspectRatio);
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
         m_painter.drawImage(QRectF(QPointF((area.width() - size.width()) / 2, 0), size), image);
     }
