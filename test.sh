@@ -9,11 +9,35 @@ cd "$(dirname "$0")"
 # Tests never touch the user's folders and need no display.
 export QT_QPA_PLATFORM=offscreen
 test_home=$(mktemp -d)
-trap 'rm -rf "$test_home"' EXIT
+print_dir=""
+cleanup() {
+  if [ -n "$print_dir" ]; then
+    ./scripts/cups-test-server.sh stop "$print_dir" || true
+    rm -rf "$print_dir"
+  fi
+  rm -rf "$test_home"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 export HOME="$test_home"
 export XDG_CONFIG_HOME="$test_home/.config" XDG_DATA_HOME="$test_home/.local/share"
 export XDG_RUNTIME_DIR="$test_home/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# One test prints through a real spooler: a private cupsd with a CUPS-PDF queue, never
+# the system's own. It needs root and cupsd; without them that test skips itself.
+if [ "$(id -u)" -eq 0 ] && { command -v cupsd >/dev/null || [ -x /usr/sbin/cupsd ]; }; then
+  print_dir=$(mktemp -d /tmp/brevanto-cups.XXXXXX)
+  if scheduler_env=$(./scripts/cups-test-server.sh start "$print_dir" </dev/null); then
+    eval "$scheduler_env"
+    echo "Private print scheduler at $CUPS_SERVER, PDFs in $BREVANTO_PDF_OUT"
+  else
+    echo "The real-print test will be skipped: the private print scheduler did not start (reason above)."
+  fi
+else
+  echo "The real-print test will be skipped: it needs root and cupsd for a private print scheduler."
+fi
 
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 

@@ -1,7 +1,7 @@
 #include "realservices.h"
 
 
-#include "textprinter.h"
+#include "pageprinter.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -111,6 +111,5 @@ QDate RealServices::today()
 
 std::unique_ptr<TextPrinter> RealServices::openPrinter(const QString& jobName)
 {
-    Q_UNUSED(jobName);
-    return std::make_unique<CapturePrinter>();  // until the page printer lands
+    return OpenPagePrinter(jobName);
 }

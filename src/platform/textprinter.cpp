@@ -8,20 +8,19 @@ void TextPrinter::print(const QString& text)
 {
     if (m_finished)
         return;
-    // Old files and messages join lines with CR LF; a bare LF counts the same.
+    // Old files and messages join lines with CR LF; a bare CR or LF counts the same.
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'\r' || c == u'\n') {
-            m_line += text.mid(start, i - start);
-            m_lineOpen = true;
+            append(text.mid(start, i - start));
             flushLine();
             if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
                 ++i;
             start = i + 1;
         }
     }
-    m_line += text.mid(start);
+    append(text.mid(start));
     m_lineOpen = true;
 }
 
@@ -30,10 +29,9 @@ void TextPrinter::tab(int column)
     if (m_finished)
         return;
     const int target = qMax(1, column) - 1;
-    if (m_line.size() > target) {
+    if (m_line.size() > target)
         flushLine();
-    }
-    m_line += QString(target - m_line.size(), u' ');
+    append(QString(target - m_line.size(), u' '));
     m_lineOpen = true;
 }
 
@@ -41,7 +39,6 @@ void TextPrinter::endLine()
 {
     if (m_finished)
         return;
-    m_lineOpen = true;
     flushLine();
 }
 
@@ -51,9 +48,36 @@ void TextPrinter::printLine(const QString& text)
     endLine();
 }
 
+void TextPrinter::append(const QString& text)
+{
+    // The line's first character decides its page, so Page() already tells where it goes.
+    if (m_line.isEmpty() && !text.isEmpty())
+        makeRoom();
+    m_line += text;
+}
+
+void TextPrinter::makeRoom()
+{
+    // The printer's own page advance; a picture keeps its page to itself.
+    if (m_lineOnPage >= m_linesPerPage || m_imageOnPage)
+        advancePage();
+    // Pages left blank by NewPage exist only once something follows them.
+    for (; m_blankPagesOwed > 0; --m_blankPagesOwed)
+        finishPage();
+}
+
+void TextPrinter::advancePage()
+{
+    finishPage();
+    ++m_page;
+    m_lineOnPage = 0;
+    m_pageHasContent = false;
+    m_imageOnPage = false;
+}
+
 void TextPrinter::flushLine()
 {
-    breakPageIfFull();
+    makeRoom();
     writeLine(m_line, m_lineOnPage);
     ++m_lineOnPage;
     m_pageHasContent = true;
@@ -61,40 +85,39 @@ void TextPrinter::flushLine()
     m_lineOpen = false;
 }
 
-void TextPrinter::breakPageIfFull()
+void TextPrinter::flushOpenLine()
 {
-    // The printer's own page advance when text runs past the bottom.
-    if (m_lineOnPage >= m_linesPerPage) {
-        finishPage();
-        ++m_page;
-        m_lineOnPage = 0;
-        m_pageHasContent = false;
-    }
+    // An open line with nothing on it would only add an empty line.
+    if (m_lineOpen && !m_line.isEmpty())
+        flushLine();
+    m_line.clear();
+    m_lineOpen = false;
 }
 
 void TextPrinter::newPage()
 {
     if (m_finished)
         return;
-    if (m_lineOpen && !m_line.isEmpty())
-        flushLine();
-    m_line.clear();
-    m_lineOpen = false;
+    flushOpenLine();
     if (m_pageHasContent)
         finishPage();
+    else
+        ++m_blankPagesOwed;
     ++m_page;
     m_lineOnPage = 0;
     m_pageHasContent = false;
+    m_imageOnPage = false;
 }
 
 void TextPrinter::endDoc()
 {
     if (m_finished)
         return;
-    if (m_lineOpen && !m_line.isEmpty())
-        flushLine();
+    flushOpenLine();
     if (m_pageHasContent)
         finishPage();
+    // Blank pages at the end are never printed: NewPage then EndDoc adds no page.
+    m_blankPagesOwed = 0;
     m_finished = true;
     finishDocument();
 }
@@ -103,17 +126,13 @@ void TextPrinter::printImage(const QImage& image)
 {
     if (m_finished)
         return;
-    if (m_lineOpen && !m_line.isEmpty())
-        flushLine();
-    m_line.clear();
-    m_lineOpen = false;
-    if (m_pageHasContent) {
-        finishPage();
-        ++m_page;
-        m_lineOnPage = 0;
-    }
+    flushOpenLine();
+    if (m_pageHasContent)
+        advancePage();
+    makeRoom();
     writeImage(image);
     m_pageHasContent = true;
+    m_imageOnPage = true;
 }
 
 QList<QStringList> CapturePrinter::pages() const

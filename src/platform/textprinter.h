@@ -26,14 +26,17 @@ public:
     // print(text) then endLine(): one print statement that ends its line.
     void printLine(const QString& text = QString());
 
-    // Number of the page being printed, 1 for the first.
+    // Number of the page being printed, 1 for the first. Pages left blank by NewPage
+    // count, so the number always matches the sheet the next text lands on.
     int page() const { return m_page; }
-    // Ends the current page; what follows starts at the top of the next page.
+    // Ends the current page; what follows starts at the top of the next page. On a page
+    // with nothing on it, that page stays blank (it is dropped when nothing follows).
     void newPage();
     // Ends the document and hands it to the printer. A new page directly before adds
-    // no blank page. Nothing may be printed afterwards.
+    // no blank page. Anything printed afterwards is ignored.
     void endDoc();
-    // A picture (a window's image) on a page of its own, scaled to the page width.
+    // A picture (a window's image) on a page of its own, scaled to the page width;
+    // text printed afterwards starts on the next page.
     void printImage(const QImage& image);
 
     int linesPerPage() const { return m_linesPerPage; }
@@ -49,9 +52,11 @@ public:
 protected:
     // A finished line for the current page; `lineOnPage` counts from 0.
     virtual void writeLine(const QString& line, int lineOnPage) = 0;
-    // The page that had at least one line or picture is complete.
+    // The current page is complete. It may be blank: a page that NewPage left empty,
+    // handed over only once something is printed on a later page.
     virtual void finishPage() = 0;
-    // A picture for a page of its own (the current page is already finished).
+    // A picture for a page of its own: text before it is on an earlier page, text
+    // after it on a later one.
     virtual void writeImage(const QImage& image) = 0;
     // The whole document is complete.
     virtual void finishDocument() = 0;
@@ -60,13 +65,19 @@ protected:
     void setNotice(const QString& text) { m_notice = text; }
 
 private:
+    void append(const QString& text);
+    void makeRoom();
+    void advancePage();
     void flushLine();
-    void breakPageIfFull();
+    void flushOpenLine();
 
     int m_linesPerPage;
     int m_page = 1;
     int m_lineOnPage = 0;
+    // Pages before the current one that NewPage left empty and no back end has seen yet.
+    int m_blankPagesOwed = 0;
     bool m_pageHasContent = false;
+    bool m_imageOnPage = false;
     bool m_lineOpen = false;
     bool m_finished = false;
     QString m_line;

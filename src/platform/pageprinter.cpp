@@ -1,0 +1,314 @@
+#include "pageprinter.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// Inside half-inch margins 9 pt Liberation Mono gives 75 lines of 96 columns on A4 and
+// 70 lines of 100 columns on Letter; 10 pt would leave Letter only 63 lines.
+constexpr double NominalPoints = 9.0;
+constexpr int MinLines = 66;
+constexpr int MinColumns = 80;
+// Half an inch all round: inside what almost every printer can reach.
+constexpr double MarginPoints = 36.0;
+
+QFont PrintFont(double points)
+{
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    // Unhinted, unkerned advances keep every character exactly one cell wide.
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPointSizeF(points);
+    return font;
+}
+
+// Lines and columns as laid out on one device; lengths in that device's pixels,
+// measured from the top left of the printable area.
+struct TextGeometry {
+    QFont font;
+    qreal cellWidth = 0;
+    qreal lineHeight = 0;
+    qreal ascent = 0;
+    QSizeF area;
+    int lines = 0;
+    int columns = 0;
+};
+
+TextGeometry Measure(QPaintDevice& device, const QSizeF& area, double points)
+{
+    TextGeometry g;
+    g.font = PrintFont(points);
+    const QFontMetricsF metrics(g.font, &device);
+    g.cellWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+    g.lineHeight = metrics.lineSpacing();
+    g.ascent = metrics.ascent();
+    g.area = area;
+    // A hair of slack so that an exact fit is not lost to rounding.
+    g.lines = int(area.height() / g.lineHeight + 1e-6);
+    g.columns = int(area.width() / g.cellWidth + 1e-6);
+    return g;
+}
+
+TextGeometry FitText(QPaintDevice& device, const QSizeF& area)
+{
+    double points = NominalPoints;
+    TextGeometry g = Measure(device, area, points);
+    // A page smaller than A4 and Letter gets a smaller font rather than split pages.
+    while ((g.lines < MinLines || g.columns < MinColumns) && points > 2.0) {
+        points *= 0.97;
+        g = Measure(device, area, points);
+    }
+    return g;
+}
+
+QPageLayout WithMargins(QPageLayout layout)
+{
+    layout.setUnits(QPageLayout::Point);
+    layout.setOrientation(QPageLayout::Portrait);
+    const QMarginsF least = layout.minimumMargins();
+    layout.setMargins(QMarginsF(qMax(MarginPoints, least.left()), qMax(MarginPoints, least.top()),
+                                qMax(MarginPoints, least.right()), qMax(MarginPoints, least.bottom())));
+    return layout;
+}
+
+QSizeF PrintableArea(const QPagedPaintDevice& device, int resolution)
+{
+    return device.pageLayout().paintRectPixels(resolution).size();
+}
+
+// A new file in `folder` named after the job and the time, never one already there.
+QString ReservePdfFile(const QString& folder, const QString& jobName)
+{
+    QString job;
+    for (const QChar c : jobName)
+        job += (c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c)) ? c : u'-';
+    job = job.simplified();
+    if (!job.startsWith(QStringLiteral("Brevanto"), Qt::CaseInsensitive))
+        job = job.isEmpty() ? QStringLiteral("Brevanto printout") : QStringLiteral("Brevanto ") + job;
+    const QString base =
+        job + u' ' + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    const QDir dir(folder);
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? base + QStringLiteral(".pdf") : QStringLiteral("%1 (%2).pdf").arg(base).arg(n);
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return file.fileName();
+        if (!file.exists())
+            break;  // not taken, just not writable: another number will not help
+    }
+    return QString();
+}
+
+class PagePrinter final : public TextPrinter {
+public:
+    // `printerName` empty: no printer is installed and the job goes to a PDF file.
+    PagePrinter(std::unique_ptr<QPrinter> printer, const TextGeometry& geometry, const QString& jobName,
+                const QString& printerName)
+        : TextPrinter(geometry.lines),
+          m_printer(std::move(printer)),
+          m_geometry(geometry),
+          m_jobName(jobName),
+          m_printerName(printerName)
+    {
+    }
+
+    ~PagePrinter() override
+    {
+        // A job dropped without EndDoc still prints what it holds, as Qt would.
+        if (m_painter.isActive())
+            m_painter.end();
+    }
+
+protected:
+    void writeLine(const QString& line, int lineOnPage) override
+    {
+        if (!beginPage())
+            return;
+        const qreal baseline = lineOnPage * m_geometry.lineHeight + m_geometry.ascent;
+        // Each run of text starts exactly at its own column, whatever a fallback glyph
+        // might do to the advances before it.
+        qsizetype column = 0;
+        while (column < line.size()) {
+            if (line.at(column) == u' ') {
+                ++column;
+                continue;
+            }
+            qsizetype end = line.indexOf(u' ', column);
+            if (end < 0)
+                end = line.size();
+            m_painter.drawText(QPointF(column * m_geometry.cellWidth, baseline), line.mid(column, end - column));
+            column = end;
+        }
+    }
+
+    void finishPage() override
+    {
+        // A blank page must exist before the next one can follow it.
+        if (beginPage())
+            m_pageDone = true;
+    }
+
+    void writeImage(const QImage& image) override
+    {
+        if (!beginPage() || image.isNull())
+            return;
+        const QSizeF area = m_geometry.area;
+        // As wide as the page, unless that would run past its foot.
+        const QSizeF size = QSizeF(image.size()).scaled(area, Qt::KeepAspectRatio);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_painter.drawImage(QRectF(QPointF((area.width() - size.width()) / 2, 0), size), image);
+    }
+
+    void finishDocument() override
+    {
+        if (!m_started)
+            return;  // nothing was printed: no job, no file
+        if (m_failed) {
+            if (m_painter.isActive()) {
+                m_printer->abort();
+                m_painter.end();
+            }
+            if (!m_pdfPath.isEmpty())
+                QFile::remove(m_pdfPath);
+            return;
+        }
+        const bool ended = m_painter.end();
+        const QPrinter::PrinterState state = m_printer->printerState();
+        if (!ended || state == QPrinter::Error || state == QPrinter::Aborted) {
+            fail(failedText());
+            if (!m_pdfPath.isEmpty())
+                QFile::remove(m_pdfPath);
+            return;
+        }
+        if (toPdf())
+            setNotice(QStringLiteral(" No printer is installed, so the printout was saved as a PDF file:\r\n%1")
+                          .arg(QDir::toNativeSeparators(m_pdfPath)));
+    }
+
+private:
+    bool toPdf() const { return m_printerName.isEmpty(); }
+
+    QString failedText() const
+    {
+        if (toPdf())
+            return QStringLiteral(" No printer is installed, and the printout could not be saved as\r\n%1")
+                .arg(QDir::toNativeSeparators(m_pdfPath));
+        return QStringLiteral(" The printer %1 reported an error. The printout may be incomplete.").arg(m_printerName);
+    }
+
+    void fail(const QString& text)
+    {
+        m_failed = true;
+        setError(text);
+    }
+
+    // The painter is started when the first line or picture comes, so a job that
+    // prints nothing sends nothing to the printer and leaves no file.
+    bool start()
+    {
+        if (m_started)
+            return !m_failed;
+        m_started = true;
+        if (toPdf()) {
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            if (folder.isEmpty() || !QDir().mkpath(folder)) {
+                fail(QStringLiteral(" No printer is installed, and the printout could not be saved in the folder\r\n%1")
+                         .arg(QDir::toNativeSeparators(folder)));
+                return false;
+            }
+            m_pdfPath = ReservePdfFile(folder, m_jobName);
+            if (m_pdfPath.isEmpty()) {
+                fail(QStringLiteral(" No printer is installed, and no PDF file could be made in the folder\r\n%1")
+                         .arg(QDir::toNativeSeparators(folder)));
+                return false;
+            }
+            m_printer->setOutputFileName(m_pdfPath);
+        }
+        if (!m_printer->isValid() || !m_painter.begin(m_printer.get())) {
+            if (toPdf()) {
+                fail(failedText());
+                QFile::remove(m_pdfPath);
+            } else {
+                fail(QStringLiteral(" The printer %1 could not be started. Nothing was printed.").arg(m_printerName));
+            }
+            return false;
+        }
+        m_painter.setFont(m_geometry.font);
+        m_painter.setPen(Qt::black);
+        return true;
+    }
+
+    bool beginPage()
+    {
+        if (!start())
+            return false;
+        if (m_pageDone) {
+            if (!m_printer->newPage()) {
+                fail(failedText());
+                return false;
+            }
+            m_pageDone = false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;  // after the printer: it must end first
+    TextGeometry m_geometry;
+    QString m_jobName;
+    QString m_printerName;
+    QString m_pdfPath;
+    bool m_started = false;
+    bool m_failed = false;
+    // The current page has been completed; the next line or picture needs a new sheet.
+    bool m_pageDone = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TextPrinter> OpenPagePrinter(const QString& jobName)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    std::unique_ptr<QPrinter> printer;
+    if (info.isNull()) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
+        printer->setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
+                                           QPageLayout::Portrait, QMarginsF()));
+    } else {
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    printer->setDocName(jobName);
+    printer->setCreator(QStringLiteral("Brevanto Win95"));
+    printer->setFullPage(false);
+    printer->setPageLayout(WithMargins(printer->pageLayout()));
+    const TextGeometry geometry = FitText(*printer, PrintableArea(*printer, printer->resolution()));
+    return std::make_unique<PagePrinter>(std::move(printer), geometry, jobName,
+                                         info.isNull() ? QString() : info.printerName());
+}
+
+PageTextFit FitPageText(const QPageSize& pageSize)
+{
+    // The same fit as a job on that paper, measured on a PDF device at printer resolution.
+    constexpr int Resolution = 1200;
+    QBuffer sink;
+    QPdfWriter device(&sink);
+    device.setResolution(Resolution);
+    device.setPageLayout(WithMargins(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF())));
+    const TextGeometry g = FitText(device, PrintableArea(device, Resolution));
+    return {g.font.pointSizeF(), g.lines, g.columns};
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+class Services;
+class TextPrinter;
+
+// The last step of every text printout: NewPage, then EndDoc, then the outcome is
+// reported as ReportPrintOutcome does.
+void FinishPrintJob(TextPrinter& printer, Services& services);
+
+// For a job that has been ended already (the chart printout ends its own): a printer
+// failure is shown with its text (title "Printer", OK only), else a notice such as the
+// name of the PDF file written instead (title "Printer", information icon). A job that
+// printed normally shows nothing. The program goes on either way.
+void ReportPrintOutcome(const TextPrinter& printer, Services& services);

@@ -1,0 +1,348 @@
+// The page printer on a real print system. libcups settles on its server once per
+// process, so CTest runs realPrint on its own (against the private scheduler that
+// test.sh starts) and the no-printer cases in a second process; see CMakeLists.txt.
+#include "platform/pageprinter.h"
+#include "platform/printjob.h"
+#include "scriptedservices.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <optional>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A port on 127.0.0.1 that nobody listens on.
+int ClosedLocalPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return 1;
+    }
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+// Runs a poppler tool; its output, or nothing when it failed.
+std::optional<QString> Poppler(const QString& tool, const QStringList& args)
+{
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfText(const QString& pdf, int page = 0)
+{
+    QStringList args;
+    if (page > 0)
+        args << "-f" << QString::number(page) << "-l" << QString::number(page);
+    return Poppler("pdftotext", args << pdf << "-").value_or(QString());
+}
+
+int PdfPages(const QString& pdf)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
+            .match(Poppler("pdfinfo", {pdf}).value_or(QString()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Left edge of every word on page 1, in points, keyed by the word.
+QMap<QString, double> WordLefts(const QString& pdf, double* pageWidth)
+{
+    const QString html = Poppler("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}).value_or(QString());
+    const QRegularExpressionMatch page = QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\"")).match(html);
+    *pageWidth = page.hasMatch() ? page.captured(1).toDouble() : 0;
+    QMap<QString, double> lefts;
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        lefts.insert(m.captured(2), m.captured(1).toDouble());
+    }
+    return lefts;
+}
+
+QStringList PdfsIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+class TestRealPrint : public QObject {
+    Q_OBJECT
+
+private:
+    bool m_noPrintSystem = false;
+    std::unique_ptr<QTemporaryDir> m_home;
+    QByteArray m_savedHome, m_savedConfig;
+
+    // For the no-printer cases: libcups is sent to a port where nothing answers, before
+    // it is first asked, and HOME is a fresh folder so the Documents folder starts absent.
+    bool useNoPrinter()
+    {
+        if (!m_noPrintSystem) {
+            qputenv("CUPS_SERVER", QStringLiteral("127.0.0.1:%1").arg(ClosedLocalPort()).toUtf8());
+            m_noPrintSystem = true;
+        }
+        return QPrinterInfo::defaultPrinter().isNull();
+    }
+
+    QString documents() const { return m_home->filePath(QStringLiteral("Documents")); }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_home = std::make_unique<QTemporaryDir>();
+        m_savedHome = qgetenv("HOME");
+        m_savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", m_home->path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_home->filePath(QStringLiteral(".config")).toUtf8());
+    }
+    void cleanup()
+    {
+        qputenv("HOME", m_savedHome);
+        qputenv("XDG_CONFIG_HOME", m_savedConfig);
+    }
+
+    // A page of text through the private scheduler and its CUPS-PDF queue.
+    void realPrint()
+    {
+        const QString out = qEnvironmentVariable("BREVANTO_PDF_OUT");
+        if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || out.isEmpty() || m_noPrintSystem)
+            QSKIP("no private print scheduler: skipped");
+        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "the private scheduler has no default printer");
+        const QStringList before = PdfsIn(out);
+        const QString known = QStringLiteral("Brevanto spooler check %1").arg(QCoreApplication::applicationPid());
+
+        ScriptedServices services;
+        std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Spooler check"));
+        QVERIFY(printer->linesPerPage() >= 66);
+        printer->printLine();
+        printer->tab(5);
+        printer->printLine(known);
+        printer->tab(5);
+        printer->print(QStringLiteral("1/3/1998"));
+        printer->tab(20);
+        printer->printLine(QStringLiteral("  12"));
+        FinishPrintJob(*printer, services);
+        QVERIFY2(services.messages.isEmpty(), qPrintable(services.lastMessage().text));
+
+        QString pdf;
+        QElapsedTimer clock;
+        clock.start();
+        while (pdf.isEmpty() && clock.elapsed() < 30000) {
+            QThread::msleep(200);
+            for (const QString& name : PdfsIn(out)) {
+                // A file that pdfinfo can read is complete.
+                if (!before.contains(name) && PdfPages(QDir(out).filePath(name)) > 0)
+                    pdf = QDir(out).filePath(name);
+            }
+        }
+        QVERIFY2(!pdf.isEmpty(),
+                 qPrintable(QStringLiteral("no PDF arrived in %1 within 30 s; the scheduler's logs are in %2")
+                                .arg(out, QDir::cleanPath(out + QStringLiteral("/../log")))));
+        QCOMPARE(PdfPages(pdf), 1);
+        QVERIFY2(PdfText(pdf).contains(known), qPrintable(PdfText(pdf)));
+    }
+
+    // How the font is sized: the common papers keep the nominal size, a small one shrinks.
+    void pageFit_data()
+    {
+        QTest::addColumn<QPageSize>("size");
+        QTest::addColumn<bool>("nominal");
+        QTest::newRow("A4") << QPageSize(QPageSize::A4) << true;
+        QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << true;
+        QTest::newRow("A5 shrinks the font") << QPageSize(QPageSize::A5) << false;
+    }
+    void pageFit()
+    {
+        QFETCH(QPageSize, size);
+        QFETCH(bool, nominal);
+        const PageTextFit fit = FitPageText(size);
+        QVERIFY2(fit.linesPerPage >= 66, qPrintable(QString::number(fit.linesPerPage)));
+        QVERIFY2(fit.columns >= 80, qPrintable(QString::number(fit.columns)));
+        QCOMPARE(fit.pointSize == 9.0, nominal);
+    }
+
+    // No printer: the job becomes a PDF in the documents folder, which is made first,
+    // and the notice names the file. Columns line up and a full page stays one page.
+    void pdfFallback()
+    {
+        if (!useNoPrinter())
+            QSKIP("a printer is installed in this process; the fallback runs as its own CTest case");
+        QVERIFY(!QFileInfo::exists(documents()));
+        ScriptedServices services;
+        std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Database printout"));
+        const int lines = printer->linesPerPage();
+        QVERIFY(lines >= 66);
+        printer->printLine(QStringLiteral("Fallback"));
+        printer->tab(5);
+        printer->print(QStringLiteral("1/3/1998"));
+        printer->tab(20);
+        printer->printLine(QStringLiteral("  12"));
+        printer->tab(5);
+        printer->print(QStringLiteral("12/31/1998"));
+        printer->tab(20);
+        printer->printLine(QStringLiteral("  49"));
+        printer->print(QString(20, u'W'));
+        printer->tab(22);
+        printer->printLine(QStringLiteral("ab"));
+        printer->tab(80);
+        printer->printLine(QStringLiteral("Z"));
+        // Five lines so far; the filler that no longer fits starts page 2.
+        while (printer->page() == 1)
+            printer->printLine(QStringLiteral("filler"));
+        printer->printLine(QStringLiteral("second"));
+        FinishPrintJob(*printer, services);
+
+        const QStringList pdfs = PdfsIn(documents());
+        QCOMPARE(pdfs.size(), 1);
+        const QString pdf = QDir(documents()).filePath(pdfs.first());
+        QVERIFY2(pdfs.first().startsWith(QStringLiteral("Brevanto Database printout ")), qPrintable(pdfs.first()));
+        QCOMPARE(services.messages.size(), 1);
+        QCOMPARE(services.lastMessage().title, QStringLiteral("Printer"));
+        QCOMPARE(services.lastMessage().style, MsgStyle::Information);
+        QVERIFY2(services.lastMessage().text.contains(QDir::toNativeSeparators(pdf)),
+                 qPrintable(services.lastMessage().text));
+
+        QCOMPARE(PdfPages(pdf), 2);
+        QVERIFY(PdfText(pdf, 1).contains(QStringLiteral("Fallback")));
+        QCOMPARE(PdfText(pdf, 1).count(QStringLiteral("filler")), lines - 5);
+        QCOMPARE(PdfText(pdf, 2).simplified(), QStringLiteral("filler second"));
+
+        double pageWidth = 0;
+        const QMap<QString, double> left = WordLefts(pdf, &pageWidth);
+        QVERIFY(left.contains("12") && left.contains("49") && left.contains("ab") && left.contains("Z"));
+        const double cell = (left["ab"] - left["Fallback"]) / 21;
+        QVERIFY(cell > 0);
+        QVERIFY(qAbs(left["49"] - left["12"]) < 0.01);
+        QVERIFY(qAbs(left["ab"] - left["12"]) < 0.01);
+        QVERIFY(qAbs(left["1/3/1998"] - (left["Fallback"] + 4 * cell)) < 0.01);
+        QVERIFY(qAbs(left["Z"] - (left["Fallback"] + 79 * cell)) < 0.01);
+        QVERIFY2(left["Z"] + cell < pageWidth - left["Fallback"] + 0.01, "80 columns overrun the right margin");
+    }
+
+    // Each job has a file of its own, even with the same name in the same second;
+    // a job that prints nothing leaves no file and says nothing.
+    void fallbackFiles()
+    {
+        if (!useNoPrinter())
+            QSKIP("a printer is installed in this process; the fallback runs as its own CTest case");
+        ScriptedServices services;
+        for (int job = 0; job < 2; ++job) {
+            std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Picks"));
+            printer->printLine(QStringLiteral("job %1").arg(job));
+            FinishPrintJob(*printer, services);
+        }
+        std::unique_ptr<TextPrinter> empty = OpenPagePrinter(QStringLiteral("Picks"));
+        FinishPrintJob(*empty, services);
+
+        QCOMPARE(PdfsIn(documents()).size(), 2);
+        QCOMPARE(services.messages.size(), 2);
+        QSet<QString> named;
+        for (int job = 0; job < 2; ++job) {
+            const QString notice = services.messages[job].text;
+            const QString path = notice.section(QStringLiteral("\r\n"), -1);
+            QVERIFY2(QFileInfo(path).dir() == QDir(documents()), qPrintable(notice));
+            QVERIFY(PdfText(path).contains(QStringLiteral("job %1").arg(job)));
+            named.insert(path);
+        }
+        QCOMPARE(named.size(), 2);
+    }
+
+    // The documents folder cannot be made: a "Printer" failure, no notice, no crash.
+    void fallbackFolderUnusable()
+    {
+        if (!useNoPrinter())
+            QSKIP("a printer is installed in this process; the fallback runs as its own CTest case");
+        QFile blocker(documents());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        ScriptedServices services;
+        std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Check"));
+        printer->printLine(QStringLiteral("lost"));
+        printer->printImage(QImage(10, 10, QImage::Format_RGB32));
+        FinishPrintJob(*printer, services);
+        QVERIFY(printer->hasFailed());
+        QVERIFY(printer->notice().isEmpty());
+        QCOMPARE(services.messages.size(), 1);
+        QCOMPARE(services.lastMessage().title, QStringLiteral("Printer"));
+        QCOMPARE(services.lastMessage().style, MsgStyle::OkOnly);
+        QVERIFY2(services.lastMessage().text.contains(QDir::toNativeSeparators(documents())),
+                 qPrintable(services.lastMessage().text));
+    }
+
+    // A window's image fills the page width keeping its shape, centred at the top; one
+    // too tall for that is fitted to the page height instead.
+    void fallbackPicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize(400, 200);
+        QTest::newRow("tall") << QSize(100, 800);
+    }
+    void fallbackPicture()
+    {
+        QFETCH(QSize, size);
+        if (!useNoPrinter())
+            QSKIP("a printer is installed in this process; the fallback runs as its own CTest case");
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ScriptedServices services;
+        std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Chart"));
+        printer->printImage(image);
+        printer->endDoc();
+        ReportPrintOutcome(*printer, services);
+        QCOMPARE(services.messages.size(), 1);
+        const QStringList pdfs = PdfsIn(documents());
+        QCOMPARE(pdfs.size(), 1);
+        const QString pdf = QDir(documents()).filePath(pdfs.first());
+        QCOMPARE(PdfPages(pdf), 1);
+
+        // At 72 dpi one pixel of the rendering is one point of the page.
+        const QString png = m_home->filePath(QStringLiteral("page"));
+        QVERIFY(Poppler("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, png}));
+        const QImage page(png + QStringLiteral(".png"));
+        QVERIFY(!page.isNull());
+        QRect red;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                    red |= QRect(x, y, 1, 1);
+            }
+        QVERIFY(!red.isEmpty());
+        const double margin = 36;
+        const QSizeF area(page.width() - 2 * margin, page.height() - 2 * margin);
+        const QSizeF expected = QSizeF(size).scaled(area, Qt::KeepAspectRatio);
+        QVERIFY2(qAbs(red.width() - expected.width()) <= 2, qPrintable(QString::number(red.width())));
+        QVERIFY2(qAbs(red.height() - expected.height()) <= 2, qPrintable(QString::number(red.height())));
+        QVERIFY(qAbs(red.top() - margin) <= 2);
+        QVERIFY(qAbs(red.left() - (page.width() - red.right() - 1)) <= 2);
+    }
+};
+
+QTEST_MAIN(TestRealPrint)
+#include "test_realprint.moc"
