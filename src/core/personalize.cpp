@@ -129,11 +129,8 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
 
 void ChangeFnt::closeEvent(QCloseEvent* event)
 {
-    if (event->spontaneous()) {
-        event->ignore();
-        return;
-    }
-    QDialog::done(QDialog::Rejected);
+    if (isVisible())
+        SaveSettings();
     event->accept();
 }
 

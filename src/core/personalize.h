@@ -7,10 +7,10 @@ class QPushButton;
 class Services;
 struct ProgramState;
 
-// The Personalize screen: the five personal settings in yellow boxes. Its only way out
-// is ExitFonts, which takes the boxes into the settings and writes the settings file;
-// Escape and the window manager's close do nothing. The caller shows the owner's name
-// on the menu after exec() returns.
+// The Personalize screen: the five personal settings in yellow boxes. Its way out is
+// ExitFonts, which takes the boxes into the settings and writes the settings file; a
+// close by the window manager goes the same way, and Escape does nothing. The caller
+// shows the owner's name on the menu after exec() returns.
 class ChangeFnt : public QDialog {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ public:
     void reject() override {}
 
 protected:
-    // The window manager's close is refused; the program quitting still closes it.
+    // Leaves as ExitFonts does, so the settings are never dropped.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -386,7 +386,7 @@ private slots:
         Grid grid(1, 0);
         grid.setRows(20);
         grid.setCols(2);
-        grid.setCellText(7, 0, QStringLiteral("apple"));
+        grid.setCellText(7, 1, QStringLiteral("apple"));
         grid.resize(300, 250);
         grid.show();
         QVERIFY(QTest::qWaitForWindowActive(&grid));
