@@ -337,6 +337,7 @@ private slots:
         grid.setCols(2);
         grid.resize(300, 250);
         grid.show();
+        grid.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&grid));
         QSignalSpy chosen(&grid, &Grid::cellChosen);
 
@@ -389,6 +390,7 @@ private slots:
         grid.setCellText(7, 1, QStringLiteral("apple"));
         grid.resize(300, 250);
         grid.show();
+        grid.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&grid));
         grid.setRow(2);
         grid.setCol(1);
@@ -428,6 +430,7 @@ private slots:
         grid->setCols(2);
         grid->setRow(0);
         window.show();
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         other->setFocus();
         QSignalSpy gotFocus(grid, &Grid::gotFocus);
