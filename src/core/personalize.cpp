@@ -1,0 +1,178 @@
+#include "personalize.h"
+
+#include "core/programstate.h"
+#include "core/settingsfile.h"
+#include "core/textforms.h"
+#include "platform/fonts.h"
+#include "platform/inputbox.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name, QRect place, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Colours::Cyan);
+    palette.setColor(QPalette::WindowText, Colours::Black);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QString TwoDigits(int value) { return RightJustify(FormatHash(value), 2); }
+
+// Blanks off both ends; other white space is part of the symbol.
+QString TrimBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.mid(first, last - first);
+}
+
+}  // namespace
+
+ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_services(services)
+{
+    setObjectName(QStringLiteral("ChangeFnt"));
+    setWindowTitle(QStringLiteral("Personalize"));
+    setModal(true);
+    setFont(UiFont(8.25));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colours::Blue);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    const QRect place = TwipsRect(2775, 1380, 4050, 4485);
+    setFixedSize(place.size());
+    move(place.topLeft());
+
+    auto* label5 = AddLabel(this, "Label5", TwipsRect(90, 135, 3825, 465),
+                            QStringLiteral(" Changes are saved to disk and remain in     effect at startup of the program."));
+    label5->setWordWrap(true);
+    AddLabel(this, "Label3", TwipsRect(90, 750, 3495, 285), QStringLiteral(" Number of picks to select in the lottery"));
+    AddLabel(this, "Label4", TwipsRect(90, 1200, 3495, 285), QStringLiteral(" Numbers in the lottery range from 1 to"));
+    AddLabel(this, "Label6", TwipsRect(90, 1650, 3495, 285), QStringLiteral(" Number of entry forms being played"));
+    AddLabel(this, "Label7", TwipsRect(90, 2100, 3495, 285), QStringLiteral(" Currency symbol to use"));
+    auto* label2 = AddLabel(this, "Label2", TwipsRect(90, 2580, 3825, 600), QStringLiteral(" Type in your name"));
+    label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    AddLabel(this, "Label1", TwipsRect(0, 4050, 4035, 420), QString());
+
+    auto addBox = [this](const char* name, QRect where, int maxLength) {
+        auto* box = new InputBox(m_state.EditPending, this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(where);
+        box->setMaxLength(maxLength);
+        return box;
+    };
+    auto digitsOnly = [this](int code) { return DigitKeyFilter(code, m_services); };
+
+    m_numChoices = addBox("InNumChoices", TwipsRect(3600, 750, 330, 285), 2);
+    m_hiNum = addBox("InHiNum", TwipsRect(3600, 1200, 330, 285), 2);
+    m_numLines = addBox("InNumLines", TwipsRect(3600, 1650, 330, 285), 2);
+    for (InputBox* box : {m_numChoices, m_hiNum, m_numLines}) {
+        box->setClick(InputBox::Click::Empties);
+        box->setFirstKey(InputBox::FirstKey::EmptiesAlways);
+        box->setKeyFilter(digitsOnly);
+    }
+    m_sy = addBox("InSy", TwipsRect(3600, 2100, 330, 285), 2);
+    m_sy->setClick(InputBox::Click::Empties);
+    m_sy->setFirstKey(InputBox::FirstKey::EmptiesIfAllowed);
+    m_sy->setKeyFilter(&InputBox::RefuseDoubleQuote);
+    m_myName = addBox("InMyName", TwipsRect(210, 2850, 3585, 285), 97);
+    m_myName->setKeyFilter(&InputBox::RefuseDoubleQuote);
+
+    m_exit = new QPushButton(QStringLiteral("E&xit to Menu"), this);
+    m_exit->setObjectName(QStringLiteral("ExitFonts"));
+    m_exit->setGeometry(TwipsRect(1140, 4110, 1635, 325));
+    m_exit->setFont(UiFont(9.75));
+
+    m_numChoices->setNextInChain(m_hiNum);
+    m_hiNum->setNextInChain(m_numLines);
+    m_numLines->setNextInChain(m_sy);
+    m_sy->setNextInChain(m_myName);
+    m_myName->setNextInChain(m_exit);
+    setTabOrder(m_numChoices, m_hiNum);
+    setTabOrder(m_hiNum, m_numLines);
+    setTabOrder(m_numLines, m_sy);
+    setTabOrder(m_sy, m_myName);
+    setTabOrder(m_myName, m_exit);
+
+    connect(m_numChoices, &InputBox::lostFocus, this, [this] { numberBoxLeft(m_numChoices, 10); });
+    connect(m_hiNum, &InputBox::lostFocus, this, [this] { numberBoxLeft(m_hiNum, 60); });
+    connect(m_numLines, &InputBox::lostFocus, this, [this] { numberBoxLeft(m_numLines, 10); });
+    connect(m_sy, &InputBox::lostFocus, this, &ChangeFnt::currencyBoxLeft);
+    connect(m_myName, &InputBox::lostFocus, this, &ChangeFnt::nameBoxLeft);
+    connect(m_exit, &QPushButton::clicked, this, &ChangeFnt::SaveSettings);
+
+    m_numChoices->setText(TwoDigits(m_state.DefaultPicks));
+    m_hiNum->setText(TwoDigits(m_state.DefaultHighNum));
+    m_numLines->setText(TwoDigits(m_state.DefaultEntries));
+    m_sy->setText(RightJustify(m_state.CurrencySymbol, 2));
+    m_myName->setText(m_state.OwnerName);
+    m_numChoices->setFocus();
+}
+
+void ChangeFnt::closeEvent(QCloseEvent* event)
+{
+    if (isVisible())
+        SaveSettings();
+    event->accept();
+}
+
+void ChangeFnt::numberBoxLeft(InputBox* box, int top)
+{
+    const double value = LeadingNumber(box->text());
+    if (value < 1 || value > top) {
+        m_services.messageBox(QStringLiteral(" Must be from 1 to %1").arg(top), QStringLiteral("Help"),
+                              MsgStyle::OkOnly);
+        box->setText(TwoDigits(top));
+        m_state.EditPending = 0;
+        return;
+    }
+    if (m_state.EditPending == 1) {
+        box->setText(TwoDigits(WholeValue(box->text())));
+        m_state.EditPending = 0;
+    }
+}
+
+void ChangeFnt::currencyBoxLeft()
+{
+    if (m_state.EditPending == 1) {
+        m_sy->setText(RightJustify(m_sy->text(), 2));
+        m_state.EditPending = 0;
+    }
+}
+
+void ChangeFnt::nameBoxLeft()
+{
+    m_state.OwnerName = m_myName->text();
+    m_state.EditPending = 0;
+}
+
+void ChangeFnt::SaveSettings()
+{
+    // An access key clicks without moving the focus; the box being left still has its say.
+    m_exit->setFocus(Qt::OtherFocusReason);
+    m_state.DefaultPicks = WholeValue(m_numChoices->text());
+    m_state.DefaultHighNum = WholeValue(m_hiNum->text());
+    m_state.DefaultEntries = WholeValue(m_numLines->text());
+    m_state.CurrencySymbol = TrimBlanks(m_sy->text());
+    // A settings file that cannot be written is passed over: the values hold for this run.
+    WriteSettings(m_state);
+    accept();
+}

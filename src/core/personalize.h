@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class InputBox;
+class QPushButton;
+class Services;
+struct ProgramState;
+
+// The Personalize screen: the five personal settings in yellow boxes. Its way out is
+// ExitFonts, which takes the boxes into the settings and writes the settings file; a
+// close by the window manager goes the same way, and Escape does nothing. The caller
+// shows the owner's name on the menu after exec() returns.
+class ChangeFnt : public QDialog {
+    Q_OBJECT
+
+public:
+    ChangeFnt(ProgramState& state, Services& services, QWidget* parent = nullptr);
+
+    // Escape comes here; the screen stays until ExitFonts is pressed.
+    void reject() override {}
+
+protected:
+    // Leaves as ExitFonts does, so the settings are never dropped.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void numberBoxLeft(InputBox* box, int top);
+    void currencyBoxLeft();
+    void nameBoxLeft();
+    // The click of ExitFonts.
+    void SaveSettings();
+
+    ProgramState& m_state;
+    Services& m_services;
+    InputBox* m_numChoices = nullptr;
+    InputBox* m_hiNum = nullptr;
+    InputBox* m_numLines = nullptr;
+    InputBox* m_sy = nullptr;
+    InputBox* m_myName = nullptr;
+    QPushButton* m_exit = nullptr;
+};

@@ -1,0 +1,652 @@
+#include "grid.h"
+
+#include "twips.h"
+#include "typedkey.h"
+
+#include <QAbstractTableModel>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+Qt::Alignment QtAlignment(int code)
+{
+    switch (code) {
+    case GridAlign::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case GridAlign::Centre:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+}  // namespace
+
+// All cells of the grid, fixed ones included, in one row-major table of texts. The
+// view sees the data cells as the model's items and the fixed row and column as its
+// header sections. Changes are gathered into one rectangle and announced once per
+// event-loop turn, so filling thousands of cells costs one repaint.
+class GridModel final : public QAbstractTableModel {
+public:
+    GridModel(int fixedRows, int fixedCols, QObject* parent)
+        : QAbstractTableModel(parent),
+          m_fixedRows(fixedRows),
+          m_fixedCols(fixedCols),
+          m_rows(std::max(1, fixedRows + 1)),
+          m_cols(std::max(1, fixedCols + 1)),
+          m_cells(size_t(m_rows) * size_t(m_cols)),
+          m_alignment(size_t(m_cols), GridAlign::Left),
+          m_fixedAlignment(size_t(m_cols), GridAlign::Left)
+    {
+    }
+
+    // Called when the corner cell (a fixed row and column both) changed.
+    std::function<void()> cornerChanged;
+
+    int fixedRows() const { return m_fixedRows; }
+    int fixedCols() const { return m_fixedCols; }
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
+
+    const QString& cell(int row, int col) const { return m_cells[offset(row, col)]; }
+
+    void setCell(int row, int col, const QString& text)
+    {
+        QString& cell = m_cells[offset(row, col)];
+        if (cell == text)
+            return;
+        cell = text;
+        markDirty(row, row, col, col);
+    }
+
+    void fillBlock(int top, int bottom, int left, int right, const QString& text)
+    {
+        for (int r = top; r <= bottom; ++r) {
+            for (int c = left; c <= right; ++c)
+                m_cells[offset(r, c)] = text;
+        }
+        markDirty(top, bottom, left, right);
+    }
+
+    int alignment(int col) const { return m_alignment[size_t(col)]; }
+    int fixedAlignment(int col) const { return m_fixedAlignment[size_t(col)]; }
+    void setAlignment(int col, int code)
+    {
+        m_alignment[size_t(col)] = code;
+        markDirty(0, m_rows - 1, col, col);
+    }
+    void setFixedAlignment(int col, int code)
+    {
+        m_fixedAlignment[size_t(col)] = code;
+        markDirty(0, m_rows - 1, col, col);
+    }
+
+    void resizeRows(int rows)
+    {
+        if (rows == m_rows)
+            return;
+        flush();
+        const int oldData = m_rows - m_fixedRows;
+        const int newData = rows - m_fixedRows;
+        if (rows > m_rows) {
+            beginInsertRows(QModelIndex(), oldData, newData - 1);
+            m_cells.resize(size_t(rows) * size_t(m_cols));
+            m_rows = rows;
+            endInsertRows();
+        } else {
+            beginRemoveRows(QModelIndex(), newData, oldData - 1);
+            m_cells.resize(size_t(rows) * size_t(m_cols));
+            m_rows = rows;
+            endRemoveRows();
+        }
+    }
+
+    void resizeCols(int cols)
+    {
+        if (cols == m_cols)
+            return;
+        flush();
+        const int oldData = m_cols - m_fixedCols;
+        const int newData = cols - m_fixedCols;
+        auto reshape = [&] {
+            std::vector<QString> cells(size_t(m_rows) * size_t(cols));
+            const int kept = std::min(cols, m_cols);
+            for (int r = 0; r < m_rows; ++r) {
+                for (int c = 0; c < kept; ++c)
+                    cells[size_t(r) * size_t(cols) + size_t(c)] = std::move(m_cells[offset(r, c)]);
+            }
+            m_cells = std::move(cells);
+            m_alignment.resize(size_t(cols), GridAlign::Left);
+            m_fixedAlignment.resize(size_t(cols), GridAlign::Left);
+            m_cols = cols;
+        };
+        if (cols > m_cols) {
+            beginInsertColumns(QModelIndex(), oldData, newData - 1);
+            reshape();
+            endInsertColumns();
+        } else {
+            beginRemoveColumns(QModelIndex(), newData, oldData - 1);
+            reshape();
+            endRemoveColumns();
+        }
+    }
+
+    // Announces the gathered changes now.
+    void flush()
+    {
+        if (!m_dirty)
+            return;
+        m_dirty = false;
+        const int top = m_dirtyTop;
+        const int bottom = std::min(m_dirtyBottom, m_rows - 1);
+        const int left = m_dirtyLeft;
+        const int right = std::min(m_dirtyRight, m_cols - 1);
+        const int dataTop = std::max(top, m_fixedRows);
+        const int dataLeft = std::max(left, m_fixedCols);
+        if (dataTop <= bottom && dataLeft <= right) {
+            emit dataChanged(index(dataTop - m_fixedRows, dataLeft - m_fixedCols),
+                             index(bottom - m_fixedRows, right - m_fixedCols),
+                             {Qt::DisplayRole, Qt::TextAlignmentRole});
+        }
+        if (top < m_fixedRows && dataLeft <= right)
+            emit headerDataChanged(Qt::Horizontal, dataLeft - m_fixedCols, right - m_fixedCols);
+        if (left < m_fixedCols && dataTop <= bottom)
+            emit headerDataChanged(Qt::Vertical, dataTop - m_fixedRows, bottom - m_fixedRows);
+        if (top < m_fixedRows && left < m_fixedCols && cornerChanged)
+            cornerChanged();
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_rows - m_fixedRows;
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : m_cols - m_fixedCols;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const int row = index.row() + m_fixedRows;
+        const int col = index.column() + m_fixedCols;
+        if (role == Qt::DisplayRole)
+            return cell(row, col);
+        if (role == Qt::TextAlignmentRole)
+            return int(QtAlignment(alignment(col)));
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal) {
+            if (m_fixedRows == 0 || section < 0 || section + m_fixedCols >= m_cols)
+                return {};
+            const int col = section + m_fixedCols;
+            if (role == Qt::DisplayRole)
+                return cell(0, col);
+            if (role == Qt::TextAlignmentRole)
+                return int(QtAlignment(fixedAlignment(col)));
+            return {};
+        }
+        if (m_fixedCols == 0 || section < 0 || section + m_fixedRows >= m_rows)
+            return {};
+        if (role == Qt::DisplayRole)
+            return cell(section + m_fixedRows, 0);
+        if (role == Qt::TextAlignmentRole)
+            return int(QtAlignment(fixedAlignment(0)));
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    size_t offset(int row, int col) const { return size_t(row) * size_t(m_cols) + size_t(col); }
+
+    void markDirty(int top, int bottom, int left, int right)
+    {
+        if (!m_dirty) {
+            m_dirty = true;
+            m_dirtyTop = top;
+            m_dirtyBottom = bottom;
+            m_dirtyLeft = left;
+            m_dirtyRight = right;
+            QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+            return;
+        }
+        m_dirtyTop = std::min(m_dirtyTop, top);
+        m_dirtyBottom = std::max(m_dirtyBottom, bottom);
+        m_dirtyLeft = std::min(m_dirtyLeft, left);
+        m_dirtyRight = std::max(m_dirtyRight, right);
+    }
+
+    const int m_fixedRows;
+    const int m_fixedCols;
+    int m_rows;
+    int m_cols;
+    std::vector<QString> m_cells;
+    std::vector<int> m_alignment;
+    std::vector<int> m_fixedAlignment;
+    bool m_dirty = false;
+    int m_dirtyTop = 0;
+    int m_dirtyBottom = 0;
+    int m_dirtyLeft = 0;
+    int m_dirtyRight = 0;
+};
+
+// The cell where the fixed row meets the fixed column, drawn as a heading with its text
+// over the view's own (textless) corner button.
+class GridCorner final : public QWidget {
+public:
+    GridCorner(QTableView* view, const GridModel* model) : QWidget(view), m_view(view), m_model(model)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QStyleOptionHeader option;
+        option.initFrom(m_view->horizontalHeader());
+        option.rect = rect();
+        option.state |= QStyle::State_Raised | QStyle::State_Enabled;
+        option.orientation = Qt::Horizontal;
+        option.position = QStyleOptionHeader::OnlyOneSection;
+        option.text = m_model->cell(0, 0);
+        option.textAlignment = QtAlignment(m_model->fixedAlignment(0));
+        painter.setFont(m_view->horizontalHeader()->font());
+        m_view->horizontalHeader()->style()->drawControl(QStyle::CE_Header, &option, &painter,
+                                                         m_view->horizontalHeader());
+    }
+
+private:
+    QTableView* m_view;
+    const GridModel* m_model;
+};
+
+Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
+    : QTableView(parent), m_model(new GridModel(std::clamp(fixedRows, 0, 1), std::clamp(fixedCols, 0, 1), this))
+{
+    setModel(m_model);
+    m_colWidths.assign(size_t(m_model->cols()), DefaultColWidth);
+
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);  // Tab leaves the grid, as between any other controls
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setShowGrid(true);
+
+    QPalette cells = palette();
+    cells.setColor(QPalette::Base, Colours::White);
+    cells.setColor(QPalette::Text, Colours::Black);
+    setPalette(cells);
+
+    QHeaderView* top = horizontalHeader();
+    QHeaderView* side = verticalHeader();
+    QPalette headings = top->palette();
+    headings.setColor(QPalette::Button, Colours::Grey);
+    headings.setColor(QPalette::Window, Colours::Grey);
+    headings.setColor(QPalette::ButtonText, Colours::Black);
+    for (QHeaderView* header : {top, side}) {
+        header->setSectionsClickable(false);
+        header->setHighlightSections(false);
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+        header->setPalette(headings);
+    }
+    top->setStretchLastSection(false);
+    top->setDefaultSectionSize(Px(DefaultColWidth));
+    top->setFixedHeight(RowHeight);
+    top->setVisible(m_model->fixedRows() == 1);
+    side->setDefaultSectionSize(RowHeight);
+    side->setFixedWidth(Px(DefaultColWidth));
+    side->setVisible(m_model->fixedCols() == 1);
+    for (int c = 0; c < m_model->cols(); ++c)
+        applyColumnWidth(c);
+
+    if (m_model->fixedRows() == 1 && m_model->fixedCols() == 1) {
+        m_corner = new GridCorner(this, m_model);
+        m_corner->setPalette(headings);
+        m_model->cornerChanged = [this] { m_corner->update(); };
+    }
+
+    // Moves the view makes by itself (rows removed under the current cell, focus)
+    // do not change our current cell; user moves are taken in userInput().
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_syncing)
+            m_viewMoved = true;
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_syncing)
+            m_viewMoved = true;
+    });
+    collapseSelection();
+    syncView();
+}
+
+Grid::~Grid() = default;
+
+int Grid::fixedRows() const { return m_model->fixedRows(); }
+int Grid::fixedCols() const { return m_model->fixedCols(); }
+int Grid::rows() const { return m_model->rows(); }
+int Grid::cols() const { return m_model->cols(); }
+
+void Grid::setRows(int rows)
+{
+    m_model->resizeRows(std::max({rows, m_model->fixedRows(), 1}));
+    clampCurrent();
+}
+
+void Grid::setCols(int cols)
+{
+    const int oldCols = m_model->cols();
+    const int newCols = std::max({cols, m_model->fixedCols(), 1});
+    m_model->resizeCols(newCols);
+    m_colWidths.resize(size_t(newCols), DefaultColWidth);
+    for (int c = oldCols; c < newCols; ++c)
+        applyColumnWidth(c);
+    clampCurrent();
+}
+
+void Grid::setWidth(int twips) { resize(Px(twips), height()); }
+
+void Grid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= cols())
+        return;
+    m_colWidths[size_t(col)] = std::max(0, twips);
+    applyColumnWidth(col);
+}
+
+int Grid::colWidth(int col) const
+{
+    return col >= 0 && col < cols() ? m_colWidths[size_t(col)] : 0;
+}
+
+void Grid::setColAlignment(int col, int code)
+{
+    if (col >= 0 && col < cols())
+        m_model->setAlignment(col, code);
+}
+
+int Grid::colAlignment(int col) const
+{
+    return col >= 0 && col < cols() ? m_model->alignment(col) : GridAlign::Left;
+}
+
+void Grid::setFixedAlignment(int col, int code)
+{
+    if (col >= 0 && col < cols())
+        m_model->setFixedAlignment(col, code);
+}
+
+int Grid::fixedAlignment(int col) const
+{
+    return col >= 0 && col < cols() ? m_model->fixedAlignment(col) : GridAlign::Left;
+}
+
+void Grid::setRow(int row)
+{
+    m_row = clampRow(row);
+    collapseSelection();
+    scheduleViewSync();
+}
+
+void Grid::setCol(int col)
+{
+    m_col = clampCol(col);
+    collapseSelection();
+    scheduleViewSync();
+}
+
+QString Grid::text() const { return m_model->cell(m_row, m_col); }
+
+void Grid::setText(const QString& text)
+{
+    if (!m_fillMode) {
+        m_model->setCell(m_row, m_col, text);
+        return;
+    }
+    m_model->fillBlock(std::min(m_selStartRow, m_selEndRow), std::max(m_selStartRow, m_selEndRow),
+                       std::min(m_selStartCol, m_selEndCol), std::max(m_selStartCol, m_selEndCol),
+                       text);
+}
+
+void Grid::setSelStartRow(int row)
+{
+    m_selStartRow = clampRow(row);
+    scheduleViewSync();
+}
+
+void Grid::setSelEndRow(int row)
+{
+    m_selEndRow = clampRow(row);
+    scheduleViewSync();
+}
+
+void Grid::setSelStartCol(int col)
+{
+    m_selStartCol = clampCol(col);
+    scheduleViewSync();
+}
+
+void Grid::setSelEndCol(int col)
+{
+    m_selEndCol = clampCol(col);
+    scheduleViewSync();
+}
+
+bool Grid::isCurrentCellSelected() const
+{
+    return m_row >= std::min(m_selStartRow, m_selEndRow) && m_row <= std::max(m_selStartRow, m_selEndRow)
+           && m_col >= std::min(m_selStartCol, m_selEndCol) && m_col <= std::max(m_selStartCol, m_selEndCol);
+}
+
+QString Grid::cellText(int row, int col) const
+{
+    if (row < 0 || row >= rows() || col < 0 || col >= cols())
+        return QString();
+    return m_model->cell(row, col);
+}
+
+void Grid::setCellText(int row, int col, const QString& text)
+{
+    if (row >= 0 && row < rows() && col >= 0 && col < cols())
+        m_model->setCell(row, col, text);
+}
+
+void Grid::moveCurrentCell(int rowStep, int colStep)
+{
+    const int fr = fixedRows();
+    const int fc = fixedCols();
+    if (rows() <= fr || cols() <= fc)
+        return;
+    m_row = std::clamp(m_row + rowStep, fr, rows() - 1);
+    m_col = std::clamp(m_col + colStep, fc, cols() - 1);
+    collapseSelection();
+    syncView();
+    scrollTo(currentIndex());
+    emit cellChosen();
+}
+
+void Grid::focusInEvent(QFocusEvent* event)
+{
+    // The view would make its first cell current on its own; ours stays.
+    m_syncing = true;
+    QTableView::focusInEvent(event);
+    m_syncing = false;
+    syncView();
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        && reason != Qt::MenuBarFocusReason)
+        emit gotFocus();
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    emit keyDown(event->key());
+    int code = TypedCharacterCode(*event);
+    if (code != 0 && m_keyPress) {
+        m_keyPress(code);
+        if (code == 0) {
+            event->accept();
+            return;
+        }
+    }
+    userInput([&] { QTableView::keyPressEvent(event); }, false);
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    const bool onCell = indexAt(event->position().toPoint()).isValid();
+    userInput([&] { QTableView::mousePressEvent(event); }, onCell);
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event)
+{
+    userInput([&] { QTableView::mouseMoveEvent(event); }, false);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event)
+{
+    userInput([&] { QTableView::mouseReleaseEvent(event); }, false);
+}
+
+void Grid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (m_corner) {
+        m_corner->setGeometry(verticalHeader()->x(), horizontalHeader()->y(), verticalHeader()->width(),
+                              horizontalHeader()->height());
+        m_corner->raise();
+    }
+}
+
+void Grid::keyboardSearch(const QString&)
+{
+    // Typed characters belong to the screen's key handler, never to a jump to a cell.
+}
+
+void Grid::userInput(const std::function<void()>& handle, bool chosen)
+{
+    if (m_syncQueued)
+        syncView();
+    m_viewMoved = false;
+    const int oldRow = m_row;
+    const int oldCol = m_col;
+    handle();
+    if (m_viewMoved) {
+        m_viewMoved = false;
+        takeFromView();
+    }
+    if (chosen || m_row != oldRow || m_col != oldCol)
+        emit cellChosen();
+}
+
+void Grid::takeFromView()
+{
+    const int fr = fixedRows();
+    const int fc = fixedCols();
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        m_row = current.row() + fr;
+        m_col = current.column() + fc;
+    }
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty()) {
+        collapseSelection();
+        return;
+    }
+    int top = rows(), bottom = -1, left = cols(), right = -1;
+    for (const QItemSelectionRange& range : selection) {
+        top = std::min(top, range.top() + fr);
+        bottom = std::max(bottom, range.bottom() + fr);
+        left = std::min(left, range.left() + fc);
+        right = std::max(right, range.right() + fc);
+    }
+    m_selStartRow = top;
+    m_selEndRow = bottom;
+    m_selStartCol = left;
+    m_selEndCol = right;
+}
+
+int Grid::clampRow(int row) const { return std::clamp(row, 0, rows() - 1); }
+int Grid::clampCol(int col) const { return std::clamp(col, 0, cols() - 1); }
+
+void Grid::clampCurrent()
+{
+    m_row = clampRow(m_row);
+    m_col = clampCol(m_col);
+    m_selStartRow = clampRow(m_selStartRow);
+    m_selEndRow = clampRow(m_selEndRow);
+    m_selStartCol = clampCol(m_selStartCol);
+    m_selEndCol = clampCol(m_selEndCol);
+    scheduleViewSync();
+}
+
+void Grid::collapseSelection()
+{
+    m_selStartRow = m_selEndRow = m_row;
+    m_selStartCol = m_selEndCol = m_col;
+}
+
+void Grid::applyColumnWidth(int col)
+{
+    const int pixels = Px(m_colWidths[size_t(col)]);
+    if (col < fixedCols())
+        verticalHeader()->setFixedWidth(pixels);
+    else
+        horizontalHeader()->resizeSection(col - fixedCols(), pixels);
+}
+
+void Grid::scheduleViewSync()
+{
+    if (m_syncQueued)
+        return;
+    m_syncQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_syncQueued)
+            syncView();
+    }, Qt::QueuedConnection);
+}
+
+void Grid::syncView()
+{
+    m_syncQueued = false;
+    const int fr = fixedRows();
+    const int fc = fixedCols();
+    m_syncing = true;
+    // The program moving the current cell does not scroll the grid.
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    QItemSelectionModel* selection = selectionModel();
+    const int top = std::max(std::min(m_selStartRow, m_selEndRow), fr);
+    const int bottom = std::max(m_selStartRow, m_selEndRow);
+    const int left = std::max(std::min(m_selStartCol, m_selEndCol), fc);
+    const int right = std::max(m_selStartCol, m_selEndCol);
+    QItemSelection block;
+    if (top <= bottom && left <= right)
+        block.select(m_model->index(top - fr, left - fc), m_model->index(bottom - fr, right - fc));
+    selection->select(block, QItemSelectionModel::ClearAndSelect);
+    if (m_row >= fr && m_col >= fc)
+        selection->setCurrentIndex(m_model->index(m_row - fr, m_col - fc), QItemSelectionModel::NoUpdate);
+    else
+        selection->clearCurrentIndex();
+    setAutoScroll(scrolls);
+    m_syncing = false;
+}

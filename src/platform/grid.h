@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QTableView>
+
+#include <functional>
+
+class GridModel;
+class GridCorner;
+
+// Alignment codes of ColAlignment and FixedAlignment.
+namespace GridAlign {
+constexpr int Left = 0;
+constexpr int Right = 1;
+constexpr int Centre = 2;
+}  // namespace GridAlign
+
+// A rectangle of text cells with an optional fixed heading row and column, addressed
+// as (row, column) from 0 with the fixed ones included, as every table screen uses it.
+// The headings stay in view while the cells scroll. Writing cells is cheap: changes are
+// gathered and shown together when control returns to the event loop.
+class Grid : public QTableView {
+    Q_OBJECT
+
+public:
+    // `fixedRows` and `fixedCols` are 0 or 1 and never change.
+    Grid(int fixedRows, int fixedCols, QWidget* parent = nullptr);
+    ~Grid() override;
+
+    // Column width of a new column, in twips.
+    static constexpr int DefaultColWidth = 555;
+    // Height of every row, the heading row included, in pixels.
+    static constexpr int RowHeight = 16;
+
+    int fixedRows() const;
+    int fixedCols() const;
+
+    // Rows and columns, fixed ones included; never fewer than the fixed ones or 1.
+    // Cells that stay inside keep their text; cells that come in are empty.
+    int rows() const;
+    void setRows(int rows);
+    int cols() const;
+    void setCols(int cols);
+
+    // The control's width in twips; its height is left as it is.
+    void setWidth(int twips);
+    // Column widths in twips; colWidth gives back what was set.
+    void setColWidth(int col, int twips);
+    int colWidth(int col) const;
+    // GridAlign codes for the data cells and for the fixed cells of a column.
+    void setColAlignment(int col, int code);
+    int colAlignment(int col) const;
+    void setFixedAlignment(int col, int code);
+    int fixedAlignment(int col) const;
+
+    // The current cell; fixed cells may be current too (that is how headings are
+    // written). Setting either one makes the current cell the whole selection.
+    // Out-of-range values are held to the grid.
+    int row() const { return m_row; }
+    void setRow(int row);
+    int col() const { return m_col; }
+    void setCol(int col);
+
+    // The current cell's text; in fill mode, setting it writes every cell of the
+    // selected block instead.
+    QString text() const;
+    void setText(const QString& text);
+
+    // The selected block; start and end may come in either order.
+    int selStartRow() const { return m_selStartRow; }
+    int selEndRow() const { return m_selEndRow; }
+    int selStartCol() const { return m_selStartCol; }
+    int selEndCol() const { return m_selEndCol; }
+    void setSelStartRow(int row);
+    void setSelEndRow(int row);
+    void setSelStartCol(int col);
+    void setSelEndCol(int col);
+
+    void setFillMode(bool on) { m_fillMode = on; }
+    bool fillMode() const { return m_fillMode; }
+
+    // True when the current cell lies in the selected block.
+    bool isCurrentCellSelected() const;
+
+    // Any cell directly, without moving the current cell: for filling a grid in bulk.
+    QString cellText(int row, int col) const;
+    void setCellText(int row, int col, const QString& text);
+
+    // Moves the current cell by whole rows and columns within the data cells, as the
+    // arrow keys do, and reports it as the user's choice (cellChosen).
+    void moveCurrentCell(int rowStep, int colStep);
+
+    // Sees the character code of every typed key (13 Enter, 8 Backspace, ...) after
+    // keyDown; setting it to 0 swallows the key, otherwise the grid handles it as usual.
+    using KeyPressHandler = std::function<void(int& code)>;
+    void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+
+signals:
+    // The focus came from another control of the window.
+    void gotFocus();
+    // Every key pressed while the grid has the focus, as a Qt::Key, before key press.
+    void keyDown(int key);
+    // The user chose a cell: a mouse press on a data cell, or a key that moved the
+    // current cell. row() and col() already tell which.
+    void cellChosen();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void updateGeometries() override;
+    void keyboardSearch(const QString& search) override;
+
+private:
+    int clampRow(int row) const;
+    int clampCol(int col) const;
+    void clampCurrent();
+    void collapseSelection();
+    void applyColumnWidth(int col);
+    // The view's current index and selection follow ours; done once per event-loop turn.
+    void scheduleViewSync();
+    void syncView();
+    // Runs the view's own handling of a mouse or key event and takes over the cell and
+    // block it moved to; reports cellChosen when the current cell moved or `chosen`.
+    void userInput(const std::function<void()>& handle, bool chosen);
+    void takeFromView();
+
+    GridModel* m_model;
+    GridCorner* m_corner = nullptr;
+    std::vector<int> m_colWidths;  // twips, every column
+    int m_row = 0;
+    int m_col = 0;
+    int m_selStartRow = 0;
+    int m_selEndRow = 0;
+    int m_selStartCol = 0;
+    int m_selEndCol = 0;
+    bool m_fillMode = false;
+    bool m_syncQueued = false;
+    bool m_syncing = false;    // our own changes to the view are not the user's
+    bool m_viewMoved = false;  // the view changed its current cell or selection
+    KeyPressHandler m_keyPress;
+};

@@ -1,0 +1,123 @@
+#include "inputbox.h"
+
+#include "twips.h"
+#include "typedkey.h"
+
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+InputBox::InputBox(int& editPending, QWidget* parent) : QLineEdit(parent), m_editPending(editPending)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Colours::Yellow);
+    palette.setColor(QPalette::Text, Colours::Black);
+    setPalette(palette);
+    // Text may only arrive through typing or pasting, both of which meet the key filter.
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+}
+
+void InputBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        event->accept();
+        typeText(QGuiApplication::clipboard()->text());
+        return;
+    }
+    const int code = TypedCharacterCode(*event);
+    if (code == 0) {
+        // Cursor keys, Delete and shortcuts edit as usual.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (code == 13) {
+        if (m_next)
+            m_next->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    typeCharacter(code, event);
+}
+
+void InputBox::typeText(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 32 && c.unicode() != 127)
+            typeCharacter(c.unicode(), nullptr);
+    }
+}
+
+void InputBox::typeCharacter(int code, QKeyEvent* typed)
+{
+    const int passed = m_filter ? m_filter(code) : code;
+    if (m_editPending == 0
+        && (m_firstKey == FirstKey::EmptiesAlways
+            || (m_firstKey == FirstKey::EmptiesIfAllowed && passed != 0))) {
+        clear();
+        m_editPending = 1;
+    }
+    if (passed == 0)
+        return;
+    if (passed == code && typed) {
+        QLineEdit::keyPressEvent(typed);
+    } else if (passed == 8) {
+        backspace();
+    } else {
+        insert(QString(QChar(char16_t(passed))));
+    }
+}
+
+void InputBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && m_click != Click::Nothing) {
+        if (m_click == Click::Empties)
+            clear();
+        m_editPending = 1;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void InputBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the X11 selection.
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        typeText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void InputBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // Tabbing in leaves the text as it is, so the first key adds to it rather than
+    // replacing a selection; only the protocol above empties a box.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason) {
+        deselect();
+        end(false);
+    }
+}
+
+void InputBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Another window taking over (a message box, a menu) is not leaving the box.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::MenuBarFocusReason)
+        return;
+    if (m_reportingLoss)
+        return;
+    QPointer<InputBox> alive(this);
+    m_reportingLoss = true;
+    emit lostFocus();
+    if (alive)
+        m_reportingLoss = false;
+}

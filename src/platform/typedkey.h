@@ -1,0 +1,9 @@
+#pragma once
+
+class QKeyEvent;
+
+// The character code a keystroke types, as the screens' key handlers expect it:
+// 13 for Enter (either key), 8 for Backspace, 27 for Escape, otherwise the character
+// typed. 0 for keys that type nothing: arrows, Delete, Tab, function keys, and
+// shortcuts held with Ctrl, Alt or Meta, which keep their usual meaning.
+int TypedCharacterCode(const QKeyEvent& event);

@@ -1,0 +1,283 @@
+#include "core/textforms.h"
+#include "platform/inputbox.h"
+#include "scriptedservices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+Q_DECLARE_METATYPE(InputBox::Click)
+Q_DECLARE_METATYPE(InputBox::FirstKey)
+
+namespace {
+
+enum class Filter { None, Digits, NoQuote };
+
+// A dialog with a default button, so that an Enter that escaped a box would submit it.
+struct Screen {
+    int editPending = 0;
+    ScriptedServices services;
+    QDialog dialog;
+    InputBox* first = new InputBox(editPending, &dialog);
+    InputBox* second = new InputBox(editPending, &dialog);
+    QPushButton* button = new QPushButton(QStringLiteral("OK"), &dialog);
+    int filterCalls = 0;
+
+    Screen()
+    {
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(button);
+        button->setDefault(true);
+        first->setNextInChain(second);
+        second->setNextInChain(button);
+        dialog.show();
+        dialog.activateWindow();
+    }
+
+    bool ready() { return QTest::qWaitForWindowActive(&dialog); }
+
+    void setFilter(Filter filter)
+    {
+        if (filter == Filter::Digits)
+            first->setKeyFilter([this](int code) {
+                ++filterCalls;
+                return DigitKeyFilter(code, services);
+            });
+        else if (filter == Filter::NoQuote)
+            first->setKeyFilter([this](int code) {
+                ++filterCalls;
+                return InputBox::RefuseDoubleQuote(code);
+            });
+    }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Filter)
+
+class TestInputBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void click_data()
+    {
+        QTest::addColumn<InputBox::Click>("click");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pending");
+        QTest::newRow("empties") << InputBox::Click::Empties << "" << 1;
+        QTest::newRow("marks pending") << InputBox::Click::MarksPending << "49" << 1;
+        QTest::newRow("nothing") << InputBox::Click::Nothing << "49" << 0;
+    }
+    void click()
+    {
+        QFETCH(InputBox::Click, click);
+        QFETCH(QString, text);
+        QFETCH(int, pending);
+        Screen screen;
+        QVERIFY(screen.ready());
+        screen.first->setClick(click);
+        screen.first->setText(QStringLiteral("49"));
+        QTest::mouseClick(screen.first, Qt::LeftButton);
+        QCOMPARE(screen.first->text(), text);
+        QCOMPARE(screen.editPending, pending);
+        QVERIFY(screen.first->hasFocus());
+
+        // Every click empties again, also into a box that already has the focus.
+        if (click == InputBox::Click::Empties) {
+            QTest::keyClicks(screen.first, QStringLiteral("5"));
+            QTest::mouseClick(screen.first, Qt::LeftButton);
+            QCOMPARE(screen.first->text(), QString());
+        }
+    }
+
+    void typing_data()
+    {
+        QTest::addColumn<InputBox::FirstKey>("firstKey");
+        QTest::addColumn<Filter>("filter");
+        QTest::addColumn<int>("pendingBefore");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pendingAfter");
+        QTest::addColumn<int>("beeps");
+        using F = InputBox::FirstKey;
+        QTest::newRow("first digit replaces") << F::EmptiesAlways << Filter::Digits << 0 << "7" << "7" << 1 << 0;
+        QTest::newRow("swallowed letter still empties") << F::EmptiesAlways << Filter::Digits << 0 << "a" << "" << 1 << 1;
+        QTest::newRow("letter after a click changes nothing") << F::EmptiesAlways << Filter::Digits << 1 << "a" << "49" << 1 << 1;
+        QTest::newRow("digits add once pending") << F::EmptiesAlways << Filter::Digits << 1 << "7" << "497" << 1 << 0;
+        QTest::newRow("mixed keys keep the digits") << F::EmptiesAlways << Filter::Digits << 0 << "1x2" << "12" << 1 << 1;
+        QTest::newRow("quote swallowed silently, box kept") << F::EmptiesIfAllowed << Filter::NoQuote << 0 << "\"" << "49" << 0 << 0;
+        QTest::newRow("allowed key replaces") << F::EmptiesIfAllowed << Filter::NoQuote << 0 << "\"A" << "A" << 1 << 0;
+        QTest::newRow("typing box never empties") << F::Types << Filter::NoQuote << 0 << "x\"y" << "49xy" << 0 << 0;
+        QTest::newRow("no filter types anything") << F::Types << Filter::None << 0 << "a\"b" << "49a\"b" << 0 << 0;
+    }
+    void typing()
+    {
+        QFETCH(InputBox::FirstKey, firstKey);
+        QFETCH(Filter, filter);
+        QFETCH(int, pendingBefore);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(int, pendingAfter);
+        QFETCH(int, beeps);
+        Screen screen;
+        QVERIFY(screen.ready());
+        screen.first->setFirstKey(firstKey);
+        screen.setFilter(filter);
+        screen.first->setText(QStringLiteral("49"));
+        screen.first->setFocus();
+        screen.editPending = pendingBefore;
+        QTest::keyClicks(screen.first, keys);
+        QCOMPARE(screen.first->text(), text);
+        QCOMPARE(screen.editPending, pendingAfter);
+        QCOMPARE(screen.services.beeps, beeps);
+    }
+
+    // Backspace is a typed key too: into a box that was not clicked it empties the box
+    // first, so nothing of the old value is left.
+    void backspaceIsTyped()
+    {
+        Screen screen;
+        QVERIFY(screen.ready());
+        screen.first->setFirstKey(InputBox::FirstKey::EmptiesAlways);
+        screen.setFilter(Filter::Digits);
+        screen.first->setText(QStringLiteral("49"));
+        screen.first->setFocus();
+        QTest::keyClick(screen.first, Qt::Key_Backspace);
+        QCOMPARE(screen.first->text(), QString());
+        QCOMPARE(screen.editPending, 1);
+        QCOMPARE(screen.filterCalls, 1);
+        QCOMPARE(screen.services.beeps, 0);
+    }
+
+    void editingKeysBypassTheProtocol_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("left arrow") << int(Qt::Key_Left) << "49";
+        QTest::newRow("delete") << int(Qt::Key_Delete) << "4";
+        QTest::newRow("home") << int(Qt::Key_Home) << "49";
+    }
+    void editingKeysBypassTheProtocol()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        Screen screen;
+        QVERIFY(screen.ready());
+        screen.first->setFirstKey(InputBox::FirstKey::EmptiesAlways);
+        screen.setFilter(Filter::Digits);
+        screen.first->setText(QStringLiteral("49"));
+        screen.first->setFocus();
+        screen.first->setCursorPosition(1);
+        QTest::keyClick(screen.first, Qt::Key(key));
+        QCOMPARE(screen.first->text(), text);
+        QCOMPARE(screen.editPending, 0);
+        QCOMPARE(screen.filterCalls, 0);
+        QCOMPARE(screen.services.beeps, 0);
+    }
+
+    void enterMovesAlongTheChain_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+    }
+    void enterMovesAlongTheChain()
+    {
+        QFETCH(int, key);
+        Screen screen;
+        QVERIFY(screen.ready());
+        screen.first->setFirstKey(InputBox::FirstKey::EmptiesAlways);
+        screen.setFilter(Filter::Digits);
+        screen.first->setText(QStringLiteral("49"));
+        QSignalSpy pressed(screen.button, &QPushButton::clicked);
+        screen.first->setFocus();
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(screen.first, Qt::Key(key), modifiers);
+        QVERIFY(screen.second->hasFocus());
+        QTest::keyClick(screen.second, Qt::Key(key), modifiers);
+        QVERIFY(screen.button->hasFocus());
+        // Enter is neither typed nor filtered, and never reaches the dialog.
+        QCOMPARE(screen.first->text(), QStringLiteral("49"));
+        QCOMPARE(screen.editPending, 0);
+        QCOMPARE(screen.filterCalls, 0);
+        QCOMPARE(pressed.count(), 0);
+        QVERIFY(screen.dialog.isVisible());
+    }
+
+    void lostFocus()
+    {
+        Screen screen;
+        QVERIFY(screen.ready());
+        QSignalSpy lost(screen.first, &InputBox::lostFocus);
+        screen.first->setFocus();
+        QTest::mouseClick(screen.second, Qt::LeftButton);
+        QCOMPARE(lost.count(), 1);
+
+        // Another window taking the focus is not leaving the box.
+        screen.first->setFocus();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(lost.count(), 1);
+        other.close();
+        screen.dialog.activateWindow();
+        QVERIFY(screen.ready());
+        QVERIFY(screen.first->hasFocus());
+        QCOMPARE(lost.count(), 1);
+    }
+
+    // A handler that takes the focus away again while it runs (as a message box does
+    // when it returns it elsewhere) is not called a second time from inside itself.
+    void lostFocusIsNotReentered()
+    {
+        Screen screen;
+        QVERIFY(screen.ready());
+        int calls = 0;
+        connect(screen.first, &InputBox::lostFocus, &screen.dialog, [&] {
+            ++calls;
+            screen.first->setFocus();
+            screen.button->setFocus();
+        });
+        screen.first->setFocus();
+        screen.second->setFocus();
+        QCOMPARE(calls, 1);
+        // ...but it is called again the next time the box is left.
+        screen.first->setFocus();
+        screen.second->setFocus();
+        QCOMPARE(calls, 2);
+    }
+
+    void pasteMeetsTheFilter()
+    {
+        Screen screen;
+        QVERIFY(screen.ready());
+        screen.first->setFirstKey(InputBox::FirstKey::EmptiesAlways);
+        screen.setFilter(Filter::Digits);
+        screen.first->setMaxLength(2);
+        screen.first->setText(QStringLiteral("49"));
+        screen.first->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("1a23"));
+        QTest::keyClick(screen.first, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(screen.first->text(), QStringLiteral("12"));
+        QCOMPARE(screen.editPending, 1);
+        QCOMPARE(screen.services.beeps, 1);
+    }
+
+    void colours()
+    {
+        int editPending = 0;
+        InputBox box(editPending);
+        QCOMPARE(box.palette().color(QPalette::Base), QColor(255, 255, 0));
+        QCOMPARE(box.palette().color(QPalette::Text), QColor(0, 0, 0));
+    }
+};
+
+QTEST_MAIN(TestInputBox)
+#include "test_inputbox.moc"
