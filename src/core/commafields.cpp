@@ -129,6 +129,19 @@ NumberForm ParseNumberForm(QStringView chars)
 {
     const char16_t* s = chars.utf16();
     const qsizetype n = chars.size();
+    // Nearly every field of a file is a short run of digits.
+    if (n > 0 && n <= 18) {
+        qint64 value = 0;
+        qsizetype k = 0;
+        while (k < n && IsDigit(s[k]))
+            value = value * 10 + (s[k++] - u'0');
+        if (k == n) {
+            NumberForm form;
+            form.kind = NumberForm::Whole;
+            form.whole = value;
+            return form;
+        }
+    }
     qsizetype i = 0;
     bool negative = false;
     if (i < n && (s[i] == u'+' || s[i] == u'-')) {
@@ -402,9 +415,8 @@ bool FieldReader::readCell(Cell& cell)
 void FieldWriter::writeWhole(qint64 value)
 {
     separate();
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    m_out.append(digits, result.ptr - digits);
+    char* at = room(20);
+    m_pending = std::to_chars(at, at + 20, value).ptr - m_buffer;
 }
 
 void FieldWriter::writeReal(double value)
@@ -415,31 +427,40 @@ void FieldWriter::writeReal(double value)
         return;
     }
     separate();
+    flush();
     AppendEncoded(m_out, ShortestDecimal(value), false);
 }
 
 void FieldWriter::writeText(QStringView text)
 {
     separate();
-    m_out.append('"');
+    *room(1) = '"';
+    ++m_pending;
+    flush();
     AppendEncoded(m_out, text, true);
-    m_out.append('"');
+    *room(1) = '"';
+    ++m_pending;
 }
 
 bool FieldWriter::writeDate(QDate date)
 {
-    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999)
         return false;
     separate();
-    char chars[12] = {'#', 0, 0, 0, 0, '-', 0, 0, '-', 0, 0, '#'};
-    int year = date.year();
+    char* at = room(12);
+    at[0] = '#';
     for (int k = 4; k >= 1; --k, year /= 10)
-        chars[k] = static_cast<char>('0' + year % 10);
-    chars[6] = static_cast<char>('0' + date.month() / 10);
-    chars[7] = static_cast<char>('0' + date.month() % 10);
-    chars[9] = static_cast<char>('0' + date.day() / 10);
-    chars[10] = static_cast<char>('0' + date.day() % 10);
-    m_out.append(chars, sizeof chars);
+        at[k] = static_cast<char>('0' + year % 10);
+    at[5] = '-';
+    at[6] = static_cast<char>('0' + month / 10);
+    at[7] = static_cast<char>('0' + month % 10);
+    at[8] = '-';
+    at[9] = static_cast<char>('0' + day / 10);
+    at[10] = static_cast<char>('0' + day % 10);
+    at[11] = '#';
+    m_pending += 12;
     return true;
 }
 
@@ -471,6 +492,17 @@ bool FieldWriter::writeCell(const Cell& cell)
 
 void FieldWriter::endLine()
 {
-    m_out.append("\r\n", 2);
+    char* at = room(2);
+    at[0] = '\r';
+    at[1] = '\n';
+    m_pending += 2;
     m_fieldsOnLine = 0;
+    flush();
+}
+
+void FieldWriter::flush()
+{
+    if (m_pending > 0)
+        m_out.append(m_buffer, m_pending);
+    m_pending = 0;
 }
