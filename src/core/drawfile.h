@@ -32,8 +32,11 @@ enum class OpenOutcome {
 
 // "&Open a File from Disk": asks first when unsaved draws would be lost, then the file
 // dialog, then reads the file (seven-field header, or the older four-field header after
-// "File in wrong or old format. Will try to load it."). The hourglass is left on after
-// a successful open: the Database screen turns it off once it is filled.
+// "File in wrong or old format. Will try to load it."). A file that fails both ways, or
+// cannot be read at all, gives "File not found or wrong format. Check Filename and/or
+// Directory." and an empty database; the shape values read before the failure stay.
+// Opened and Failed clear DbChanged; Cancelled and StayForSave keep it. The hourglass
+// is left on after a successful open: the Database screen turns it off once it is filled.
 OpenOutcome LoadDrawFile(ProgramState& state, Services& services);
 
 // "&Save File to Disk": "No Records to Save" with no draws, else the save dialog and
@@ -42,7 +45,7 @@ OpenOutcome LoadDrawFile(ProgramState& state, Services& services);
 void SaveDrawFile(ProgramState& state, Services& services);
 
 // The exit's question about unsaved draws; true when the user answered Yes (go back).
-// Asks only while DbChanged is 1 and draws are held.
+// Asks only while DbChanged is 1 and draws are held; No clears DbChanged.
 bool AskToKeepUnsavedDraws(ProgramState& state, Services& services);
 
 // The two header layouts: seven fields, and the older four without the date advance.
