@@ -1,7 +1,10 @@
 #pragma once
 
+#include "cell.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 class Services;
 struct ProgramState;
@@ -29,8 +32,11 @@ enum class OpenOutcome {
 
 // "&Open a File from Disk": asks first when unsaved draws would be lost, then the file
 // dialog, then reads the file (seven-field header, or the older four-field header after
-// "File in wrong or old format. Will try to load it."). The hourglass is left on after
-// a successful open: the Database screen turns it off once it is filled.
+// "File in wrong or old format. Will try to load it."). A file that fails both ways, or
+// cannot be read at all, gives "File not found or wrong format. Check Filename and/or
+// Directory." and an empty database; the shape values read before the failure stay.
+// Opened and Failed clear DbChanged; Cancelled and StayForSave keep it. The hourglass
+// is left on after a successful open: the Database screen turns it off once it is filled.
 OpenOutcome LoadDrawFile(ProgramState& state, Services& services);
 
 // "&Save File to Disk": "No Records to Save" with no draws, else the save dialog and
@@ -39,9 +45,32 @@ OpenOutcome LoadDrawFile(ProgramState& state, Services& services);
 void SaveDrawFile(ProgramState& state, Services& services);
 
 // The exit's question about unsaved draws; true when the user answered Yes (go back).
-// Asks only while DbChanged is 1 and draws are held.
+// Asks only while DbChanged is 1 and draws are held; No clears DbChanged.
 bool AskToKeepUnsavedDraws(ProgramState& state, Services& services);
 
+// The two header layouts: seven fields, and the older four without the date advance.
+enum class DrawHeaderForm { Current, Older };
+
+// What one reading of a draw file gave. Header values are taken in file order and
+// only while they lie in the ranges the tables can hold; `headerFieldsRead` tells how
+// many were taken before the end or a failure.
+struct DrawFileContent {
+    bool ok = false;
+    int headerFieldsRead = 0;
+    int RecordCount = 0;
+    int NumColumns = 0;
+    int HighestNumber = 0;
+    QString DbTitle;
+    int Ada1Days = 0;
+    int Ada2Days = 7;
+    int AdaNextDays = 7;
+    CellTable DrawTable;  // 12 columns by rows 0..2002 when ok; rows 1..RecordCount read
+};
+
+// Reads a whole draw file from its decoded text; touches no program state.
+DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form);
+
 // The file's text as the program writes it (Windows-1252, CR LF), for the save and for tests.
-// Fails (returns false) when a date cell cannot be read as a date.
+// Fails (returns false) when a date cell cannot be read as a date, or when the
+// database holds values its reader would refuse.
 bool WriteDrawFile(const ProgramState& state, QByteArray& out);

@@ -1,0 +1,96 @@
+// Reading and writing a full-size draw database in memory: 2,000 draws of a 6/49
+// lottery, about 100 KB. Prints the median of each against its 1 ms target.
+
+#include "core/commafields.h"
+#include "core/drawfile.h"
+#include "core/programstate.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int Draws = 2000;
+constexpr int Runs = 200;
+
+ProgramState BuildDatabase()
+{
+    ProgramState state;
+    SizeTables(state);
+    state.RecordCount = Draws;
+    state.NumColumns = 8;
+    state.HighestNumber = 49;
+    state.DbTitle = QStringLiteral("Lotto 6/49, Wednesday and Saturday");
+    state.Ada1Days = 3;
+    state.Ada2Days = 4;
+    state.AdaNextDays = 4;
+    std::mt19937 random(49);
+    QDate date(1982, 6, 12);
+    for (int r = 1; r <= Draws; ++r) {
+        state.DrawTable(0, r) = Cell::fromWhole(r);
+        state.DrawTable(1, r) = Cell::fromDate(date);
+        date = date.addDays(r % 2 ? 4 : 3);
+        std::vector<int> pool(49);
+        for (int n = 0; n < 49; ++n)
+            pool[n] = n + 1;
+        std::shuffle(pool.begin(), pool.end(), random);
+        std::sort(pool.begin(), pool.begin() + 6);
+        for (int c = 0; c < 10; ++c)
+            state.DrawTable(2 + c, r) = Cell::fromWhole(c < 6 ? pool[c] : 0);
+    }
+    return state;
+}
+
+template <typename Work>
+double MedianMicroseconds(Work work)
+{
+    std::vector<double> times;
+    times.reserve(Runs);
+    for (int run = 0; run < Runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto stop = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+    }
+    std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());
+    return times[Runs / 2];
+}
+
+}  // namespace
+
+int main()
+{
+    const ProgramState source = BuildDatabase();
+    QByteArray file;
+    if (!WriteDrawFile(source, file)) {
+        std::printf("could not build the database\n");
+        return 0;
+    }
+
+    ProgramState target;
+    SizeTables(target);
+    bool readOk = true;
+    const double readTime = MedianMicroseconds([&] {
+        const QString text = DecodeWindows1252(file);
+        DrawFileContent content = ReadDrawFile(text, DrawHeaderForm::Current);
+        readOk = readOk && content.ok;
+        target.DrawTable = std::move(content.DrawTable);
+        target.RecordCount = content.RecordCount;
+    });
+
+    QByteArray written;
+    bool writeOk = true;
+    const double writeTime = MedianMicroseconds([&] { writeOk = WriteDrawFile(source, written) && writeOk; });
+
+    const bool same = readOk && writeOk && written == file && target.DrawTable == source.DrawTable;
+    std::printf("draw file of %d draws, %lld bytes, %d runs each%s\n", Draws,
+                static_cast<long long>(file.size()), Runs, same ? "" : " (ROUND TRIP DIFFERS)");
+    std::printf("  read  into DrawTable  median %8.1f us   target < 1000 us\n", readTime);
+    std::printf("  write from DrawTable  median %8.1f us   target < 1000 us\n", writeTime);
+    return 0;
+}

@@ -1,0 +1,508 @@
+#include "commafields.h"
+
+#include "textforms.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Windows-1252 0x80..0x9F; the unassigned codes keep their own value.
+constexpr std::array<char16_t, 32> HighCodes = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char EncodeChar(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    for (std::size_t i = 0; i < HighCodes.size(); ++i) {
+        if (HighCodes[i] == c)
+            return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+// Encodes straight into the array: one byte per character at most, so one resize
+// up front and one trim afterwards. `quoted` applies the quoted-text replacements.
+void AppendEncoded(QByteArray& out, QStringView text, bool quoted)
+{
+    const qsizetype n = text.size();
+    const qsizetype old = out.size();
+    out.resize(old + n);
+    char* d = out.data() + old;
+    const char16_t* s = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c < 0x80) {
+            if (quoted && c == u'"')
+                *d++ = '\'';
+            else if (quoted && (c == u'\r' || c == u'\n'))
+                *d++ = ' ';
+            else
+                *d++ = static_cast<char>(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
+            *d++ = '?';
+            ++i;
+        } else {
+            *d++ = EncodeChar(c);
+        }
+    }
+    out.resize(d - out.constData());
+}
+
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool EndsField(char16_t c)
+{
+    return c == u',' || c == u'\r' || c == u'\n';
+}
+
+}  // namespace
+
+std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 limit, bool cutOff)
+{
+    // Folders, devices and pipes are no files of ours, and reading one could block.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 size = file.size();
+    if (size > limit && !cutOff)
+        return std::nullopt;
+    QByteArray bytes = file.read(qMin(size, limit));
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool WriteFileWhole(const QString& path, QByteArrayView bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString DecodeWindows1252(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    QString text(bytes.size(), Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    const char* in = bytes.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(in[i]);
+        out[i] = (b >= 0x80 && b < 0xA0) ? HighCodes[b - 0x80] : char16_t(b);
+    }
+    return text;
+}
+
+void AppendWindows1252(QByteArray& out, QStringView text)
+{
+    AppendEncoded(out, text, false);
+}
+
+NumberForm ParseNumberForm(QStringView chars)
+{
+    const char16_t* s = chars.utf16();
+    const qsizetype n = chars.size();
+    // Nearly every field of a file is a short run of digits.
+    if (n > 0 && n <= 18) {
+        qint64 value = 0;
+        qsizetype k = 0;
+        while (k < n && IsDigit(s[k]))
+            value = value * 10 + (s[k++] - u'0');
+        if (k == n) {
+            NumberForm form;
+            form.kind = NumberForm::Whole;
+            form.whole = value;
+            return form;
+        }
+    }
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        negative = s[i] == u'-';
+        ++i;
+    }
+    const qsizetype intBegin = i;
+    while (i < n && IsDigit(s[i]))
+        ++i;
+    const qsizetype intEnd = i;
+    qsizetype fracBegin = i, fracEnd = i;
+    bool point = false;
+    if (i < n && s[i] == u'.') {
+        point = true;
+        fracBegin = ++i;
+        while (i < n && IsDigit(s[i]))
+            ++i;
+        fracEnd = i;
+    }
+    if (intEnd == intBegin && fracEnd == fracBegin)
+        return {};
+    bool exponent = false;
+    qint64 exponentValue = 0;
+    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+            exponentNegative = s[i] == u'-';
+            ++i;
+        }
+        const qsizetype expBegin = i;
+        while (i < n && IsDigit(s[i])) {
+            // Held well inside the range; only its sign and size matter past that.
+            if (exponentValue < 1'000'000'000)
+                exponentValue = exponentValue * 10 + (s[i] - u'0');
+            ++i;
+        }
+        if (i == expBegin)
+            return {};
+        if (exponentNegative)
+            exponentValue = -exponentValue;
+        exponent = true;
+    }
+    if (i != n)
+        return {};
+
+    if (!point && !exponent) {
+        qint64 value = 0;
+        bool fits = true;
+        for (qsizetype k = intBegin; k < intEnd; ++k) {
+            const int digit = s[k] - u'0';
+            if (value > (std::numeric_limits<qint64>::max() - digit) / 10) {
+                fits = false;
+                break;
+            }
+            value = value * 10 + digit;
+        }
+        if (fits) {
+            NumberForm form;
+            form.kind = NumberForm::Whole;
+            form.whole = negative ? -value : value;
+            return form;
+        }
+    }
+
+    // from_chars takes no plus sign; the rest is plain ASCII by now.
+    const qsizetype from = (n > 0 && s[0] == u'+') ? 1 : 0;
+    const qsizetype length = n - from;
+    char small[128];
+    std::string large;
+    char* buffer = small;
+    if (length > static_cast<qsizetype>(sizeof small)) {
+        large.resize(static_cast<std::size_t>(length));
+        buffer = large.data();
+    }
+    for (qsizetype k = 0; k < length; ++k)
+        buffer[k] = static_cast<char>(s[from + k]);
+
+    NumberForm form;
+    form.kind = NumberForm::Real;
+    const auto result = std::from_chars(buffer, buffer + length, form.real);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small: the value is 0.d... times ten to `magnitude`.
+        qsizetype zeros = intBegin;
+        while (zeros < intEnd && s[zeros] == u'0')
+            ++zeros;
+        qint64 magnitude = 0;
+        if (zeros < intEnd) {
+            magnitude = (intEnd - zeros) + exponentValue;
+        } else {
+            qsizetype k = fracBegin;
+            while (k < fracEnd && s[k] == u'0')
+                ++k;
+            magnitude = exponentValue - (k - fracBegin);
+        }
+        if (magnitude > 0)
+            return {NumberForm::TooLarge, 0, 0};
+        form.real = 0.0;
+        return form;
+    }
+    if (result.ec != std::errc() || result.ptr != buffer + length)
+        return {};
+    if (!std::isfinite(form.real))
+        return {NumberForm::TooLarge, 0, 0};
+    return form;
+}
+
+std::optional<QDate> ParseDateLiteral(QStringView chars)
+{
+    const char16_t* s = chars.utf16();
+    const qsizetype n = chars.size();
+    if (n < 10 || s[0] != u'#' || s[n - 1] != u'#')
+        return std::nullopt;
+    qsizetype i = 1;
+    auto number = [&](int minDigits, int maxDigits, int& value) {
+        const qsizetype begin = i;
+        value = 0;
+        while (i < n - 1 && IsDigit(s[i]) && i - begin < maxDigits)
+            value = value * 10 + (s[i++] - u'0');
+        return i - begin >= minDigits;
+    };
+    int year = 0, month = 0, day = 0;
+    if (!number(4, 4, year) || s[i++] != u'-' || !number(1, 2, month) || s[i++] != u'-'
+        || !number(1, 2, day) || i != n - 1)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+bool FieldReader::next(Field& field)
+{
+    if (m_failed)
+        return false;
+    const char16_t* s = m_text.utf16();
+    const qsizetype n = m_text.size();
+    qsizetype p = m_pos;
+    auto afterLineEnd = [&](qsizetype at) {
+        return (s[at] == u'\r' && at + 1 < n && s[at + 1] == u'\n') ? at + 2 : at + 1;
+    };
+
+    for (;;) {
+        while (p < n && IsBlank(s[p]))
+            ++p;
+        const bool lineEnd = p < n && (s[p] == u'\r' || s[p] == u'\n');
+        if (m_afterComma && (p == n || lineEnd)) {
+            // A comma, then the line end: the field between them is empty.
+            m_afterComma = false;
+            m_pos = p == n ? p : afterLineEnd(p);
+            field = Field{Form::Empty, p, p};
+            return true;
+        }
+        if (p == n) {
+            m_pos = p;
+            return fail();
+        }
+        if (!lineEnd)
+            break;
+        p = afterLineEnd(p);  // a blank line between fields
+    }
+
+    const qsizetype start = p;
+    if (s[p] == u'"') {
+        qsizetype q = p + 1;
+        while (q < n && s[q] != u'"' && s[q] != u'\r' && s[q] != u'\n')
+            ++q;
+        if (q == n || s[q] != u'"') {
+            m_pos = q;
+            return fail();
+        }
+        field = Field{Form::Quoted, p + 1, q};
+        p = q + 1;
+        while (p < n && !EndsField(s[p]))
+            ++p;
+    } else {
+        while (p < n && !EndsField(s[p]))
+            ++p;
+        qsizetype end = p;
+        while (end > start && IsBlank(s[end - 1]))
+            --end;
+        const Form form = end == start ? Form::Empty
+                          : s[start] == u'#' ? Form::Hash
+                                             : Form::Plain;
+        field = Field{form, start, end};
+    }
+
+    if (p < n && s[p] == u',') {
+        ++p;
+        m_afterComma = true;
+    } else {
+        m_afterComma = false;
+        if (p < n)
+            p = afterLineEnd(p);
+    }
+    m_pos = p;
+    return true;
+}
+
+std::optional<int> FieldReader::readWhole()
+{
+    Field field;
+    if (!next(field))
+        return std::nullopt;
+    if (field.form != Form::Plain) {
+        fail();
+        return std::nullopt;
+    }
+    const NumberForm number = ParseNumberForm(m_text.sliced(field.begin, field.end - field.begin));
+    qint64 value = 0;
+    if (number.kind == NumberForm::Whole)
+        value = number.whole;
+    else if (number.kind == NumberForm::Real)
+        value = RoundHalfEven(number.real);
+    else
+        value = std::numeric_limits<qint64>::max();
+    if (value < -32768 || value > 32767) {
+        fail();
+        return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+std::optional<QString> FieldReader::readText()
+{
+    Field field;
+    if (!next(field))
+        return std::nullopt;
+    return m_text.sliced(field.begin, field.end - field.begin).toString();
+}
+
+bool FieldReader::readCell(Cell& cell)
+{
+    Field field;
+    if (!next(field))
+        return false;
+    const QStringView chars = m_text.sliced(field.begin, field.end - field.begin);
+    switch (field.form) {
+    case Form::Empty:
+        cell = Cell();
+        return true;
+    case Form::Quoted:
+        cell = Cell::fromText(chars.toString());
+        return true;
+    case Form::Hash:
+        if (const auto date = ParseDateLiteral(chars)) {
+            cell = Cell::fromDate(*date);
+            return true;
+        }
+        return fail();
+    case Form::Plain:
+        break;
+    }
+    const NumberForm number = ParseNumberForm(chars);
+    switch (number.kind) {
+    case NumberForm::Whole:
+        cell = Cell::fromWhole(number.whole);
+        return true;
+    case NumberForm::Real:
+        cell = Cell::fromReal(number.real);
+        return true;
+    case NumberForm::NotNumber:
+        cell = Cell::fromText(chars.toString());
+        return true;
+    case NumberForm::TooLarge:
+        break;
+    }
+    return fail();
+}
+
+void FieldWriter::writeWhole(qint64 value)
+{
+    separate();
+    char* at = room(20);
+    m_pending = std::to_chars(at, at + 20, value).ptr - m_buffer;
+}
+
+void FieldWriter::writeReal(double value)
+{
+    // Whole values in the plain digit form, the rest in the shortest decimal form.
+    if (std::isfinite(value) && std::abs(value) < 1e15 && value == std::trunc(value)) {
+        writeWhole(static_cast<qint64>(value));
+        return;
+    }
+    separate();
+    flush();
+    AppendEncoded(m_out, ShortestDecimal(value), false);
+}
+
+void FieldWriter::writeText(QStringView text)
+{
+    separate();
+    *room(1) = '"';
+    ++m_pending;
+    flush();
+    AppendEncoded(m_out, text, true);
+    *room(1) = '"';
+    ++m_pending;
+}
+
+bool FieldWriter::writeDate(QDate date)
+{
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (!date.isValid() || year < 1 || year > 9999)
+        return false;
+    separate();
+    char* at = room(12);
+    at[0] = '#';
+    for (int k = 4; k >= 1; --k, year /= 10)
+        at[k] = static_cast<char>('0' + year % 10);
+    at[5] = '-';
+    at[6] = static_cast<char>('0' + month / 10);
+    at[7] = static_cast<char>('0' + month % 10);
+    at[8] = '-';
+    at[9] = static_cast<char>('0' + day / 10);
+    at[10] = static_cast<char>('0' + day % 10);
+    at[11] = '#';
+    m_pending += 12;
+    return true;
+}
+
+void FieldWriter::writeEmpty()
+{
+    separate();
+}
+
+bool FieldWriter::writeCell(const Cell& cell)
+{
+    switch (cell.kind()) {
+    case Cell::Kind::Empty:
+        writeEmpty();
+        return true;
+    case Cell::Kind::Whole:
+        writeWhole(cell.whole());
+        return true;
+    case Cell::Kind::Real:
+        writeReal(cell.real());
+        return true;
+    case Cell::Kind::Text:
+        writeText(cell.text());
+        return true;
+    case Cell::Kind::Date:
+        return writeDate(cell.date());
+    }
+    return false;
+}
+
+void FieldWriter::endLine()
+{
+    char* at = room(2);
+    at[0] = '\r';
+    at[1] = '\n';
+    m_pending += 2;
+    m_fieldsOnLine = 0;
+    flush();
+}
+
+void FieldWriter::flush()
+{
+    if (m_pending > 0)
+        m_out.append(m_buffer, m_pending);
+    m_pending = 0;
+}

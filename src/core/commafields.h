@@ -1,0 +1,156 @@
+#pragma once
+
+#include "cell.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The comma-separated fields of the program's text files: the draw database, the
+// personal settings and the investment sheet. Files are Windows-1252 with CR LF lines.
+
+// The bytes of a regular file, nothing when it cannot be opened or read. A file over
+// `limit` bytes gives nothing, or only its first `limit` bytes when `cutOff` is set.
+std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 limit, bool cutOff = false);
+
+// Replaces the file at `path` with `bytes` only once they are all written: a failure
+// leaves the old file as it was.
+bool WriteFileWhole(const QString& path, QByteArrayView bytes);
+
+// Every byte has a character: the five codes Windows-1252 leaves unassigned
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same value.
+QString DecodeWindows1252(QByteArrayView bytes);
+
+// Appends `text` in Windows-1252; a character the set cannot hold becomes "?".
+void AppendWindows1252(QByteArray& out, QStringView text);
+
+// Reads fields one after another over decoded text, not caring where lines break:
+// a comma and a line end (CR LF, LF or CR) both end a field, and blanks before a
+// field are skipped. Further rules, chosen so that a damaged file can only fail:
+// - A line holding nothing but blanks is passed over when a field starts there, so
+//   blank lines between draws or at the end of the file change nothing. After a
+//   comma, a line end still ends an empty field ("1,2," holds three fields).
+// - A quoted text ends at the next double quote on the same line; a line end or the
+//   end of the text before it is a read failure, so an unmatched quote never
+//   swallows the rest of the file. Anything between the closing quote and the next
+//   comma or line end is ignored.
+// - Blanks before the comma or line end that closes an unquoted field are dropped.
+// - A field beginning with # must be a date #yyyy-mm-dd# (month and day may have one
+//   digit); anything else beginning with # is a read failure, never a text.
+// - A number too large for a double (1e400) is a read failure wherever it stands;
+//   one too small to tell from 0 (1e-400) reads as 0.
+// The first failure sticks: every later read fails too.
+class FieldReader {
+public:
+    // `text` must outlive the reader.
+    explicit FieldReader(QStringView text) : m_text(text) {}
+
+    // A decimal number rounded to a whole number, halves to the even neighbour.
+    // Nothing for a field that is not a number or lies outside -32,768..32,767.
+    std::optional<int> readWhole();
+
+    // A quoted field gives the text between the quotes, any other field its own
+    // characters.
+    std::optional<QString> readText();
+
+    // Quoted field: a text. #yyyy-mm-dd#: a date. A number: a whole number when it has
+    // no point or exponent and fits, else a real. Empty: an empty cell. Anything else:
+    // a text. False (and `cell` untouched) on a read failure.
+    bool readCell(Cell& cell);
+
+    // True once a read has failed or run out of fields.
+    bool failed() const { return m_failed; }
+
+private:
+    enum class Form { Empty, Quoted, Hash, Plain };
+    struct Field {
+        Form form = Form::Empty;
+        qsizetype begin = 0;  // the field's characters, quotes and trailing blanks left out
+        qsizetype end = 0;
+    };
+
+    bool next(Field& field);
+    bool fail()
+    {
+        m_failed = true;
+        return false;
+    }
+
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    bool m_afterComma = false;  // the last field ended with a comma
+    bool m_failed = false;
+};
+
+// What a field's characters say as a number.
+struct NumberForm {
+    enum Kind { NotNumber, Whole, Real, TooLarge } kind = NotNumber;
+    qint64 whole = 0;
+    double real = 0;
+};
+
+// Reads sign, digits, an optional point with digits and an optional exponent; the
+// whole of `chars` must be the number.
+NumberForm ParseNumberForm(QStringView chars);
+
+// Reads #yyyy-mm-dd# (the hashes included); nothing when it is not a valid date.
+std::optional<QDate> ParseDateLiteral(QStringView chars);
+
+// Writes fields separated by commas, each line ended by CR LF, in Windows-1252.
+// Fields reach `out` at each line end, and when the writer goes away.
+class FieldWriter {
+public:
+    explicit FieldWriter(QByteArray& out) : m_out(out) {}
+    ~FieldWriter() { flush(); }
+    FieldWriter(const FieldWriter&) = delete;
+    FieldWriter& operator=(const FieldWriter&) = delete;
+
+    void writeWhole(qint64 value);
+
+    // The shortest decimal form; a whole value has no point.
+    void writeReal(double value);
+
+    // Between double quotes. A double quote inside becomes an apostrophe and a line
+    // break a blank, since the reader could not take either back.
+    void writeText(QStringView text);
+
+    // #yyyy-mm-dd#. False, and nothing written, for a date without four-digit year.
+    bool writeDate(QDate date);
+
+    void writeEmpty();
+
+    // A cell in the form of its kind. False for a date cell that cannot be written.
+    bool writeCell(const Cell& cell);
+
+    // A line holding one empty field comes out empty and would be passed over by the
+    // reader; no file of ours writes one.
+    void endLine();
+
+private:
+    // Numbers and dates gather in a line buffer: one append per line instead of two
+    // per field keeps a full database well under a millisecond.
+    static constexpr qsizetype BufferSize = 256;
+    char* room(qsizetype n)
+    {
+        if (m_pending + n > BufferSize)
+            flush();
+        return m_buffer + m_pending;
+    }
+    void separate()
+    {
+        if (m_fieldsOnLine++ > 0) {
+            *room(1) = ',';
+            ++m_pending;
+        }
+    }
+    void flush();
+
+    QByteArray& m_out;
+    int m_fieldsOnLine = 0;
+    qsizetype m_pending = 0;
+    char m_buffer[BufferSize];
+};

@@ -1,0 +1,67 @@
+#include "settingsfile.h"
+
+#include "commafields.h"
+#include "programstate.h"
+
+const char* const SettingsFileName = "Personal.Lot";
+
+namespace {
+
+// The five fields of a sound file fit in a few hundred bytes; the reader ignores
+// whatever follows them, so only the start of a larger file is read.
+constexpr qint64 SettingsReadLimit = 64 * 1024;
+
+}  // namespace
+
+void LoadSettings(ProgramState& state)
+{
+    bool complete = false;
+    if (const auto bytes = ReadFileBytes(QString::fromLatin1(SettingsFileName), SettingsReadLimit, true)) {
+        const QString decoded = DecodeWindows1252(*bytes);
+        FieldReader reader(decoded);
+        // Each value is taken as soon as it is read, so a text read before a failure stays.
+        auto whole = [&](int& into) {
+            const auto value = reader.readWhole();
+            if (value)
+                into = *value;
+            return value.has_value();
+        };
+        auto text = [&](QString& into) {
+            auto value = reader.readText();
+            if (value)
+                into = std::move(*value);
+            return value.has_value();
+        };
+        complete = whole(state.DefaultPicks) && whole(state.DefaultHighNum)
+                   && whole(state.DefaultEntries) && text(state.CurrencySymbol)
+                   && text(state.OwnerName);
+    }
+    if (!complete) {
+        state.DefaultPicks = 6;
+        state.DefaultHighNum = 49;
+        state.DefaultEntries = 1;
+    }
+    if (state.DefaultPicks < 1 || state.DefaultPicks > 10)
+        state.DefaultPicks = 6;
+    if (state.DefaultHighNum < 1 || state.DefaultHighNum > Limits::MaxNumber)
+        state.DefaultHighNum = 49;
+    if (state.DefaultEntries < 1 || state.DefaultEntries > 10)
+        state.DefaultEntries = 1;
+    if (state.CurrencySymbol.isEmpty())
+        state.CurrencySymbol = QStringLiteral("$");
+    state.PrintPageLines = 53;
+    state.HighestNumber = state.DefaultHighNum;
+}
+
+bool WriteSettings(const ProgramState& state)
+{
+    QByteArray bytes;
+    FieldWriter writer(bytes);
+    writer.writeWhole(state.DefaultPicks);
+    writer.writeWhole(state.DefaultHighNum);
+    writer.writeWhole(state.DefaultEntries);
+    writer.writeText(state.CurrencySymbol);
+    writer.writeText(state.OwnerName);
+    writer.endLine();
+    return WriteFileWhole(QString::fromLatin1(SettingsFileName), bytes);
+}

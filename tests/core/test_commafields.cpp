@@ -1,0 +1,289 @@
+#include "cellprint.h"
+#include "core/commafields.h"
+
+#include <QLocale>
+#include <QStringDecoder>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+Cell Whole(qint64 v) { return Cell::fromWhole(v); }
+Cell Real(double v) { return Cell::fromReal(v); }
+Cell Text(const QString& t) { return Cell::fromText(t); }
+Cell Date(int y, int m, int d) { return Cell::fromDate(QDate(y, m, d)); }
+
+QByteArray AllBytes()
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(static_cast<char>(b));
+    return bytes;
+}
+
+}  // namespace
+
+class TestCommaFields : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // Where fields begin and end, whatever the line ends.
+    void splitting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("commas") << "1,2,3" << QStringList{"1", "2", "3"};
+        QTest::newRow("every line end")
+            << "1\r\n2\n3\r4" << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("blank lines are passed over")
+            << "\r\n1\r\n\r\n\n  \r\n2\r\n\r\n" << QStringList{"1", "2"};
+        QTest::newRow("two commas hold an empty field") << "1,,3" << QStringList{"1", "", "3"};
+        QTest::newRow("comma before the line end")
+            << "1,2,\r\n3" << QStringList{"1", "2", "", "3"};
+        QTest::newRow("comma at the very end") << "1,2," << QStringList{"1", "2", ""};
+        QTest::newRow("blanks around fields") << "  1 ,\t2  \r\n  3" << QStringList{"1", "2", "3"};
+        QTest::newRow("commas inside quotes") << "\"a,b\",c" << QStringList{"a,b", "c"};
+        QTest::newRow("after the closing quote")
+            << "\"a\" tail,b" << QStringList{"a", "b"};
+        QTest::newRow("nothing") << "" << QStringList{};
+        QTest::newRow("only line ends") << "\r\n\n\r" << QStringList{};
+        QTest::newRow("quote does not span lines") << "1,\"a\r\nb\",2" << QStringList{"1"};
+    }
+    void splitting()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, fields);
+        FieldReader reader(text);
+        QStringList got;
+        while (const auto field = reader.readText())
+            got.append(*field);
+        QCOMPARE(got, fields);
+        QVERIFY(reader.failed());
+        QVERIFY(!reader.readText());
+    }
+
+    // A field read as a cell, then the next field still found. A failure sticks.
+    void readCell_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<Cell>("cell");
+        QTest::newRow("whole") << "7" << true << Whole(7);
+        QTest::newRow("negative") << "-12" << true << Whole(-12);
+        QTest::newRow("plus sign") << "+5" << true << Whole(5);
+        QTest::newRow("leading zeros") << "000000000000000000000049" << true << Whole(49);
+        QTest::newRow("beyond 16 bits") << "99999999999" << true << Whole(99999999999LL);
+        QTest::newRow("beyond 64 bits") << "99999999999999999999" << true << Real(1e20);
+        QTest::newRow("fraction") << "12.5" << true << Real(12.5);
+        QTest::newRow("point zero is real") << "7.0" << true << Real(7.0);
+        QTest::newRow("point first") << ".5" << true << Real(0.5);
+        QTest::newRow("exponent is real") << "1e3" << true << Real(1000.0);
+        QTest::newRow("too small to tell from 0") << "1e-400" << true << Real(0.0);
+        QTest::newRow("quoted") << "\"a, b\"" << true << Text("a, b");
+        QTest::newRow("quoted number stays text") << "\"7\"" << true << Text("7");
+        QTest::newRow("empty quotes") << "\"\"" << true << Text("");
+        QTest::newRow("date") << "#1998-01-03#" << true << Date(1998, 1, 3);
+        QTest::newRow("date, one-digit parts") << "#1998-1-3#" << true << Date(1998, 1, 3);
+        QTest::newRow("leap day") << "#2000-02-29#" << true << Date(2000, 2, 29);
+        QTest::newRow("empty") << "" << true << Cell();
+        QTest::newRow("blanks only") << "   " << true << Cell();
+        QTest::newRow("word") << "abc" << true << Text("abc");
+        QTest::newRow("dangling exponent") << "1e" << true << Text("1e");
+        QTest::newRow("sign alone") << "-" << true << Text("-");
+        QTest::newRow("inf is a word") << "inf" << true << Text("inf");
+        QTest::newRow("number then letters") << "12abc" << true << Text("12abc");
+        QTest::newRow("two numbers") << "7 8" << true << Text("7 8");
+        QTest::newRow("hex is a word") << "0x1F" << true << Text("0x1F");
+        QTest::newRow("month 13") << "#1998-13-45#" << false << Cell();
+        QTest::newRow("30 February") << "#1998-02-30#" << false << Cell();
+        QTest::newRow("29 February 1900") << "#1900-02-29#" << false << Cell();
+        QTest::newRow("two-digit year") << "#98-01-03#" << false << Cell();
+        QTest::newRow("no closing hash") << "#1998-01-03" << false << Cell();
+        QTest::newRow("time in the date") << "#1998-01-03 12:00#" << false << Cell();
+        QTest::newRow("hash word") << "#abc#" << false << Cell();
+        QTest::newRow("hash alone") << "#" << false << Cell();
+        QTest::newRow("overflow") << "1e400" << false << Cell();
+        QTest::newRow("negative overflow") << "-1e400" << false << Cell();
+        QTest::newRow("400 digits") << QString(400, u'9') << false << Cell();
+        QTest::newRow("unmatched quote") << "\"open" << false << Cell();
+    }
+    void readCell()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, ok);
+        QFETCH(Cell, cell);
+        const QString text = field + QStringLiteral(",7\r\n");
+        FieldReader reader(text);
+        Cell got = Text("untouched");
+        QCOMPARE(reader.readCell(got), ok);
+        Cell next;
+        if (ok) {
+            QCOMPARE(got, cell);
+            QVERIFY(reader.readCell(next));
+            QCOMPARE(next, Whole(7));
+        } else {
+            QCOMPARE(got, Text("untouched"));
+            QVERIFY(!reader.readCell(next));
+        }
+    }
+
+    void readWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "49" << true << 49;
+        QTest::newRow("blanks") << "  7  " << true << 7;
+        QTest::newRow("top") << "32767" << true << 32767;
+        QTest::newRow("bottom") << "-32768" << true << -32768;
+        QTest::newRow("half down to even") << "2.5" << true << 2;
+        QTest::newRow("half up to even") << "3.5" << true << 4;
+        QTest::newRow("rounds to the top") << "32767.4" << true << 32767;
+        QTest::newRow("rounds past the top") << "32767.5" << false << 0;
+        QTest::newRow("rounds to the bottom") << "-32768.5" << true << -32768;
+        QTest::newRow("exponent") << "1e3" << true << 1000;
+        QTest::newRow("above") << "32768" << false << 0;
+        QTest::newRow("below") << "-32769" << false << 0;
+        QTest::newRow("far above") << "99999999999" << false << 0;
+        QTest::newRow("overflow") << "1e400" << false << 0;
+        QTest::newRow("date") << "#1998-01-03#" << false << 0;
+        QTest::newRow("quoted") << "\"7\"" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("word") << "six" << false << 0;
+        QTest::newRow("number then letters") << "6x" << false << 0;
+    }
+    void readWhole()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        const QString text = field + QStringLiteral(",1");
+        FieldReader reader(text);
+        const auto got = reader.readWhole();
+        QCOMPARE(got.has_value(), ok);
+        if (ok) {
+            QCOMPARE(*got, value);
+            QCOMPARE(reader.readWhole(), std::optional<int>(1));
+        }
+    }
+
+    void readText_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("quoted") << "\"Lotto 6/49\"" << "Lotto 6/49";
+        QTest::newRow("quoted blanks kept") << "\"  two  \"" << "  two  ";
+        QTest::newRow("unquoted") << "Plain title" << "Plain title";
+        QTest::newRow("unquoted, blanks dropped") << "  Plain  " << "Plain";
+        QTest::newRow("number") << "12" << "12";
+        QTest::newRow("date literal as written") << "#1998-01-03#" << "#1998-01-03#";
+        QTest::newRow("empty") << "" << "";
+    }
+    void readText()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        const QString text = field + QStringLiteral(",next\r\n");
+        FieldReader reader(text);
+        QCOMPARE(reader.readText(), std::optional<QString>(value));
+    }
+
+    // What each kind of cell becomes in the file, and what the reader makes of it.
+    void writeCell_data()
+    {
+        QTest::addColumn<Cell>("cell");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<Cell>("readBack");
+        QTest::newRow("whole") << Whole(7) << QByteArray("7") << Whole(7);
+        QTest::newRow("negative") << Whole(-3) << QByteArray("-3") << Whole(-3);
+        QTest::newRow("large whole") << Whole(99999999999LL) << QByteArray("99999999999")
+                                     << Whole(99999999999LL);
+        QTest::newRow("real") << Real(12.5) << QByteArray("12.5") << Real(12.5);
+        QTest::newRow("shortest form") << Real(0.1) << QByteArray("0.1") << Real(0.1);
+        QTest::newRow("whole real has no point") << Real(12.0) << QByteArray("12") << Whole(12);
+        QTest::newRow("negative zero") << Real(-0.0) << QByteArray("0") << Whole(0);
+        QTest::newRow("huge real, no exponent")
+            << Real(1e20) << QByteArray("100000000000000000000") << Real(1e20);
+        QTest::newRow("infinity cannot be kept")
+            << Real(std::numeric_limits<double>::infinity()) << QByteArray("0") << Whole(0);
+        QTest::newRow("text") << Text("Extracted") << QByteArray("\"Extracted\"") << Text("Extracted");
+        QTest::newRow("text with commas") << Text("a, b, c") << QByteArray("\"a, b, c\"")
+                                          << Text("a, b, c");
+        QTest::newRow("quote becomes apostrophe")
+            << Text("Joe's \"best\"") << QByteArray("\"Joe's 'best'\"") << Text("Joe's 'best'");
+        QTest::newRow("line break becomes blank")
+            << Text("one\r\ntwo") << QByteArray("\"one  two\"") << Text("one  two");
+        QTest::newRow("euro") << Text(QStringLiteral("5 \u20AC")) << QByteArray("\"5 \x80\"")
+                              << Text(QStringLiteral("5 \u20AC"));
+        QTest::newRow("outside the character set")
+            << Text(QStringLiteral("\u65E5\U0001F600")) << QByteArray("\"??\"") << Text("??");
+        QTest::newRow("date") << Date(1998, 1, 3) << QByteArray("#1998-01-03#") << Date(1998, 1, 3);
+        QTest::newRow("early year padded") << Date(99, 5, 6) << QByteArray("#0099-05-06#")
+                                           << Date(99, 5, 6);
+        QTest::newRow("empty") << Cell() << QByteArray("") << Cell();
+    }
+    void writeCell()
+    {
+        QFETCH(Cell, cell);
+        QFETCH(QByteArray, written);
+        QFETCH(Cell, readBack);
+        QByteArray out;
+        FieldWriter writer(out);
+        QVERIFY(writer.writeCell(cell));
+        writer.writeWhole(1);
+        writer.endLine();
+        QCOMPARE(out, written + ",1\r\n");
+
+        const QString text = DecodeWindows1252(out);
+        FieldReader reader(text);
+        Cell got;
+        QVERIFY(reader.readCell(got));
+        QCOMPARE(got, readBack);
+        QVERIFY(reader.readCell(got));
+        QCOMPARE(got, Whole(1));
+    }
+
+    void unwritableDateWritesNothing()
+    {
+        QByteArray out;
+        FieldWriter writer(out);
+        writer.writeWhole(1);
+        QVERIFY(!writer.writeDate(QDate()));
+        QVERIFY(!writer.writeCell(Cell::fromDate(QDate(10000, 1, 1))));
+        writer.writeEmpty();
+        writer.writeWhole(3);
+        writer.endLine();
+        QCOMPARE(out, QByteArray("1,,3\r\n"));
+    }
+
+    // The table checked against the platform's own codec, where it has one.
+    void windows1252MatchesPlatformCodec()
+    {
+        QStringDecoder platform("windows-1252");
+        if (!platform.isValid())
+            QSKIP("this Qt has no Windows-1252 codec to compare with");
+        const QByteArray bytes = AllBytes();
+        const QString expected = platform(bytes);
+        QCOMPARE(DecodeWindows1252(bytes), expected);
+    }
+
+    void windows1252RoundTrip()
+    {
+        const QByteArray bytes = AllBytes();
+        QByteArray out;
+        AppendWindows1252(out, DecodeWindows1252(bytes));
+        QCOMPARE(out, bytes);
+
+        // C1 control 0x80 has no byte of its own: 0x80 is the euro sign.
+        out.clear();
+        AppendWindows1252(out, QStringLiteral("\u0080\u20AC\u00C4"));
+        QCOMPARE(out, QByteArray("?\x80\xC4"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommaFields)
+#include "test_commafields.moc"

@@ -1,0 +1,615 @@
+#include "cellprint.h"
+#include "core/drawfile.h"
+#include "core/programstate.h"
+#include "lockedfolder.h"
+#include "scriptedservices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString OldFormat = QStringLiteral("File in wrong or old format. Will try to load it.");
+const QString NotFound =
+    QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+const QString BadFilename = QStringLiteral(" Bad Filename. Must be in the form MYFILE.LTO");
+
+QString Fixture(const QString& name)
+{
+    return QStringLiteral(BREVANTO_TEST_DATA "/draws/") + name;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// As start-up leaves it: no draws, the shape of the default settings.
+ProgramState StartedState()
+{
+    ProgramState state;
+    SizeTables(state);
+    state.DefaultPicks = 6;
+    state.DefaultHighNum = 49;
+    ShapeEmptyDatabase(state);
+    return state;
+}
+
+void SetRow(ProgramState& state, int row, const Cell& number, const Cell& date,
+            const QList<Cell>& numbers)
+{
+    state.DrawTable(0, row) = number;
+    state.DrawTable(1, row) = date;
+    for (int c = 0; c < numbers.size(); ++c)
+        state.DrawTable(2 + c, row) = numbers[c];
+}
+
+QList<Cell> Wholes(const QList<int>& values)
+{
+    QList<Cell> cells;
+    for (int v : values)
+        cells.append(Cell::fromWhole(v));
+    return cells;
+}
+
+// Two draws of a 6/49 lottery, as read from a file.
+ProgramState ExampleState()
+{
+    ProgramState state = StartedState();
+    state.RecordCount = 2;
+    state.DbTitle = QStringLiteral("Extracted");
+    state.AdaNextDays = 7;
+    state.DbFileName = QStringLiteral("Lotto.lto");
+    SetRow(state, 1, Cell::fromWhole(1), Cell::fromDate(QDate(1998, 1, 3)),
+           Wholes({5, 12, 23, 34, 40, 45}));
+    SetRow(state, 2, Cell::fromWhole(2), Cell::fromDate(QDate(1998, 1, 10)),
+           Wholes({2, 9, 17, 28, 33, 47}));
+    return state;
+}
+
+QStringList Texts(const ScriptedServices& services)
+{
+    QStringList texts;
+    for (const auto& message : services.messages)
+        texts.append(message.text);
+    return texts;
+}
+
+bool TableIsEmpty(const CellTable& table)
+{
+    for (int r = 0; r < table.rows(); ++r)
+        for (int c = 0; c < table.columns(); ++c)
+            if (!table(c, r).isEmpty())
+                return false;
+    return true;
+}
+
+OpenOutcome Open(ProgramState& state, ScriptedServices& services, const QString& path)
+{
+    services.paths.enqueue(path);
+    return LoadDrawFile(state, services);
+}
+
+}  // namespace
+
+class TestDrawFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+
+    void fileDirectory_data()
+    {
+        QTest::addColumn<int>("appMode");
+        QTest::addColumn<int>("dialog");  // -1: no dialog
+        QTest::addColumn<QString>("initialName");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("pattern");
+        const QString draws = QStringLiteral("Lottery Winning Numbers Database (*.lto)");
+        const QString sheets = QStringLiteral("Investment Tracker Databases (*.inv)");
+        const int open = int(FileDialogMode::Open), save = int(FileDialogMode::Save);
+        QTest::newRow("open draws") << 1 << open << "Lotto.lto" << draws << "*.lto";
+        QTest::newRow("save draws") << 2 << save << "Lotto.lto" << draws << "*.lto";
+        QTest::newRow("open sheet") << 3 << open << "Money.inv" << sheets << "*.inv";
+        QTest::newRow("save sheet") << 4 << save << "Money.inv" << sheets << "*.inv";
+        QTest::newRow("no dialog for 5") << 5 << -1 << "" << "" << "";
+    }
+    void fileDirectory()
+    {
+        QFETCH(int, appMode);
+        QFETCH(int, dialog);
+        QFETCH(QString, initialName);
+        QFETCH(QString, description);
+        QFETCH(QString, pattern);
+        ProgramState state;
+        state.DbFileName = QStringLiteral("Lotto.lto");
+        state.InvFileName = QStringLiteral("Money.inv");
+        state.DialogPath = QStringLiteral("earlier");
+        state.AppMode = appMode;
+        ScriptedServices services;
+        services.paths.enqueue(QStringLiteral("/home/me/chosen"));
+        FileDirectory(state, services);
+        QCOMPARE(state.AppMode, appMode);
+        if (dialog < 0) {
+            QVERIFY(services.fileRequests.isEmpty());
+            QCOMPARE(state.DialogPath, QStringLiteral("earlier"));
+            return;
+        }
+        QCOMPARE(services.fileRequests.size(), 1);
+        const auto& request = services.fileRequests.first();
+        QCOMPARE(int(request.mode), dialog);
+        QCOMPARE(request.initialName, initialName);
+        QCOMPARE(request.filter.description, description);
+        QCOMPARE(request.filter.pattern, pattern);
+        QCOMPARE(state.DialogPath, QStringLiteral("/home/me/chosen"));
+
+        // Cancelled, or a dialog that gives back no name.
+        for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>(QString())}) {
+            state.AppMode = appMode;
+            state.DialogPath = QStringLiteral("earlier");
+            services.paths.enqueue(answer);
+            FileDirectory(state, services);
+            QCOMPARE(state.AppMode, int(AppModes::Cancelled));
+            QVERIFY(state.DialogPath.isEmpty());
+        }
+    }
+
+    // The exact form of a file, including cells as the editor leaves them.
+    void writesTheFileForm()
+    {
+        ProgramState state = ExampleState();
+        QByteArray out;
+        QVERIFY(WriteDrawFile(state, out));
+        QCOMPARE(out, QByteArray("2,8,49,\"Extracted\",0,7,7\r\n"
+                                 "1,#1998-01-03#,5,12,23,34,40,45,0,0,0,0\r\n"
+                                 "2,#1998-01-10#,2,9,17,28,33,47,0,0,0,0\r\n"));
+
+        state.RecordCount = 3;
+        SetRow(state, 3, Cell::fromReal(3.0), Cell::fromText(QStringLiteral("1/14/1998")),
+               {Cell::fromReal(1.0), Cell(), Cell::fromText(QStringLiteral(" 7")),
+                Cell::fromReal(12.5), Cell::fromReal(30.0), Cell::fromReal(40.0)});
+        QVERIFY(WriteDrawFile(state, out));
+        QVERIFY(out.endsWith("3,#1998-01-14#,1,0,7,12.5,30,40,0,0,0,0\r\n"));
+    }
+
+    // Saved, then opened again in a fresh run.
+    void roundTrip()
+    {
+        QTemporaryDir dir;
+        ProgramState state = ExampleState();
+        state.DbChanged = 1;
+        state.DrawTable(1, 2) = Cell::fromText(QStringLiteral("1/10/1998"));  // typed in the editor
+        state.DrawTable(2, 2) = Cell::fromReal(2.0);
+        state.DrawTable(3, 2) = Cell();
+        ScriptedServices services;
+        services.paths.enqueue(dir.filePath(QStringLiteral("Saved.lto")));
+        SaveDrawFile(state, services);
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(services.fileRequests.size(), 1);
+        QCOMPARE(int(services.fileRequests[0].mode), int(FileDialogMode::Save));
+        QCOMPARE(services.fileRequests[0].initialName, QStringLiteral("Lotto.lto"));
+        QCOMPARE(state.DbFileName, QStringLiteral("Saved.lto"));
+        QCOMPARE(state.DbChanged, 0);
+        QCOMPARE(state.AppMode, int(AppModes::None));
+        QVERIFY(state.DialogPath.isEmpty());
+
+        ProgramState reopened = StartedState();
+        ScriptedServices again;
+        QCOMPARE(Open(reopened, again, dir.filePath(QStringLiteral("Saved.lto"))), OpenOutcome::Opened);
+        QVERIFY(again.messages.isEmpty());
+        QCOMPARE(reopened.RecordCount, 2);
+        QCOMPARE(reopened.NumColumns, 8);
+        QCOMPARE(reopened.HighestNumber, 49);
+        QCOMPARE(reopened.DbTitle, QStringLiteral("Extracted"));
+        QCOMPARE(reopened.DbFileName, QStringLiteral("Saved.lto"));
+        const QList<Cell> row2 = {Cell::fromWhole(2), Cell::fromDate(QDate(1998, 1, 10)),
+                                  Cell::fromWhole(2), Cell::fromWhole(0), Cell::fromWhole(17),
+                                  Cell::fromWhole(28), Cell::fromWhole(33), Cell::fromWhole(47),
+                                  Cell::fromWhole(0), Cell::fromWhole(0), Cell::fromWhole(0),
+                                  Cell::fromWhole(0)};
+        for (int c = 0; c < 12; ++c)
+            QCOMPARE(reopened.DrawTable(c, 2), row2[c]);
+        QCOMPARE(reopened.DrawTable(1, 1), Cell::fromDate(QDate(1998, 1, 3)));
+        QVERIFY(reopened.DrawTable(0, 3).isEmpty());
+    }
+
+    void titles_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("commas") << "Lotto, 6, 49" << "Lotto, 6, 49";
+        QTest::newRow("euro") << QStringLiteral("\u20AC Jackpot") << QStringLiteral("\u20AC Jackpot");
+        QTest::newRow("quote") << "Joe's \"lucky\" draws" << "Joe's 'lucky' draws";
+        QTest::newRow("blanks kept") << "  Wednesday  " << "  Wednesday  ";
+        QTest::newRow("empty") << "" << "";
+    }
+    void titles()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, stored);
+        QTemporaryDir dir;
+        ProgramState state = ExampleState();
+        state.DbTitle = title;
+        QByteArray bytes;
+        QVERIFY(WriteDrawFile(state, bytes));
+        const QString path = dir.filePath(QStringLiteral("Title.lto"));
+        QVERIFY(WriteBytes(path, bytes));
+        ProgramState reopened = StartedState();
+        ScriptedServices services;
+        QCOMPARE(Open(reopened, services, path), OpenOutcome::Opened);
+        QCOMPARE(reopened.DbTitle, stored);
+        QCOMPARE(reopened.RecordCount, 2);
+    }
+
+    void opensGoodFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QList<int>>("ada");
+        QTest::newRow("well formed")
+            << "well-formed.lto" << QStringList{} << 5
+            << QStringLiteral("Lotto 6/49, Saturday \u20AC draws") << QList<int>{3, 4, 4};
+        QTest::newRow("older header") << "older-header.lto" << QStringList{OldFormat} << 2
+                                      << "Old style" << QList<int>{0, 7, 7};
+        QTest::newRow("extra lines ignored")
+            << "extra-lines.lto" << QStringList{} << 2 << "Extra" << QList<int>{0, 7, 7};
+        QTest::newRow("LF, CR and blank lines")
+            << "mixed-line-ends.lto" << QStringList{} << 3 << "Mixed" << QList<int>{0, 7, 7};
+        QTest::newRow("no draws") << "no-draws.lto" << QStringList{} << 0 << "Nothing yet"
+                                  << QList<int>{0, 7, 7};
+    }
+    void opensGoodFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, messages);
+        QFETCH(int, records);
+        QFETCH(QString, title);
+        QFETCH(QList<int>, ada);
+        ProgramState state = ExampleState();
+        state.Ada1Days = 5;
+        state.Ada2Days = 2;
+        state.AdaNextDays = 2;
+        ScriptedServices services;
+        QCOMPARE(Open(state, services, Fixture(file)), OpenOutcome::Opened);
+        QCOMPARE(Texts(services), messages);
+        for (const auto& message : services.messages) {
+            QCOMPARE(message.title, QStringLiteral("Loading Error"));
+            QCOMPARE(message.style, int(MsgStyle::OkOnly));
+        }
+        QCOMPARE(state.RecordCount, records);
+        QCOMPARE(state.NumColumns, 8);
+        QCOMPARE(state.HighestNumber, 49);
+        QCOMPARE(state.DbTitle, title);
+        QCOMPARE((QList<int>{state.Ada1Days, state.Ada2Days, state.AdaNextDays}), ada);
+        QCOMPARE(state.DbFileName, file);
+        QCOMPARE(state.DrawTable.rows(), 2003);
+        for (int r = 1; r <= records; ++r) {
+            QCOMPARE(state.DrawTable(0, r), Cell::fromWhole(r));
+            QCOMPARE(state.DrawTable(1, r).kind(), Cell::Kind::Date);
+            QCOMPARE(state.DrawTable(11, r), Cell::fromWhole(0));
+        }
+        QVERIFY(state.DrawTable(0, records + 1).isEmpty());
+        QVERIFY(services.busy);
+        QCOMPARE(state.AppMode, int(AppModes::None));
+        QVERIFY(state.DialogPath.isEmpty());
+    }
+
+    // Any damaged file ends in the loading messages and an empty, sound database.
+    void refusesBadFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList both{OldFormat, NotFound};
+        for (const char* name :
+             {"empty.lto", "header-only.lto", "garbage.lto", "truncated.lto", "count-above-file.lto",
+              "count-2003.lto", "count-minus-1.lto", "count-99999999999.lto", "columns-13.lto",
+              "highest-61.lto", "unmatched-quote.lto", "bad-date.lto", "number-overflow.lto"})
+            QTest::newRow(name) << Fixture(QString::fromLatin1(name)) << both;
+        QTest::newRow("missing file") << "<missing>" << QStringList{NotFound};
+        QTest::newRow("a folder") << "<folder>" << QStringList{NotFound};
+    }
+    void refusesBadFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, messages);
+        QTemporaryDir dir;
+        if (file == QStringLiteral("<missing>"))
+            file = dir.filePath(QStringLiteral("missing.lto"));
+        else if (file == QStringLiteral("<folder>"))
+            file = dir.path();
+        ProgramState state = ExampleState();
+        state.DbChanged = 0;
+        ScriptedServices services;
+        services.busy = true;
+        QCOMPARE(Open(state, services, file), OpenOutcome::Failed);
+        QCOMPARE(Texts(services), messages);
+        for (const auto& message : services.messages) {
+            QCOMPARE(message.title, QStringLiteral("Loading Error"));
+            QCOMPARE(message.style, int(MsgStyle::OkOnly));
+        }
+        QCOMPARE(state.RecordCount, 0);
+        QVERIFY(state.DbTitle.isEmpty());
+        QVERIFY(state.DbFileName.isEmpty());
+        QCOMPARE(state.DbChanged, 0);
+        QCOMPARE(state.DrawTable.columns(), 12);
+        QCOMPARE(state.DrawTable.rows(), 2003);
+        QVERIFY(TableIsEmpty(state.DrawTable));
+        QCOMPARE(state.PrintLines.size(), 4);
+        // Values refused by the reader never reach the tables' shape.
+        QCOMPARE(state.NumColumns, 8);
+        QCOMPARE(state.HighestNumber, 49);
+        QVERIFY(state.Ada1Days >= 0 && state.Ada1Days <= 6);
+        QVERIFY(state.Ada2Days >= 0 && state.Ada2Days <= 7);
+        QVERIFY(state.AdaNextDays >= 0 && state.AdaNextDays <= 7);
+        QVERIFY(!services.busy);
+        QCOMPARE(state.AppMode, int(AppModes::None));
+        QVERIFY(state.DialogPath.isEmpty());
+    }
+
+    // Ten-megabyte lines are made here rather than kept with the sources.
+    void refusesHugeLines_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<char>("fill");
+        const QByteArray header("1,8,49,\"Long\",0,7,7\r\n");
+        QTest::newRow("letters") << header << 'x';
+        QTest::newRow("digits") << header << '9';
+        QTest::newRow("open quote") << header + '"' << 'y';
+        QTest::newRow("open title") << QByteArray("3,8,49,\"") << 'z';
+    }
+    void refusesHugeLines()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(char, fill);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Long.lto"));
+        QVERIFY(WriteBytes(path, before + QByteArray(10 * 1024 * 1024, fill) + "\r\n"));
+        ProgramState state = ExampleState();
+        ScriptedServices services;
+        QCOMPARE(Open(state, services, path), OpenOutcome::Failed);
+        QCOMPARE(Texts(services), (QStringList{OldFormat, NotFound}));
+        QCOMPARE(state.RecordCount, 0);
+    }
+
+    // The shape read before the failure stays; the second try has reset the date advance.
+    void failedOpenKeepsTheShapeRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Short.lto"));
+        QVERIFY(WriteBytes(path, "4,10,60,\"Ten\",2,5,5\r\n1,#1998-01-03#,1,2,3,4,5,6,7,8,0,0\r\n"));
+        ProgramState state = ExampleState();
+        ScriptedServices services;
+        QCOMPARE(Open(state, services, path), OpenOutcome::Failed);
+        QCOMPARE(state.NumColumns, 10);
+        QCOMPARE(state.HighestNumber, 60);
+        QCOMPARE((QList<int>{state.Ada1Days, state.Ada2Days, state.AdaNextDays}),
+                 (QList<int>{0, 7, 7}));
+        QCOMPARE(state.RecordCount, 0);
+    }
+
+    void fullestDatabaseLoads()
+    {
+        QTemporaryDir dir;
+        ProgramState state = StartedState();
+        state.RecordCount = Limits::MaxRecords;
+        state.AdaNextDays = 7;
+        for (int r = 1; r <= state.RecordCount; ++r)
+            SetRow(state, r, Cell::fromWhole(r), Cell::fromDate(QDate(1960, 1, 2).addDays(7 * r)),
+                   Wholes({1, 2, 3, 4, 5, 6, 0, 0, 0, 0}));
+        QByteArray bytes;
+        QVERIFY(WriteDrawFile(state, bytes));
+        const QString path = dir.filePath(QStringLiteral("Full.lto"));
+        QVERIFY(WriteBytes(path, bytes));
+        ProgramState reopened = StartedState();
+        ScriptedServices services;
+        QCOMPARE(Open(reopened, services, path), OpenOutcome::Opened);
+        QCOMPARE(reopened.RecordCount, 2002);
+        QCOMPARE(reopened.DrawTable(0, 2002), Cell::fromWhole(2002));
+        QCOMPARE(reopened.DrawTable, state.DrawTable);
+    }
+
+    void resaveIsByteForByte()
+    {
+        QTemporaryDir dir;
+        ProgramState state = StartedState();
+        ScriptedServices services;
+        QCOMPARE(Open(state, services, Fixture(QStringLiteral("well-formed.lto"))), OpenOutcome::Opened);
+        const QString copy = dir.filePath(QStringLiteral("Copy.lto"));
+        services.paths.enqueue(copy);
+        SaveDrawFile(state, services);
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(services.fileRequests.last().initialName, QStringLiteral("well-formed.lto"));
+        QCOMPARE(ReadBytes(copy), ReadBytes(Fixture(QStringLiteral("well-formed.lto"))));
+    }
+
+    void cancelledOpenKeepsTheDatabase()
+    {
+        ProgramState state = ExampleState();
+        const CellTable before = state.DrawTable;
+        ScriptedServices services;
+        services.paths.enqueue(std::nullopt);
+        QCOMPARE(LoadDrawFile(state, services), OpenOutcome::Cancelled);
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(services.fileRequests.size(), 1);
+        QCOMPARE(services.fileRequests[0].initialName, QStringLiteral("Lotto.lto"));
+        QVERIFY(state.DrawTable == before);
+        QCOMPARE(state.RecordCount, 2);
+        QCOMPARE(state.DbTitle, QStringLiteral("Extracted"));
+        QCOMPARE(state.DbFileName, QStringLiteral("Lotto.lto"));
+        QCOMPARE(state.AppMode, int(AppModes::None));
+        QVERIFY(state.DialogPath.isEmpty());
+    }
+
+    // Opening over draws not yet saved asks first; Yes goes back to save them.
+    void openOverUnsavedDraws_data()
+    {
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("cancelDialog");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("changedAfter");
+        QTest::addColumn<int>("recordsAfter");
+        const int stay = int(OpenOutcome::StayForSave), opened = int(OpenOutcome::Opened),
+                  cancelled = int(OpenOutcome::Cancelled);
+        QTest::newRow("yes stays") << 1 << 2 << MsgAnswer::Yes << false << true << stay << 1 << 2;
+        QTest::newRow("no opens") << 1 << 2 << MsgAnswer::No << false << true << opened << 0 << 5;
+        QTest::newRow("no, then cancel keeps them unsaved")
+            << 1 << 2 << MsgAnswer::No << true << true << cancelled << 1 << 2;
+        QTest::newRow("saved draws, no question")
+            << 0 << 2 << MsgAnswer::Yes << false << false << opened << 0 << 5;
+        QTest::newRow("no draws, no question")
+            << 1 << 0 << MsgAnswer::Yes << false << false << opened << 0 << 5;
+    }
+    void openOverUnsavedDraws()
+    {
+        QFETCH(int, changed);
+        QFETCH(int, records);
+        QFETCH(int, answer);
+        QFETCH(bool, cancelDialog);
+        QFETCH(bool, asked);
+        QFETCH(int, outcome);
+        QFETCH(int, changedAfter);
+        QFETCH(int, recordsAfter);
+        ProgramState state = ExampleState();
+        state.DbChanged = changed;
+        state.RecordCount = records;
+        ScriptedServices services;
+        services.answers.enqueue(answer);
+        if (cancelDialog)
+            services.paths.enqueue(std::nullopt);
+        else
+            services.paths.enqueue(Fixture(QStringLiteral("well-formed.lto")));
+        QCOMPARE(int(LoadDrawFile(state, services)), outcome);
+        QCOMPARE(services.messages.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(services.messages[0].title, QStringLiteral("Changed File in Memory"));
+            QCOMPARE(services.messages[0].style, int(MsgStyle::YesNo));
+        }
+        QCOMPARE(services.fileRequests.size(), outcome == int(OpenOutcome::StayForSave) ? 0 : 1);
+        QCOMPARE(state.DbChanged, changedAfter);
+        QCOMPARE(state.RecordCount, recordsAfter);
+    }
+
+    void exitQuestion_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("goBack");
+        QTest::addColumn<int>("changedAfter");
+        QTest::newRow("yes") << "Lotto.lto" << MsgAnswer::Yes << true << 1;
+        QTest::newRow("no") << "Lotto.lto" << MsgAnswer::No << false << 0;
+        QTest::newRow("never saved") << "" << MsgAnswer::Yes << true << 1;
+    }
+    void exitQuestion()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, answer);
+        QFETCH(bool, goBack);
+        QFETCH(int, changedAfter);
+        ProgramState state = ExampleState();
+        state.DbFileName = fileName;
+        state.DbChanged = 1;
+        ScriptedServices services;
+        services.answers.enqueue(answer);
+        QCOMPARE(AskToKeepUnsavedDraws(state, services), goBack);
+        QCOMPARE(state.DbChanged, changedAfter);
+        QCOMPARE(services.messages.size(), 1);
+        QCOMPARE(services.messages[0].text,
+                 fileName
+                     + " file in memory will be erased. Do you want to go back and Save File to Disk?.");
+        QCOMPARE(services.messages[0].title, QStringLiteral("Changed File in Memory"));
+        QCOMPARE(services.messages[0].style, int(MsgStyle::YesNo));
+    }
+
+    void saveWithoutDraws()
+    {
+        ProgramState state = StartedState();
+        state.DbChanged = 1;
+        ScriptedServices services;
+        SaveDrawFile(state, services);
+        QCOMPARE(Texts(services), QStringList{QStringLiteral("No Records to Save")});
+        QCOMPARE(services.messages[0].title, QStringLiteral("Help"));
+        QCOMPARE(services.messages[0].style, int(MsgStyle::OkOnly));
+        QVERIFY(services.fileRequests.isEmpty());
+        QCOMPARE(state.DbChanged, 0);
+        QCOMPARE(state.AppMode, int(AppModes::None));
+    }
+
+    void cancelledSaveKeepsTheChange()
+    {
+        ProgramState state = ExampleState();
+        state.DbChanged = 1;
+        ScriptedServices services;
+        services.paths.enqueue(std::nullopt);
+        SaveDrawFile(state, services);
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(services.fileRequests.size(), 1);
+        QCOMPARE(state.DbChanged, 1);
+        QCOMPARE(state.DbFileName, QStringLiteral("Lotto.lto"));
+        QCOMPARE(state.AppMode, int(AppModes::None));
+        QVERIFY(state.DialogPath.isEmpty());
+    }
+
+    // A save that cannot finish leaves the old file as it was and the draws unsaved.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("lockFolder");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("read-only folder") << true << "1/10/1998";
+        QTest::newRow("date cell is no date") << false << "not a date";
+    }
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(bool, lockFolder);
+        QFETCH(QString, date);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString target = folder + QStringLiteral("/Lotto.lto");
+        const QByteArray old("1,8,49,\"Old\",0,7,7\r\n1,#1990-01-06#,1,2,3,4,5,6,0,0,0,0\r\n");
+        QVERIFY(WriteBytes(target, old));
+
+        ProgramState state = ExampleState();
+        state.DbChanged = 1;
+        state.DrawTable(1, 2) = Cell::fromText(date);
+        ScriptedServices services;
+        services.paths.enqueue(target);
+        {
+            std::optional<LockedFolder> lock;
+            if (lockFolder) {
+                lock.emplace(dir.path(), folder);
+                if (!lock->active())
+                    QSKIP("cannot make a folder refuse writes here");
+            }
+            SaveDrawFile(state, services);
+        }
+        QCOMPARE(Texts(services), QStringList{BadFilename});
+        QCOMPARE(services.messages[0].title, QStringLiteral("Saving Error"));
+        QCOMPARE(services.messages[0].style, int(MsgStyle::OkOnly));
+        QCOMPARE(ReadBytes(target), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Lotto.lto"});
+        QCOMPARE(state.DbChanged, 1);
+        QCOMPARE(state.DbFileName, QStringLiteral("Lotto.lto"));
+        QCOMPARE(state.AppMode, int(AppModes::None));
+        QVERIFY(state.DialogPath.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDrawFile)
+#include "test_drawfile.moc"

@@ -1,0 +1,177 @@
+#include "core/programstate.h"
+#include "core/settingsfile.h"
+#include "lockedfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+// The settings file lives in the working directory, so each case gets a fresh one.
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_home;
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        m_home = QDir::currentPath();
+    }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+    }
+    void cleanup()
+    {
+        QDir::setCurrent(m_home);
+        m_dir.reset();
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("file");  // null: no file at all
+        QTest::addColumn<int>("picks");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("name");
+        const QString euro = QStringLiteral("\u20AC");
+        QTest::newRow("no file") << QByteArray() << 6 << 49 << 1 << "$" << "";
+        QTest::newRow("defaults") << QByteArray("6,49,1,\"$\",\"\"\r\n") << 6 << 49 << 1 << "$" << "";
+        QTest::newRow("all read") << QByteArray("5,45,3,\"\x80\",\"Jane Doe\"\r\n")
+                                  << 5 << 45 << 3 << euro << "Jane Doe";
+        QTest::newRow("no line end") << QByteArray("10,60,10,\"kr\",\"Bo\"")
+                                     << 10 << 60 << 10 << "kr" << "Bo";
+        QTest::newRow("12 picks") << QByteArray("12,40,2,\"$\",\"Al\"\r\n") << 6 << 40 << 2 << "$" << "Al";
+        QTest::newRow("no picks") << QByteArray("0,40,2,\"$\",\"Al\"\r\n") << 6 << 40 << 2 << "$" << "Al";
+        QTest::newRow("highest 61") << QByteArray("5,61,2,\"$\",\"Al\"\r\n") << 5 << 49 << 2 << "$" << "Al";
+        QTest::newRow("11 entries") << QByteArray("5,40,11,\"$\",\"Al\"\r\n") << 5 << 40 << 1 << "$" << "Al";
+        QTest::newRow("half to even") << QByteArray("6.5,40.5,1.5,\"$\",\"\"\r\n") << 6 << 40 << 2 << "$" << "";
+        QTest::newRow("empty symbol") << QByteArray("6,49,1,\"\",\"Al\"\r\n") << 6 << 49 << 1 << "$" << "Al";
+        QTest::newRow("sixth field ignored")
+            << QByteArray("7,40,2,\"$\",\"Al\",\"extra\",9\r\nmore\r\n") << 7 << 40 << 2 << "$" << "Al";
+        QTest::newRow("leading blanks in the name")
+            << QByteArray("6,49,1,\"$\",\"  Ann\"\r\n") << 6 << 49 << 1 << "$" << "  Ann";
+        QTest::newRow("short file: numbers read are dropped")
+            << QByteArray("7,40\r\n") << 6 << 49 << 1 << "$" << "";
+        QTest::newRow("symbol read before the failure stays")
+            << QByteArray("7,40,2,\"\x80\"\r\n") << 6 << 49 << 1 << euro << "";
+        QTest::newRow("unmatched quote in the name")
+            << QByteArray("7,40,2,\"kr\",\"Al\r\n") << 6 << 49 << 1 << "kr" << "";
+        QTest::newRow("word for a number") << QByteArray("six,40,2,\"kr\",\"Al\"\r\n") << 6 << 49 << 1 << "$" << "";
+        QTest::newRow("empty file") << QByteArray("") << 6 << 49 << 1 << "$" << "";
+        QTest::newRow("binary") << QByteArray("\x00\xff\x8d\x22\x01", 5) << 6 << 49 << 1 << "$" << "";
+    }
+    void load()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, picks);
+        QFETCH(int, highest);
+        QFETCH(int, entries);
+        QFETCH(QString, symbol);
+        QFETCH(QString, name);
+        if (!file.isNull())
+            QVERIFY(WriteBytes(QString::fromLatin1(SettingsFileName), file));
+        ProgramState state;
+        LoadSettings(state);
+        QCOMPARE(state.DefaultPicks, picks);
+        QCOMPARE(state.DefaultHighNum, highest);
+        QCOMPARE(state.DefaultEntries, entries);
+        QCOMPARE(state.CurrencySymbol, symbol);
+        QCOMPARE(state.OwnerName, name);
+        QCOMPARE(state.HighestNumber, highest);
+        QCOMPARE(state.PrintPageLines, 53);
+    }
+
+    void write_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("defaults") << QList<int>{6, 49, 1} << "$" << "" << QByteArray("6,49,1,\"$\",\"\"\r\n");
+        QTest::newRow("euro and a name") << QList<int>{5, 45, 3} << QStringLiteral("\u20AC")
+                                         << "Jane Doe" << QByteArray("5,45,3,\"\x80\",\"Jane Doe\"\r\n");
+        QTest::newRow("quote in the name") << QList<int>{6, 49, 1} << "$" << "Al \"Lucky\" Smith"
+                                           << QByteArray("6,49,1,\"$\",\"Al 'Lucky' Smith\"\r\n");
+        QTest::newRow("comma in the name") << QList<int>{6, 49, 1} << "$" << "Smith, Al"
+                                           << QByteArray("6,49,1,\"$\",\"Smith, Al\"\r\n");
+    }
+    void write()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(QString, symbol);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        ProgramState state;
+        state.DefaultPicks = numbers[0];
+        state.DefaultHighNum = numbers[1];
+        state.DefaultEntries = numbers[2];
+        state.CurrencySymbol = symbol;
+        state.OwnerName = name;
+        QVERIFY(WriteSettings(state));
+        QCOMPARE(ReadBytes(QString::fromLatin1(SettingsFileName)), file);
+
+        ProgramState reread;
+        LoadSettings(reread);
+        QCOMPARE(reread.DefaultPicks, numbers[0]);
+        QCOMPARE(reread.DefaultHighNum, numbers[1]);
+        QCOMPARE(reread.DefaultEntries, numbers[2]);
+        QCOMPARE(reread.CurrencySymbol, symbol);
+        QCOMPARE(reread.OwnerName, QString(name).replace(u'"', u'\''));
+    }
+
+    // A write that cannot finish keeps the old file whole.
+    void failedWriteKeepsTheOldFile()
+    {
+        const QByteArray old("7,40,2,\"$\",\"Old\"\r\n");
+        QVERIFY(QDir().mkdir(QStringLiteral("locked")));
+        QVERIFY(QDir::setCurrent(QStringLiteral("locked")));
+        QVERIFY(WriteBytes(QString::fromLatin1(SettingsFileName), old));
+        ProgramState state;
+        state.DefaultPicks = 5;
+        state.DefaultHighNum = 45;
+        state.DefaultEntries = 1;
+        state.CurrencySymbol = QStringLiteral("$");
+        bool written = true;
+        {
+            LockedFolder lock(m_dir->path(), QDir::currentPath());
+            if (!lock.active())
+                QSKIP("cannot make a folder refuse writes here");
+            written = WriteSettings(state);
+        }
+        QVERIFY(!written);
+        QCOMPARE(ReadBytes(QString::fromLatin1(SettingsFileName)), old);
+        QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QString::fromLatin1(SettingsFileName)});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "test_settingsfile.moc"
