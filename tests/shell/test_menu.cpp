@@ -9,6 +9,7 @@
 #include "shell/program.h"
 #include "shell/startup.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QLineEdit>
 
 namespace {
 
@@ -269,6 +272,111 @@ private slots:
         QTest::mouseClick(exit, Qt::LeftButton);
         QCOMPARE(m_program->host().current(), static_cast<QWidget*>(m_program->menu()));
         QCOMPARE(title(), QString("Brevanto Win95"));
+    }
+
+    void openSampleAndSaveItBack()
+    {
+        const QString sample = QDir(ProgramFolder()).absoluteFilePath("Sample.lto");
+        m_services->paths.enqueue(sample);
+        click("LoadFile");
+        QCOMPARE(title(), QString("Database"));
+        QVERIFY(m_services->messages.isEmpty());
+        QCOMPARE(m_state->RecordCount, 300);
+        QCOMPARE(m_state->DbFileName, QString("Sample.lto"));
+        QCOMPARE(m_state->DbTitle, QString("Sample 6/49 Lotto"));
+        QCOMPARE(m_services->fileRequests.last().filter.description,
+                 QString("Lottery Winning Numbers Database (*.lto)"));
+
+        QTest::mouseClick(m_program->host().current()->findChild<QPushButton*>("Exit"),
+                          Qt::LeftButton);
+        auto* info = m_program->menu()->findChild<QLabel*>("InfoLabel");
+        QVERIFY(info->isVisible());
+        QCOMPARE(info->text(), QString(" File in Memory \n  Sample 6/49 Lotto  "));
+
+        QTemporaryDir out;
+        const QString copy = out.filePath("Copy.lto");
+        m_services->paths.enqueue(copy);
+        click("SaveFile");
+        QCOMPARE(m_services->fileRequests.last().mode, FileDialogMode::Save);
+        QCOMPARE(m_services->fileRequests.last().initialName, QString("Sample.lto"));
+        QCOMPARE(title(), QString("Brevanto Win95"));
+        QFile original(QString(BREVANTO_SOURCE_DATA) + "/Sample.lto");
+        QFile saved(copy);
+        QVERIFY(original.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), original.readAll());
+        QCOMPARE(m_state->DbFileName, QString("Copy.lto"));
+    }
+
+    void openCancelledEndsOnTheDatabaseScreen()
+    {
+        m_state->RecordCount = 1;
+        m_state->DrawTable(1, 1) = Cell::fromDate(QDate(1998, 1, 3));
+        click("LoadFile");
+        QCOMPARE(title(), QString("Database"));
+        QCOMPARE(m_state->RecordCount, 1);
+        QVERIFY(m_services->messages.isEmpty());
+    }
+
+    void openOverUnsavedDrawsCanGoBack()
+    {
+        m_state->RecordCount = 2;
+        m_state->DbChanged = 1;
+        m_services->answers.enqueue(MsgAnswer::Yes);
+        click("LoadFile");
+        QCOMPARE(m_services->messages.size(), 1);
+        QCOMPARE(m_services->messages[0].text, UnsavedTail);
+        QCOMPARE(m_services->messages[0].title, QString("Changed File in Memory"));
+        QVERIFY(m_services->fileRequests.isEmpty());
+        QCOMPARE(m_program->host().current(), static_cast<QWidget*>(m_program->menu()));
+        QVERIFY(m_program->menu()->isVisible());
+        QCOMPARE(m_state->DbChanged, 1);
+    }
+
+    void ownerNameAtStartUp()
+    {
+        QFile settings(QDir(ProgramFolder()).filePath("Personal.Lot"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("5,39,2,\"\x80\",\"  Ann Smith\"\r\n");
+        settings.close();
+        m_program.reset();
+        *m_state = ProgramState();
+        StartUp(*m_state);
+        m_program = std::make_unique<Program>(*m_state, *m_services);
+        m_program->show();
+        QCOMPARE(m_state->NumColumns, 7);
+        QCOMPARE(m_state->HighestNumber, 39);
+        QCOMPARE(m_state->CurrencySymbol, QString::fromUtf8("\u20ac"));
+        auto* name = m_program->menu()->findChild<QLabel*>("MyName");
+        QVERIFY(name->isVisible());
+        QCOMPARE(name->text(), QString("  Ann Smith"));
+    }
+
+    void personalizeFromTheMenu()
+    {
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QString("Personalize"));
+            QVERIFY(m_program->menu()->isHidden());
+            dialog->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            auto* name = dialog->findChild<QLineEdit*>("InMyName");
+            name->setFocus();
+            QTest::keyClicks(name, "Kim");
+            QTest::mouseClick(dialog->findChild<QPushButton*>("ExitFonts"), Qt::LeftButton);
+            seen = true;
+        });
+        click("PtrFnt");
+        QVERIFY(seen);
+        QCOMPARE(m_state->OwnerName, QString("Kim"));
+        QVERIFY(m_program->menu()->isVisible());
+        auto* label = m_program->menu()->findChild<QLabel*>("MyName");
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QString("Kim"));
+        QFile settings(QDir(ProgramFolder()).filePath("Personal.Lot"));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), QByteArray("6,49,1,\"$\",\"Kim\"\r\n"));
     }
 
     void helpWindowDoesNotBlock()
