@@ -47,6 +47,7 @@ int RealServices::messageBox(const QString& text, const QString& title, int styl
 
     if (wasBusy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
+    giveFocusBack();
     return answer;
 }
 
@@ -61,12 +62,22 @@ std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QStri
     dialog.setNameFilter(filter.description);
     if (!initialName.isEmpty())
         dialog.selectFile(initialName);
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.resize(760, 480);
+    const int result = dialog.exec();
+    giveFocusBack();
+    if (result != QDialog::Accepted)
         return std::nullopt;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
     return chosen.first();
+}
+
+void RealServices::giveFocusBack()
+{
+    // Not every desktop hands the keyboard back to the screen when a dialog closes.
+    if (QWidget* window = dialogParent())
+        window->activateWindow();
 }
 
 void RealServices::showHelp()

@@ -29,6 +29,7 @@ public:
 
 private:
     QWidget* dialogParent() const;
+    void giveFocusBack();
 
     QPointer<QWidget> m_window;
     HelpViewer m_help;

@@ -7,7 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-PlaceholderScreen::PlaceholderScreen(const QString& caption, ScreenHost& host)
+PlaceholderScreen::PlaceholderScreen(const QString& caption, ScreenHost& host,
+                                     const QString& detail)
 {
     setObjectName(QStringLiteral("Placeholder"));
     setWindowTitle(caption);
@@ -17,7 +18,10 @@ PlaceholderScreen::PlaceholderScreen(const QString& caption, ScreenHost& host)
     palette.setColor(QPalette::Window, Colours::Blue);
     setPalette(palette);
 
-    auto* label = new QLabel(caption + QStringLiteral("\n\nThis screen comes with a later version."), this);
+    QString text = caption + QStringLiteral("\n\nThis screen comes with a later version.");
+    if (!detail.isEmpty())
+        text += QStringLiteral("\n\n") + detail;
+    auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("PlaceholderText"));
     label->setAlignment(Qt::AlignCenter);
     label->setFont(UiFont(9.75));
@@ -26,7 +30,7 @@ PlaceholderScreen::PlaceholderScreen(const QString& caption, ScreenHost& host)
     QPalette labelPalette = label->palette();
     labelPalette.setColor(QPalette::Window, Colours::Cyan);
     label->setPalette(labelPalette);
-    label->setGeometry(TwipsRect(1740, 1800, 6000, 1500));
+    label->setGeometry(TwipsRect(1740, 1500, 6000, 1800));
 
     auto* exit = new QPushButton(QStringLiteral("E&xit to Menu"), this);
     exit->setObjectName(QStringLiteral("Exit"));

@@ -9,5 +9,6 @@ class PlaceholderScreen : public QWidget {
     Q_OBJECT
 
 public:
-    PlaceholderScreen(const QString& caption, ScreenHost& host);
+    // `detail` adds a line about what the screen would show.
+    PlaceholderScreen(const QString& caption, ScreenHost& host, const QString& detail = QString());
 };

@@ -78,7 +78,14 @@ void Program::registerScreens()
             return new PlaceholderScreen(caption, *m_host);
         };
     };
-    m_host->setBuilder(ScreenId::Database, placeholder(QStringLiteral("Database")));
+    m_host->setBuilder(ScreenId::Database, [this]() -> QWidget* {
+        m_services.setBusy(false);
+        const QString detail =
+            m_state.RecordCount > 0
+                ? QStringLiteral("In memory: \"%1\", %2 draws").arg(m_state.DbTitle).arg(m_state.RecordCount)
+                : QStringLiteral("The database in memory is empty.");
+        return new PlaceholderScreen(QStringLiteral("Database"), *m_host, detail);
+    });
     m_host->setBuilder(ScreenId::PickAWinner, placeholder(QStringLiteral("Pick-a-Winner")));
     m_host->setBuilder(ScreenId::CheckNumbers, placeholder(QStringLiteral("Check Numbers")));
     m_host->setBuilder(ScreenId::Graphs, placeholder(QStringLiteral("Graphs")));
