@@ -127,23 +127,28 @@ struct DateOrder {
     QString dayToken = QStringLiteral("d");
     QString monthToken = QStringLiteral("M");
     QChar separator = u'/';
-    bool iso = false;
 };
+
+// Year, month and day with the month as digits: for locales whose own short form
+// names the month or cannot be mirrored.
+DateOrder IsoOrder()
+{
+    DateOrder iso;
+    iso.parts[0] = u'y';
+    iso.parts[1] = u'M';
+    iso.parts[2] = u'd';
+    iso.dayToken = QStringLiteral("dd");
+    iso.monthToken = QStringLiteral("MM");
+    iso.separator = u'-';
+    return iso;
+}
 
 DateOrder LocaleDateOrder()
 {
     const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (format.contains(QStringLiteral("MMM")) || format.contains(QStringLiteral("ddd")))
+        return IsoOrder();
     DateOrder order;
-    if (format.contains(QStringLiteral("MMM")) || format.contains(QStringLiteral("ddd"))) {
-        order.iso = true;
-        order.parts[0] = u'y';
-        order.parts[1] = u'M';
-        order.parts[2] = u'd';
-        order.dayToken = QStringLiteral("dd");
-        order.monthToken = QStringLiteral("MM");
-        order.separator = u'-';
-        return order;
-    }
     int found = 0;
     bool separatorSeen = false;
     for (qsizetype i = 0; i < format.size() && found < 3; ++i) {
@@ -163,19 +168,7 @@ DateOrder LocaleDateOrder()
             separatorSeen = true;
         }
     }
-    if (found < 3) {
-        // Not a form we can mirror: fall back to the international order.
-        DateOrder iso;
-        iso.iso = true;
-        iso.parts[0] = u'y';
-        iso.parts[1] = u'M';
-        iso.parts[2] = u'd';
-        iso.dayToken = QStringLiteral("dd");
-        iso.monthToken = QStringLiteral("MM");
-        iso.separator = u'-';
-        return iso;
-    }
-    return order;
+    return found < 3 ? IsoOrder() : order;
 }
 
 }  // namespace

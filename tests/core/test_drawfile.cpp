@@ -1,6 +1,7 @@
 #include "cellprint.h"
 #include "core/drawfile.h"
 #include "core/programstate.h"
+#include "filebytes.h"
 #include "lockedfolder.h"
 #include "scriptedservices.h"
 
@@ -20,20 +21,6 @@ const QString BadFilename = QStringLiteral(" Bad Filename. Must be in the form M
 QString Fixture(const QString& name)
 {
     return QStringLiteral(BREVANTO_TEST_DATA "/draws/") + name;
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // As start-up leaves it: no draws, the shape of the default settings.

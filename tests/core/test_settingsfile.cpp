@@ -1,5 +1,6 @@
 #include "core/programstate.h"
 #include "core/settingsfile.h"
+#include "filebytes.h"
 #include "lockedfolder.h"
 
 #include <QDir>
@@ -9,24 +10,6 @@
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-}  // namespace
 
 // The settings file lives in the working directory, so each case gets a fresh one.
 class TestSettingsFile : public QObject {
