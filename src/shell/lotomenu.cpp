@@ -45,9 +45,9 @@ LotoMenu::LotoMenu(const ProgramState& state, QWidget* parent) : QWidget(parent)
     title->setText(QStringLiteral("Brevanto Win95"));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(SerifFont(24));
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::WindowText, Colours::Red);
-    title->setPalette(titlePalette);
+    // Red letters, but the border stays black like the ground it stands on.
+    title->setStyleSheet(QStringLiteral("QLabel { color: rgb(255, 0, 0); background: rgb(0, 0, 0);"
+                                        " border: 1px solid rgb(0, 0, 0); }"));
 
     MakeLabel(this, "Label4", TwipsRect(630, 990, 8235, 4305), Colours::Cyan);
 
