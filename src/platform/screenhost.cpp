@@ -44,7 +44,6 @@ void ScreenHost::present(QWidget* screen, bool keepPrevious)
     m_backdrop->setWindowTitle(screen->windowTitle());
     screen->show();
     screen->raise();
-    emit screenShown(screen);
 }
 
 void ScreenHost::retire(QWidget* screen, bool keep)

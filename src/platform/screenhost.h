@@ -42,9 +42,6 @@ public:
     // A screen that is never discarded.
     void setPersistent(QWidget* screen) { m_persistent = screen; }
 
-signals:
-    void screenShown(QWidget* screen);
-
 private:
     void present(QWidget* screen, bool keepPrevious);
     void retire(QWidget* screen, bool keep);

@@ -43,8 +43,7 @@ public:
     // Called at every pause, e.g. to grab a widget between animation frames.
     std::function<void()> onPause;
 
-    // The printers handed out, newest last; each keeps what was printed.
-    QList<CapturePrinter*> printers;
+    // Lines per page of the printers handed out.
     int printerLines = 66;
 
     int messageBox(const QString& text, const QString& title, int style) override
@@ -83,10 +82,8 @@ public:
 
     std::unique_ptr<TextPrinter> openPrinter(const QString&) override
     {
-        // The test keeps a view; ownership goes to the caller as with a real printer.
-        auto printer = std::make_unique<TrackedPrinter>(printerLines, this);
-        printers.append(printer.get());
-        return printer;
+        // The caller owns the job as with a real printer; what it printed lands in printedJobs.
+        return std::make_unique<TrackedPrinter>(printerLines, this);
     }
 
     // Every finished print job, in order, kept after the job object is gone.
@@ -106,7 +103,6 @@ private:
         ~TrackedPrinter() override
         {
             m_owner->printedJobs.append({pages(), images(), documentEnded()});
-            m_owner->printers.removeAll(this);
         }
 
     private:
