@@ -31,8 +31,6 @@ public:
     Lottery(ProgramState& state, Services& services, ScreenHost& host,
             std::function<void()> showNoRecords, QWidget* parent = nullptr);
 
-    // The two halves of the "picked from" line of the last pick.
-    const PickFromTexts& pickFrom() const { return m_pickFrom; }
     bool allowLessPicks() const { return m_allowLessPicks == 1; }
 
 protected:

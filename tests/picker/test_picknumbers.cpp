@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -213,6 +214,53 @@ private slots:
         QCOMPARE(state.PickFailed, 1);
         QVERIFY(AllEmpty(state));
         QVERIFY(state.PickSets.size() >= 11);
+        QCOMPARE(state.AppMode, AppModes::None);
+    }
+
+    // Numbers come from the one generator only, never from the clock: the same seed gives
+    // the same sets, and the generator runs on from one calculation to the next.
+    void oneGeneratorSeededOnce()
+    {
+        auto drawWith = [](ScriptedServices& services) {
+            ProgramState state = DatabaseWithCounts(6, 49, {}, 0);
+            Ask(state, PickSources::FullRange, 49, 6, 10);
+            PickFromTexts texts;
+            PickNumbers(state, services, texts);
+            return state.PickSets;
+        };
+        ScriptedServices first(7);
+        ScriptedServices second(7);
+        const auto sets = drawWith(first);
+        QVERIFY(sets == drawWith(second));
+        QVERIFY(drawWith(first) != sets);
+    }
+
+    // Whatever fails inside the pick is reported and refused like any refusal.
+    void unexpectedFailure()
+    {
+        class FailingServices : public ScriptedServices {
+        public:
+            int left = 3;
+            double random() override
+            {
+                if (--left < 0)
+                    throw std::runtime_error("no randomness");
+                return 0.5;
+            }
+        };
+        ProgramState state = DatabaseWithCounts(6, 49, CountsRisingWithNumber(49));
+        Ask(state, PickSources::TopThird, 49, 6, 2);
+        FailingServices services;
+        services.setBusy(true);
+        PickFromTexts texts;
+        QVERIFY(!PickNumbers(state, services, texts));
+        QCOMPARE(services.messages.size(), 1);
+        QCOMPARE(services.messages[0].text, QString(" Unknown error in Calculation."));
+        QCOMPARE(services.messages[0].title, QString("Help"));
+        QCOMPARE(services.messages[0].style, MsgStyle::OkOnly);
+        QVERIFY(!services.busy);
+        QCOMPARE(state.PickFailed, 1);
+        QVERIFY(AllEmpty(state));
         QCOMPARE(state.AppMode, AppModes::None);
     }
 
