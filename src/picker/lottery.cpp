@@ -50,6 +50,8 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QS
     label->setGeometry(place);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
+    // The database's title is shown as typed, markup and all.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Colour(label, back);
     return label;
