@@ -21,6 +21,7 @@ public:
                                       const FileFilter& filter) override;
     void showHelp() override;
     void setBusy(bool busy) override;
+    // Also drops the clicks and keys that arrived during the wait.
     void pause() override;
     double random() override;
     void beep() override;
@@ -36,3 +37,7 @@ private:
     std::mt19937_64 m_random;
     bool m_busy = false;
 };
+
+// Delivers what is waiting in the event queue, but throws away the user's clicks and keys
+// among it, so that input held off during a wait does not act afterwards.
+void DropHeldInput();

@@ -49,7 +49,8 @@ public:
     // The hourglass pointer on (true) or back to normal (false).
     virtual void setBusy(bool busy) = 0;
 
-    // Waits a tenth of a second while the screen keeps repainting; user input is held off.
+    // Waits a tenth of a second while the screen keeps repainting; clicks and keys made
+    // meanwhile are dropped.
     virtual void pause() = 0;
 
     // Uniform in [0, 1).

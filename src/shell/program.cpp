@@ -8,6 +8,7 @@
 #include "core/drawfile.h"
 #include "core/personalize.h"
 #include "core/programstate.h"
+#include "picker/lottery.h"
 #include "platform/screenhost.h"
 #include "platform/services.h"
 
@@ -86,7 +87,9 @@ void Program::registerScreens()
                 : QStringLiteral("The database in memory is empty.");
         return new PlaceholderScreen(QStringLiteral("Database"), *m_host, detail);
     });
-    m_host->setBuilder(ScreenId::PickAWinner, placeholder(QStringLiteral("Pick-a-Winner")));
+    m_host->setBuilder(ScreenId::PickAWinner, [this]() -> QWidget* {
+        return new Lottery(m_state, m_services, *m_host, [this] { ShowNoRecordsMessage(m_services); });
+    });
     m_host->setBuilder(ScreenId::CheckNumbers, placeholder(QStringLiteral("Check Numbers")));
     m_host->setBuilder(ScreenId::Graphs, placeholder(QStringLiteral("Graphs")));
     m_host->setBuilder(ScreenId::InvestmentTracker,

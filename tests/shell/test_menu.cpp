@@ -264,10 +264,10 @@ private slots:
         QCOMPARE(m_services->messages[0].title, QString("Changed File in Memory"));
     }
 
-    void placeholderReturnsToMenu()
+    void pickAWinnerReturnsToMenu()
     {
         click("PickForm");
-        QPushButton* exit = m_program->host().current()->findChild<QPushButton*>("Exit");
+        QPushButton* exit = m_program->host().current()->findChild<QPushButton*>("PExit");
         QVERIFY(exit);
         QTest::mouseClick(exit, Qt::LeftButton);
         QCOMPARE(m_program->host().current(), static_cast<QWidget*>(m_program->menu()));

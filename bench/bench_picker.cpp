@@ -1,0 +1,135 @@
+// Pick-a-Winner without the ball show: a Calculate's pick of ten sets of ten from 1..60
+// (the boxes read, the pool built, the sets drawn and sorted), target under 1 ms, and a
+// pick refused after 5,000 repeated candidates, target under 5 ms. For scale, the whole
+// Calculate click on the screen is timed too, with the pauses made instant but every one
+// of the show's 250 ball and caption frames drawn.
+
+#include "core/programstate.h"
+#include "picker/lottery.h"
+#include "picker/picknumbers.h"
+#include "platform/screenhost.h"
+#include "platform/services.h"
+#include "platform/textprinter.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 500;
+
+// One generator seeded once, as the program's own; every message is answered at once.
+class BenchServices : public Services {
+public:
+    int messages = 0;
+    int messageBox(const QString&, const QString&, int) override
+    {
+        ++messages;
+        return MsgAnswer::Ok;
+    }
+    std::optional<QString> chooseFile(FileDialogMode, const QString&, const FileFilter&) override
+    {
+        return std::nullopt;
+    }
+    void showHelp() override {}
+    void setBusy(bool) override {}
+    void pause() override {}
+    double random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_random); }
+    void beep() override {}
+    QDate today() override { return QDate::currentDate(); }
+    std::unique_ptr<TextPrinter> openPrinter(const QString&) override
+    {
+        return std::make_unique<CapturePrinter>();
+    }
+
+private:
+    std::mt19937_64 m_random{std::random_device{}()};
+};
+
+struct Figures {
+    double median = 0;
+    double worst = 0;
+};
+
+template <typename Work>
+Figures Microseconds(Work work)
+{
+    std::vector<double> times;
+    times.reserve(Runs);
+    for (int run = 0; run < Runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto stop = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    BenchServices services;
+
+    ProgramState state;
+    SizeTables(state);
+    state.DefaultPicks = 10;
+    state.DefaultHighNum = 60;
+    state.DefaultEntries = 10;
+    ShapeEmptyDatabase(state);
+
+    bool picked = true;
+    const Figures pick = Microseconds([&] {
+        PickSetupBoxes boxes{QStringLiteral("10"), QStringLiteral("60"), QStringLiteral("10")};
+        state.PickSource = PickSources::FullRange;
+        PickFromTexts texts;
+        picked = ReadPickSetup(state, services, boxes, false) && picked;
+        state.PickCount += 1;
+        picked = PickNumbers(state, services, texts) && picked;
+    });
+
+    QWidget backdrop;
+    backdrop.setFixedSize(632, 424);
+    ScreenHost host(&backdrop);
+    host.setBuilder(ScreenId::PickAWinner, [&]() -> QWidget* { return new Lottery(state, services, host, {}); });
+    host.open(ScreenId::PickAWinner);
+    backdrop.show();
+    QCoreApplication::processEvents();
+    QPushButton* calculate = host.current()->findChild<QPushButton*>(QStringLiteral("PCalc"));
+    const Figures click = Microseconds([&] {
+        calculate->click();
+        // The grid shows what was written once control is back in the event loop.
+        QCoreApplication::processEvents();
+    });
+    const bool shown = state.PickSets[10][10] != 0;
+
+    bool refused = true;
+    const int before = services.messages;
+    const Figures refusal = Microseconds([&] {
+        state.PickSource = PickSources::FullRange;
+        state.PickHighNum = 5;
+        state.PickCount = 7;
+        state.EntryCount = 10;
+        PickFromTexts texts;
+        refused = !PickNumbers(state, services, texts) && refused;
+    });
+    refused = refused && services.messages - before == Runs;
+
+    std::printf("Pick-a-Winner, %d runs each, without the ball show\n", Runs);
+    std::printf("  10 sets of 10 from 1..60, the pick       median %7.1f us  worst %7.1f us  target < 1000 us%s\n",
+                pick.median, pick.worst, picked ? "" : " (PICK FAILED)");
+    std::printf("  6 from 1..5, refused after 5,000 repeats median %7.1f us  worst %7.1f us  target < 5000 us%s\n",
+                refusal.median, refusal.worst, refused ? "" : " (NOT REFUSED)");
+    std::printf("  the whole Calculate click, frames drawn  median %7.1f us  worst %7.1f us  (the show's pauses take 3.1 s)%s\n",
+                click.median, click.worst, shown ? "" : " (NOTHING SHOWN)");
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "balls.h"
+
+#include "platform/twips.h"
+
+#include <QPainter>
+
+PickBall::PickBall(QWidget* parent) : QWidget(parent) {}
+
+void PickBall::drawRest(const QColor& colour)
+{
+    m_rest = colour;
+    m_frame.reset();
+    repaint();
+}
+
+void PickBall::drawFrame(const QColor& colour)
+{
+    m_frame = colour;
+    repaint();
+    // A hidden ball paints nothing; its frame is not kept either way.
+    m_frame.reset();
+}
+
+void PickBall::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Colours::Blue);
+    const QColor colour = m_frame.value_or(m_rest);
+    m_frame.reset();
+    m_shown = colour;
+    if (!colour.isValid())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setWindow(0, 0, 100, 100);
+    painter.setPen(QPen(Colours::Black, 0));
+    painter.setBrush(colour);
+    painter.drawEllipse(QPointF(50, 50), 40, 40);
+}
+
+BallCaption::BallCaption(QWidget* parent) : QWidget(parent) {}
+
+void BallCaption::write(const QString& text)
+{
+    m_text = text;
+    repaint();
+}
+
+void BallCaption::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Colours::Blue);
+    if (m_text.isEmpty())
+        return;
+    painter.setFont(font());
+    painter.setPen(Colours::Red);
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop, m_text);
+}

@@ -1,0 +1,508 @@
+#include "lottery.h"
+
+#include "balls.h"
+#include "pickhelp.h"
+#include "pickprintout.h"
+
+#include "core/programstate.h"
+#include "core/textforms.h"
+#include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/inputbox.h"
+#include "platform/screenhost.h"
+#include "platform/services.h"
+#include "platform/textprinter.h"
+#include "platform/twips.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+const QString QuickHelpCaption = QStringLiteral("Quick &Help");
+const QString CloseHelpCaption = QStringLiteral("Close &Help");
+const QString PickedFromAtRest = QStringLiteral("  Picked from numbers:  ");
+
+QString TwoDigits(int value) { return RightJustify(FormatHash(value), 2); }
+
+// The background of a control in one colour, its text black.
+void Colour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), colour);
+    palette.setColor(widget->foregroundRole(), Colours::Black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
+                 const QColor& back = Colours::Cyan)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    // The database's title is shown as typed, markup and all.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Colour(label, back);
+    return label;
+}
+
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QRect& place, const QString& title)
+{
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    Colour(frame, Colours::Grey);
+    return frame;
+}
+
+template <typename Button>
+Button* AddChoice(QWidget* parent, const char* name, int top, const QString& caption)
+{
+    auto* choice = new Button(caption, parent);
+    choice->setObjectName(QString::fromLatin1(name));
+    choice->setGeometry(TwipsRect(120, top, 3765, 255));
+    Colour(choice, Colours::Cyan);
+    return choice;
+}
+
+}  // namespace
+
+Lottery::Lottery(ProgramState& state, Services& services, ScreenHost& host,
+                 std::function<void()> showNoRecords, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services), m_host(host),
+      m_showNoRecords(std::move(showNoRecords))
+{
+    setObjectName(QStringLiteral("Lottery"));
+    setWindowTitle(QStringLiteral("Pick-a-Winner"));
+    setFixedSize(Px(9480), Px(6360));
+    setFont(UiFont(8.25));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colours::Blue);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    QGroupBox* setup = AddFrame(this, "Frame2", TwipsRect(180, 50, 4110, 1650),
+                                QStringLiteral("  Lottery setup  "));
+    AddLabel(setup, "Label5", TwipsRect(120, 360, 3510, 285),
+             QStringLiteral(" Number of Picks to select in the lottery"));
+    AddLabel(setup, "Label6", TwipsRect(120, 780, 3510, 285),
+             QStringLiteral(" Numbers in the lottery Range from 1 to"));
+    AddLabel(setup, "Label7", TwipsRect(120, 1200, 3510, 285),
+             QStringLiteral(" Number of entry forms being played"));
+    m_colNum = addBox(setup, "InColNum", 360, 0);
+    m_highNum = addBox(setup, "InHighNum", 780, 2);
+    m_numRows = addBox(setup, "InNumRows", 1200, 2);
+    m_numRows->setText(QStringLiteral(" 1"));
+
+    QGroupBox* source = AddFrame(this, "Frame1", TwipsRect(5280, 50, 4005, 1650),
+                                 QStringLiteral(" Pick random numbers from amongst: "));
+    m_option1 = AddChoice<QRadioButton>(source, "Option1", 300,
+                                        QStringLiteral(" Full range of numbers in the lottery"));
+    m_option2 = AddChoice<QRadioButton>(source, "Option2", 555,
+                                        QStringLiteral(" Top third of numbers in database"));
+    m_option3 = AddChoice<QRadioButton>(source, "Option3", 810,
+                                        QStringLiteral(" Middle third of numbers in database"));
+    m_option4 = AddChoice<QRadioButton>(source, "Option4", 1065,
+                                        QStringLiteral(" Bottom third of numbers in database"));
+    m_chkDbPicks = AddChoice<QCheckBox>(source, "ChkDBPicks", 1320,
+                                        QStringLiteral("Allow less than normal database picks"));
+
+    m_pickFromLabel = AddLabel(this, "PickFrom", TwipsRect(3600, 1860, 0, 0), PickedFromAtRest);
+    m_pickFromLabel->setAlignment(Qt::AlignCenter);
+    m_infoLabel = AddLabel(this, "InfoLabel1", TwipsRect(7410, 2300, 0, 0), QString());
+    m_infoLabel->setAlignment(Qt::AlignCenter);
+
+    for (int i = 0; i < BallCount; ++i) {
+        auto* ball = new PickBall(this);
+        ball->setObjectName(QStringLiteral("Balls(%1)").arg(i));
+        ball->setGeometry(TwipsRect(750 + 510 * i, 2300, 465, 465));
+        m_balls[size_t(i)] = ball;
+    }
+    m_picture7 = new BallCaption(this);
+    m_picture7->setObjectName(QStringLiteral("Picture7"));
+    m_picture7->setGeometry(TwipsRect(4350, 2430, 1095, 240));
+    m_picture7->setFont(UiFont(9.75));
+
+    m_grid = new Grid(1, 1, this);
+    m_grid->setObjectName(QStringLiteral("PGrid"));
+    m_grid->setGeometry(TwipsRect(90, 2835, 7620, 3120));
+
+    m_textBox = new QPlainTextEdit(this);
+    m_textBox->setObjectName(QStringLiteral("PTextBox"));
+    m_textBox->setGeometry(TwipsRect(0, 2790, 9480, 3165));
+    m_textBox->setReadOnly(true);
+    m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    {
+        QPalette pane = m_textBox->palette();
+        pane.setColor(QPalette::Base, Colours::Cyan);
+        pane.setColor(QPalette::Text, Colours::Black);
+        m_textBox->setPalette(pane);
+    }
+    m_textBox->hide();
+
+    AddLabel(this, "Label4", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
+    m_exit = addButton("PExit", QStringLiteral("E&xit to Menu"), 315, 1500);
+    m_printer = addButton("PPrinter", QStringLiteral("To &Printer"), 2295, 1365);
+    m_clearAll = addButton("PClearAll", QStringLiteral("Clear &All"), 4095, 1230);
+    m_help = addButton("PHelp", QuickHelpCaption, 5895, 1410);
+    m_calc = addButton("PCalc", QStringLiteral("&Calculate"), 7830, 1320);
+
+    m_colNum->setNextInChain(m_highNum);
+    m_highNum->setNextInChain(m_numRows);
+    m_numRows->setNextInChain(m_calc);
+    setTabOrder(m_colNum, m_highNum);
+    setTabOrder(m_highNum, m_numRows);
+    setTabOrder(m_numRows, m_option1);
+    setTabOrder(m_option1, m_chkDbPicks);
+    setTabOrder(m_chkDbPicks, m_calc);
+    setTabOrder(m_calc, m_exit);
+    setTabOrder(m_exit, m_printer);
+    setTabOrder(m_printer, m_clearAll);
+    setTabOrder(m_clearAll, m_help);
+    setTabOrder(m_help, m_grid);
+
+    connect(m_numRows, &InputBox::lostFocus, this, &Lottery::numRowsLeft);
+    connect(m_highNum, &InputBox::lostFocus, this, &Lottery::highNumLeft);
+    connect(m_colNum, &InputBox::lostFocus, this, &Lottery::colNumLeft);
+    connect(m_option1, &QRadioButton::clicked, this, [this] { m_state.PickSource = PickSources::FullRange; });
+    connect(m_option2, &QRadioButton::clicked, this, [this] { chooseThird(PickSources::TopThird); });
+    connect(m_option3, &QRadioButton::clicked, this, [this] { chooseThird(PickSources::MiddleThird); });
+    connect(m_option4, &QRadioButton::clicked, this, [this] { chooseThird(PickSources::BottomThird); });
+    connect(m_chkDbPicks, &QCheckBox::toggled, this, [this](bool on) { m_allowLessPicks = on ? 1 : 0; });
+    connect(m_calc, &QPushButton::clicked, this, &Lottery::calculate);
+    connect(m_clearAll, &QPushButton::clicked, this, &Lottery::clearAll);
+    connect(m_help, &QPushButton::clicked, this, &Lottery::toggleHelp);
+    connect(m_printer, &QPushButton::clicked, this, &Lottery::toPrinter);
+    connect(m_exit, &QPushButton::clicked, this, [this] {
+        if (!m_shuffling)
+            m_host.open(ScreenId::Menu);
+    });
+
+    // What the screen shows when it opens.
+    CreatePickSets(m_state, 11);
+    for (auto& row : m_state.PickPool)
+        row.fill(0);
+    m_state.PickSource = 0;
+    selectFullRange();
+    m_chkDbPicks->setChecked(false);
+    m_allowLessPicks = 0;
+    if (m_state.RecordCount <= 0) {
+        m_infoLabel->hide();
+        m_state.NumColumns = m_state.DefaultPicks + 2;
+        m_state.HighestNumber = m_state.DefaultHighNum;
+    } else {
+        // A long title is shortened rather than cut off at the window's edge.
+        const int leftmost = m_picture7->geometry().right() + 6;
+        const int room = width() - 2 - leftmost - 2 * m_infoLabel->frameWidth() - 4;
+        const QString title = m_infoLabel->fontMetrics().elidedText(
+            QStringLiteral("  ") + m_state.DbTitle + QStringLiteral("  "), Qt::ElideMiddle, room);
+        m_infoLabel->setText(QStringLiteral(" File in Memory \n") + title);
+        placeLabel(m_infoLabel, Px(7410), leftmost);
+        m_infoLabel->show();
+    }
+    m_numRows->setText(TwoDigits(m_state.DefaultEntries));
+    m_state.PickGridRows = 11;
+    m_state.PickCount = m_state.NumColumns - 2;
+    LayoutPickGrid();
+    m_colNum->setText(TwoDigits(m_state.NumColumns - 2));
+    m_highNum->setText(TwoDigits(m_state.HighestNumber));
+    placeLabel(m_pickFromLabel, Px(3600), 2);
+    StartColor();
+}
+
+InputBox* Lottery::addBox(QWidget* frame, const char* name, int top, int maxLength)
+{
+    auto* box = new InputBox(m_state.EditPending, frame);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(TwipsRect(3660, top, 330, 285));
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    box->setClick(InputBox::Click::Empties);
+    box->setFirstKey(InputBox::FirstKey::EmptiesAlways);
+    box->setKeyFilter([this](int code) { return DigitKeyFilter(code, m_services); });
+    return box;
+}
+
+QPushButton* Lottery::addButton(const char* name, const QString& caption, int left, int width)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(TwipsRect(left, 6000, width, 325));
+    button->setFont(UiFont(9.75));
+    // Enter presses the button that has the focus, where the boxes' Enter chain ends.
+    button->setAutoDefault(true);
+    return button;
+}
+
+void Lottery::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_focusGiven) {
+        m_focusGiven = true;
+        m_colNum->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void Lottery::placeLabel(QLabel* label, int left, int leftmost)
+{
+    label->adjustSize();
+    const int right = width() - 2;
+    int x = left;
+    if (x + label->width() > right)
+        x = std::max(leftmost, right - label->width());
+    label->move(x, label->y());
+    if (x + label->width() > right)
+        label->resize(right - x, label->height());
+}
+
+bool Lottery::checkRange(InputBox* box, int top, const QString& message)
+{
+    const double value = LeadingNumber(box->text());
+    if (value >= 1 && value <= top)
+        return true;
+    m_services.messageBox(message, QStringLiteral("Help"), MsgStyle::OkOnly);
+    box->setText(TwoDigits(top));
+    return false;
+}
+
+void Lottery::numRowsLeft()
+{
+    if (!checkRange(m_numRows, 10, QStringLiteral(" Must be 1 to 10"))) {
+        m_state.EditPending = 0;
+        return;
+    }
+    if (m_state.EditPending == 1) {
+        m_numRows->setText(TwoDigits(WholeValue(m_numRows->text())));
+        m_state.EditPending = 0;
+    }
+}
+
+void Lottery::highNumLeft()
+{
+    if (!checkRange(m_highNum, 60, QStringLiteral(" Must be from 1 to 60"))) {
+        m_state.EditPending = 0;
+        return;
+    }
+    if (m_state.EditPending == 1) {
+        m_highNum->setText(TwoDigits(WholeValue(m_highNum->text())));
+        m_state.EditPending = 0;
+    }
+}
+
+void Lottery::colNumLeft()
+{
+    checkRange(m_colNum, 10, QStringLiteral(" Must be from 1 to 10"));
+    if (m_state.EditPending == 1) {
+        m_colNum->setText(TwoDigits(WholeValue(m_colNum->text())));
+        m_state.EditPending = 0;
+    }
+    m_state.PickCount = WholeValue(m_colNum->text());
+    if (m_state.PickCount > 10) {
+        m_state.PickCount = 10;
+        m_colNum->setText(TwoDigits(10));
+    }
+    // The sets leave with the grid's columns: printing them now would show sets that
+    // are no longer on the screen, cut to the new number of picks.
+    ClearPickSets(m_state);
+    ClearPickGrid();
+    LayoutPickGrid();
+}
+
+void Lottery::chooseThird(int source)
+{
+    if (m_state.RecordCount > 0) {
+        m_state.PickSource = source;
+        return;
+    }
+    if (m_showNoRecords)
+        m_showNoRecords();
+    selectFullRange();
+}
+
+void Lottery::selectFullRange()
+{
+    m_option1->setChecked(true);
+    m_state.PickSource = PickSources::FullRange;
+}
+
+void Lottery::LayoutPickGrid()
+{
+    m_state.PickCount += 1;
+    const int cols = m_state.PickCount;
+    m_grid->setCols(cols);
+    m_grid->setRows(m_state.PickGridRows);
+    m_grid->setWidth(cols * 690 - 250);
+    m_grid->setColWidth(0, 400);
+    for (int c = 0; c < cols; ++c) {
+        m_grid->setFixedAlignment(c, GridAlign::Centre);
+        if (c >= 1)
+            m_grid->setColAlignment(c, GridAlign::Centre);
+    }
+    m_grid->setCellText(0, 0, QStringLiteral("No."));
+    for (int j = 1; j < cols; ++j)
+        m_grid->setCellText(0, j, QStringLiteral(" %1").arg(j));
+    for (int i = 1; i <= 10; ++i)
+        m_grid->setCellText(i, 0, QStringLiteral(" %1").arg(i));
+    m_grid->setRow(1);
+    m_grid->setCol(1);
+}
+
+void Lottery::ClearPickGrid()
+{
+    m_grid->setRow(1);
+    m_grid->setCol(1);
+    m_grid->setSelStartRow(1);
+    m_grid->setSelEndRow(m_grid->rows() - 1);
+    m_grid->setSelStartCol(1);
+    m_grid->setSelEndCol(m_grid->cols() - 1);
+    m_grid->setFillMode(true);
+    m_grid->setText(QString());
+    m_grid->setFillMode(false);
+    m_grid->setRow(1);
+    m_grid->setCol(1);
+    m_pickFromLabel->setText(PickedFromAtRest);
+    placeLabel(m_pickFromLabel, Px(3600), 2);
+}
+
+void Lottery::StartColor()
+{
+    m_ballColours = RestColours();
+    for (int i = 0; i < BallCount; ++i)
+        m_balls[size_t(i)]->drawRest(PaletteColour(m_ballColours[size_t(i)]));
+}
+
+void Lottery::calculate()
+{
+    if (m_shuffling)
+        return;
+    // An access key clicks without moving the focus; the box being left still has its say.
+    m_calc->setFocus(Qt::OtherFocusReason);
+
+    ClearPickSets(m_state);
+    m_state.EditPending = 0;
+    m_pickFrom = PickFromTexts{};
+    ClearPickGrid();
+
+    PickSetupBoxes boxes{m_colNum->text(), m_highNum->text(), m_numRows->text()};
+    const bool ready = ReadPickSetup(m_state, m_services, boxes, m_allowLessPicks == 1);
+    m_colNum->setText(boxes.InColNum);
+    m_highNum->setText(boxes.InHighNum);
+    m_numRows->setText(boxes.InNumRows);
+    if (!ready)
+        return;
+
+    LayoutPickGrid();
+    if (!PickNumbers(m_state, m_services, m_pickFrom)) {
+        m_state.PickFailed = 0;
+        selectFullRange();
+        return;
+    }
+    m_pickFromLabel->setText(PickFromCaption(m_pickFrom));
+    placeLabel(m_pickFromLabel, Px(3600), 2);
+    showResults();
+    m_state.PickFailed = 0;
+}
+
+void Lottery::showResults()
+{
+    {
+        BusyPointer busy(m_services);
+        m_shuffling = true;
+        runBallShow();
+        for (int s = 1; s <= m_state.EntryCount; ++s) {
+            for (int j = 1; j <= m_state.PickCount - 1; ++j)
+                m_grid->setCellText(s, j, TwoDigits(m_state.PickSets[size_t(j)][size_t(s)]));
+        }
+        m_shuffling = false;
+    }
+    m_picture7->write(QString());
+    closeHelp();
+}
+
+void Lottery::runBallShow()
+{
+    for (const ShowStep step : BallShowSteps()) {
+        switch (step) {
+        case ShowStep::RestColours:
+            StartColor();
+            break;
+        case ShowStep::Shuffling:
+            m_picture7->write(ShufflingCaption);
+            break;
+        case ShowStep::Picking:
+            m_picture7->write(PickingCaption);
+            break;
+        case ShowStep::Pause:
+            m_services.pause();
+            break;
+        case ShowStep::Rotate:
+            m_ballColours = Rotated(m_ballColours);
+            for (int i = 0; i < BallCount; ++i)
+                m_balls[size_t(i)]->drawFrame(PaletteColour(m_ballColours[size_t(i)]));
+            break;
+        }
+    }
+}
+
+void Lottery::clearAll()
+{
+    if (m_shuffling)
+        return;
+    ClearPickGrid();
+    ClearPickSets(m_state);
+}
+
+void Lottery::toggleHelp()
+{
+    if (m_shuffling)
+        return;
+    if (m_help->text() != QuickHelpCaption) {
+        closeHelp();
+        return;
+    }
+    m_help->setText(CloseHelpCaption);
+    QString text = PickHelpText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_textBox->setPlainText(text);
+    m_textBox->moveCursor(QTextCursor::Start);
+    m_textBox->verticalScrollBar()->setValue(0);
+    m_textBox->show();
+    m_textBox->raise();
+}
+
+void Lottery::closeHelp()
+{
+    if (m_help->text() == CloseHelpCaption) {
+        m_help->setText(QuickHelpCaption);
+        m_textBox->hide();
+    }
+}
+
+void Lottery::toPrinter()
+{
+    if (m_shuffling)
+        return;
+    if (m_state.PickSets.size() < 2 || m_state.PickSets[1][1] == 0) {
+        m_services.messageBox(QStringLiteral("No numbers to print. Click Calculate"), QStringLiteral("Help"),
+                              MsgStyle::OkOnly);
+        return;
+    }
+    if (m_services.messageBox(QStringLiteral("Continue with Printout."), QStringLiteral("Printer"),
+                              MsgStyle::YesNo)
+        != MsgAnswer::Yes)
+        return;
+    std::unique_ptr<TextPrinter> printer = m_services.openPrinter(QStringLiteral("Pick-a-Winner"));
+    PrintPickSets(m_state, m_pickFrom, *printer, m_services);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ballshow.h"
+#include "picknumbers.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class BallCaption;
+class Grid;
+class InputBox;
+class PickBall;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class ScreenHost;
+class Services;
+struct ProgramState;
+
+// The Pick-a-Winner screen: the lottery's setup, where to pick from, six balls that
+// shuffle while the sets are drawn, the result grid, help and printout.
+class Lottery : public QWidget {
+    Q_OBJECT
+
+public:
+    // `showNoRecords` tells the user there are no draws to rank.
+    Lottery(ProgramState& state, Services& services, ScreenHost& host,
+            std::function<void()> showNoRecords, QWidget* parent = nullptr);
+
+    bool allowLessPicks() const { return m_allowLessPicks == 1; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    InputBox* addBox(QWidget* frame, const char* name, int top, int maxLength);
+    QPushButton* addButton(const char* name, const QString& caption, int left, int width);
+
+    // The lost-focus checks of the three setup boxes.
+    void numRowsLeft();
+    void highNumLeft();
+    void colNumLeft();
+    // Shared by the boxes: a value outside 1..top gets `message` and the box shows top.
+    bool checkRange(InputBox* box, int top, const QString& message);
+
+    void chooseThird(int source);
+    void selectFullRange();
+
+    void calculate();
+    void showResults();
+    void runBallShow();
+    void clearAll();
+    void toggleHelp();
+    void closeHelp();
+    void toPrinter();
+
+    void LayoutPickGrid();
+    void ClearPickGrid();
+    void StartColor();
+    // PickFrom and InfoLabel1 grow with their text and stay inside the window.
+    void placeLabel(QLabel* label, int left, int leftmost);
+
+    ProgramState& m_state;
+    Services& m_services;
+    ScreenHost& m_host;
+    std::function<void()> m_showNoRecords;
+
+    // 1 while ChkDBPicks is ticked.
+    double m_allowLessPicks = 0;
+    PickFromTexts m_pickFrom;
+    BallColours m_ballColours{};
+    bool m_shuffling = false;
+    bool m_focusGiven = false;
+
+    InputBox* m_colNum = nullptr;
+    InputBox* m_highNum = nullptr;
+    InputBox* m_numRows = nullptr;
+    QRadioButton* m_option1 = nullptr;
+    QRadioButton* m_option2 = nullptr;
+    QRadioButton* m_option3 = nullptr;
+    QRadioButton* m_option4 = nullptr;
+    QCheckBox* m_chkDbPicks = nullptr;
+    QLabel* m_pickFromLabel = nullptr;
+    QLabel* m_infoLabel = nullptr;
+    std::array<PickBall*, BallCount> m_balls{};
+    BallCaption* m_picture7 = nullptr;
+    Grid* m_grid = nullptr;
+    QPlainTextEdit* m_textBox = nullptr;
+    QPushButton* m_exit = nullptr;
+    QPushButton* m_printer = nullptr;
+    QPushButton* m_clearAll = nullptr;
+    QPushButton* m_help = nullptr;
+    QPushButton* m_calc = nullptr;
+};

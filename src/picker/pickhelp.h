@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The text of the screen's Quick Help pane, lines joined by carriage return and line feed.
+QString PickHelpText();
