@@ -16,6 +16,7 @@
 #include "platform/typedkey.h"
 
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -88,6 +89,9 @@ LInvTrack::LInvTrack(ProgramState& state, Services& services, ScreenHost& host, 
     m_grid->setFont(UiFont(8.25));
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // "Description" hangs below the line: the heading row is two pixels taller than
+    // the rows so that its descender is not cut off.
+    m_grid->horizontalHeader()->setFixedHeight(Grid::RowHeight + 2);
 
     m_insert = AddButton(this, "InsertAss", QStringLiteral("&Insert blank line"), TwipsRect(1890, 5580, 5685, 330));
     m_insert->setFont(UiFont(8.25));

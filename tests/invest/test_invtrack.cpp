@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -229,6 +231,11 @@ private slots:
     void captionsFit()
     {
         QCOMPARE(ClippedCaptions(screen()), QStringList());
+        // The headings' text, descenders included, fits inside the heading's margins
+        // and the lines drawn along its top and bottom.
+        QHeaderView* header = grid()->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        QVERIFY(QFontMetrics(header->font()).height() + 2 * margin + 2 <= header->height());
         changeLabel()->show();
         click("IHelp");
         QCOMPARE(button("IHelp")->text(), QStringLiteral("Close &Help"));
