@@ -15,7 +15,6 @@
 #include "platform/twips.h"
 #include "platform/typedkey.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
