@@ -8,6 +8,7 @@
 #include "core/drawfile.h"
 #include "core/personalize.h"
 #include "core/programstate.h"
+#include "invest/invtrack.h"
 #include "picker/lottery.h"
 #include "platform/screenhost.h"
 #include "platform/services.h"
@@ -93,7 +94,7 @@ void Program::registerScreens()
     m_host->setBuilder(ScreenId::CheckNumbers, placeholder(QStringLiteral("Check Numbers")));
     m_host->setBuilder(ScreenId::Graphs, placeholder(QStringLiteral("Graphs")));
     m_host->setBuilder(ScreenId::InvestmentTracker,
-                       placeholder(QStringLiteral("Investment Tracker")));
+                       [this]() -> QWidget* { return new LInvTrack(m_state, m_services, *m_host); });
 }
 
 void Program::show()

@@ -32,8 +32,10 @@ void StartUp(ProgramState& state)
 {
     // A folder that cannot be made or entered is passed over: the program still starts.
     const QString folder = ProgramFolder();
-    if (QDir::setCurrent(folder))
+    if (QDir::setCurrent(folder)) {
         CopySample(QStringLiteral(":/data/Sample.lto"), QStringLiteral("Sample.lto"));
+        CopySample(QStringLiteral(":/data/Sample.inv"), QStringLiteral("Sample.inv"));
+    }
 
     SizeTables(state);
     LoadSettings(state);

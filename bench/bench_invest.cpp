@@ -1,0 +1,133 @@
+// The investment sheet at its fullest: 105 rows with sub totals. Prints the median of
+// a calculation with the grid's redraw against its 10 ms target, and of opening and
+// saving the .inv file (disk included) against 2 ms.
+
+#include "core/commafields.h"
+#include "core/programstate.h"
+#include "invest/invfile.h"
+#include "invest/invtrack.h"
+#include "invest/sheet.h"
+#include "platform/grid.h"
+#include "platform/screenhost.h"
+#include "platform/services.h"
+#include "platform/textprinter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 200;
+
+// Nothing outside the program is touched while timing.
+class QuietServices : public Services {
+public:
+    int messageBox(const QString&, const QString&, int) override { return MsgAnswer::No; }
+    std::optional<QString> chooseFile(FileDialogMode, const QString&, const FileFilter&) override
+    {
+        return std::nullopt;
+    }
+    void showHelp() override {}
+    void setBusy(bool) override {}
+    void pause() override {}
+    double random() override { return 0.5; }
+    void beep() override {}
+    QDate today() override { return QDate(2026, 12, 20); }
+    std::unique_ptr<TextPrinter> openPrinter(const QString&) override { return std::make_unique<CapturePrinter>(); }
+};
+
+void FillSheet(ProgramState& state)
+{
+    state.InvSheet = NewInvSheet();
+    for (int i = 1; i <= SheetLimits::Rows; ++i) {
+        if (i % 5 == 0) {
+            state.InvSheet(0, i) = Cell::fromText(QStringLiteral("Sub Total"));
+            continue;
+        }
+        state.InvSheet(0, i) = Cell::fromText(QStringLiteral("Week %1 - Lotto 6/49 and Lotto Max tickets").arg(i));
+        state.InvSheet(1, i) = Cell::fromReal(i % 7 == 0 ? 1234.56 + i : -12.5 - i);
+    }
+}
+
+template <typename Work>
+double MedianMilliseconds(Work work)
+{
+    std::vector<double> times;
+    times.reserve(Runs);
+    QElapsedTimer timer;
+    for (int run = 0; run < Runs; ++run) {
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());
+    return times[Runs / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ProgramState state;
+    state.CurrencySymbol = QStringLiteral("$");
+    QuietServices services;
+
+    QWidget backdrop;
+    backdrop.resize(632, 424);
+    ScreenHost host(&backdrop);
+    LInvTrack* screen = nullptr;
+    host.setBuilder(ScreenId::InvestmentTracker, [&]() -> QWidget* {
+        screen = new LInvTrack(state, services, host);
+        return screen;
+    });
+    host.open(ScreenId::InvestmentTracker);
+    backdrop.show();
+    QCoreApplication::processEvents();
+
+    FillSheet(state);
+    const double calculate = MedianMilliseconds([&] {
+        screen->CalculateSheet();
+        QCoreApplication::processEvents();         // the gathered grid change
+        screen->grid()->viewport()->repaint();     // and its redraw, now
+    });
+    const bool full = state.InvRowCount == SheetLimits::Rows;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Season.inv"));
+    bool saved = true;
+    const double save = MedianMilliseconds([&] {
+        QByteArray bytes;
+        saved = WriteInvFile(state, bytes) && WriteFileWhole(path, bytes) && saved;
+    });
+    bool opened = true;
+    CellTable read;
+    const double open = MedianMilliseconds([&] {
+        const auto bytes = ReadFileBytes(path, 1 << 20);
+        InvFileContent content = bytes ? ReadInvFile(DecodeWindows1252(*bytes)) : InvFileContent{};
+        opened = content.ok && opened;
+        read = std::move(content.InvSheet);
+    });
+    // Read back, the sheet writes the same file again.
+    ProgramState reread;
+    reread.InvSheet = read;
+    reread.InvRowCount = state.InvRowCount;
+    QByteArray first, second;
+    const bool same = saved && opened && WriteInvFile(state, first) && WriteInvFile(reread, second)
+                      && first == second;
+
+    std::printf("investment sheet of %d rows, %d runs each%s\n", int(state.InvRowCount), Runs,
+                full && same ? "" : " (SHEET OR ROUND TRIP DIFFERS)");
+    std::printf("  calculate and redraw    median %7.3f ms   target < 10 ms\n", calculate);
+    std::printf("  open .inv (read, parse) median %7.3f ms   target < 2 ms\n", open);
+    std::printf("  save .inv (write whole) median %7.3f ms   target < 2 ms\n", save);
+    return 0;
+}

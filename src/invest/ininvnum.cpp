@@ -1,0 +1,86 @@
+#include "ininvnum.h"
+
+#include "core/programstate.h"
+#include "core/textforms.h"
+#include "platform/fonts.h"
+#include "platform/inputbox.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name, QRect place, const QString& text, bool cyan)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    if (cyan) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Colours::Cyan);
+        palette.setColor(QPalette::WindowText, Colours::Black);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
+    return label;
+}
+
+}  // namespace
+
+InInvNum::InInvNum(ProgramState& state, Services& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state)
+{
+    setObjectName(QStringLiteral("InInvNum"));
+    setWindowTitle(QStringLiteral("Input "));
+    setModal(true);
+    setFont(UiFont(8.25));
+    const QRect place = TwipsRect(3405, 2775, 2430, 2070);
+    setFixedSize(place.size());
+    move(place.topLeft());
+
+    AddLabel(this, "Label2", TwipsRect(0, 1650, 2430, 420), QString(), false);
+    m_label = AddLabel(this, "Label1", TwipsRect(225, 135, 1950, 1200),
+                       QStringLiteral("   Insert a blank line       at line number ")
+                           + QString::number(m_state.InvInsertRow) + QStringLiteral(" ?"),
+                       true);
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setMargin(2);
+    m_state.InvInsertRow = 0;
+
+    m_curVal = new InputBox(m_state.EditPending, this);
+    m_curVal->setObjectName(QStringLiteral("CurVal"));
+    m_curVal->setGeometry(TwipsRect(630, 945, 1095, 285));
+    m_curVal->setKeyFilter([&services](int code) { return DigitKeyFilter(code, services); });
+
+    m_noAccept = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_noAccept->setObjectName(QStringLiteral("NoAccept"));
+    m_noAccept->setGeometry(TwipsRect(90, 1710, 1050, 325));
+    m_noAccept->setAutoDefault(false);
+    m_accept = new QPushButton(QStringLiteral("&OK"), this);
+    m_accept->setObjectName(QStringLiteral("Accept"));
+    m_accept->setGeometry(TwipsRect(1305, 1710, 1005, 325));
+    m_curVal->setNextInChain(m_accept);
+    setTabOrder(m_curVal, m_accept);
+    setTabOrder(m_accept, m_noAccept);
+
+    connect(m_accept, &QPushButton::clicked, this, &InInvNum::acceptClicked);
+    connect(m_noAccept, &QPushButton::clicked, this, &InInvNum::reject);
+    m_curVal->setFocus();
+}
+
+void InInvNum::acceptClicked()
+{
+    m_state.RowNoInput = m_curVal->text();
+    accept();
+}
+
+void InInvNum::reject()
+{
+    m_state.RowNoInput.clear();
+    QDialog::reject();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+class InputBox;
+class QLabel;
+class QPushButton;
+class Services;
+struct ProgramState;
+
+// The small dialog that asks for the row of a blank-row insert. It shows InvInsertRow
+// in its question (and sets it to 0); "&OK" leaves the typed digits in RowNoInput,
+// "&Cancel", Escape and the window's close button leave RowNoInput empty.
+class InInvNum : public QDialog {
+    Q_OBJECT
+
+public:
+    InInvNum(ProgramState& state, Services& services, QWidget* parent = nullptr);
+
+    void reject() override;
+
+private:
+    void acceptClicked();
+
+    ProgramState& m_state;
+    QLabel* m_label = nullptr;
+    InputBox* m_curVal = nullptr;
+    QPushButton* m_accept = nullptr;
+    QPushButton* m_noAccept = nullptr;
+};

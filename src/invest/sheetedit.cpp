@@ -1,0 +1,89 @@
+#include "sheetedit.h"
+
+#include "amounts.h"
+#include "sheet.h"
+
+#include "core/programstate.h"
+#include "platform/services.h"
+
+namespace {
+
+// Cells of the sheet hold an empty text as no text at all.
+Cell DescriptionCell(const QString& text)
+{
+    return text.isEmpty() ? Cell() : Cell::fromText(text);
+}
+
+bool AmountCharacter(int code)
+{
+    return (code >= '0' && code <= '9') || code == '-' || code == '.';
+}
+
+}  // namespace
+
+SheetEdit SheetKeyPress(ProgramState& state, Services& services, SheetCursor& cursor, int code,
+                        const QString& cellText)
+{
+    if (!cursor.ActiveRow)
+        return {};
+    const int row = *cursor.ActiveRow;
+    if (row > SheetLimits::Rows) {
+        services.messageBox(QStringLiteral("105 Row limit."), QStringLiteral("Help"), MsgStyle::OkOnly);
+        return {};
+    }
+    if (row < 1 || row >= state.InvSheet.rows())
+        return {};
+    if (code == '"')
+        return {};
+    if (code == 13)
+        return {SheetEdit::MoveDown, QString()};
+
+    const bool amount = cursor.ActiveCol == 1;
+    if (code == 8) {
+        if (amount) {
+            cursor.EditText.clear();
+            state.InvSheet(1, row) = Cell();
+        } else {
+            cursor.EditText = cellText.left(qMax<qsizetype>(0, cellText.size() - 1));
+            state.InvSheet(0, row) = DescriptionCell(cursor.EditText);
+        }
+        state.InvChanged = 1;
+        return {SheetEdit::CellShows, amount ? AmountText(state.InvSheet(1, row)) : cursor.EditText};
+    }
+
+    if (amount) {
+        if (!AmountCharacter(code)) {
+            services.beep();
+            return {};
+        }
+        // At most two characters after the first point.
+        const QString typed = cursor.EditText + QChar(char16_t(code));
+        const qsizetype point = typed.indexOf(u'.');
+        if (point >= 0 && cursor.EditText.size() >= point + 3)
+            return {};
+        cursor.EditText = typed;
+        state.InvSheet(1, row) = Cell::fromReal(CellNumber(Cell::fromText(typed)));
+        state.InvChanged = 1;
+        return {SheetEdit::CellShows, AmountText(state.InvSheet(1, row))};
+    }
+
+    // A control key (Escape) types nothing into a description.
+    if (code < 32 || code == 127 || cursor.EditText.size() >= SheetLimits::DescriptionLength)
+        return {};
+    cursor.EditText += QChar(char16_t(code));
+    state.InvSheet(0, row) = DescriptionCell(cursor.EditText);
+    state.InvChanged = 1;
+    return {SheetEdit::CellShows, cursor.EditText};
+}
+
+SheetEdit ClearSheetCell(ProgramState& state, SheetCursor& cursor)
+{
+    if (!cursor.ActiveRow)
+        return {};
+    const int row = *cursor.ActiveRow;
+    cursor.EditText.clear();
+    if (row >= 1 && row < state.InvSheet.rows() && (cursor.ActiveCol == 0 || cursor.ActiveCol == 1))
+        state.InvSheet(cursor.ActiveCol, row) = Cell();
+    state.InvChanged = 1;
+    return {SheetEdit::CellShows, QString()};
+}

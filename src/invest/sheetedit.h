@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class Services;
+struct ProgramState;
+
+// The cell of the sheet the user chose last, and what was typed into it since.
+struct SheetCursor {
+    std::optional<int> ActiveRow;  // grid row; nothing before the first choice
+    int ActiveCol = 0;             // 0 description, 1 amount
+    QString EditText;
+
+    // A new choice: what is typed next replaces the cell.
+    void choose(int row, int col)
+    {
+        ActiveRow = row;
+        ActiveCol = col;
+        EditText.clear();
+    }
+};
+
+// What the screen does after a key.
+struct SheetEdit {
+    enum Kind {
+        Nothing,    // the key is swallowed and that is all
+        MoveDown,   // Enter: the cell below becomes the chosen one
+        CellShows,  // the chosen cell now shows `text`; the sheet changed
+    };
+    Kind kind = Nothing;
+    QString text;
+};
+
+// A key typed into the chosen cell (`code` is its character code; `cellText` what the
+// cell shows now). Beyond row 105: "105 Row limit." (title "Help"). The double quote
+// does nothing. Backspace trims a description by its last character and clears an
+// amount. Other keys add to EditText: a description takes at most 46 characters and
+// no control character; an amount takes digits, minus and point (anything else beeps)
+// with at most two characters after the point, and holds the leading number of what
+// was typed. Every change to the sheet sets InvChanged = 1. The cursor must hold a row.
+SheetEdit SheetKeyPress(ProgramState& state, Services& services, SheetCursor& cursor, int code,
+                        const QString& cellText);
+
+// The Delete key: the chosen cell is emptied, in the sheet too; InvChanged = 1.
+SheetEdit ClearSheetCell(ProgramState& state, SheetCursor& cursor);

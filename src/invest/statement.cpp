@@ -1,0 +1,66 @@
+#include "statement.h"
+
+#include "amounts.h"
+#include "sheet.h"
+
+#include "core/programstate.h"
+#include "core/textforms.h"
+#include "platform/printjob.h"
+#include "platform/services.h"
+#include "platform/textprinter.h"
+
+#include <algorithm>
+
+QString StatementCaption(const ProgramState& state, Services& services)
+{
+    const QString day = ShortDateText(services.today());
+    if (state.InvFileName.isEmpty())
+        return day;
+    return state.InvFileName + QStringLiteral("   ") + day;
+}
+
+void WriteStatement(const ProgramState& state, Services& services, TextPrinter& printer)
+{
+    printer.printLine();
+    printer.tab(2);
+    printer.printLine(StatementCaption(state, services));
+    printer.printLine();
+    printer.printLine();
+    printer.tab(30);
+    printer.printLine(QStringLiteral("INVESTMENT STATEMENT"));
+    printer.printLine();
+    printer.printLine();
+    printer.tab(8);
+    printer.printLine(QStringLiteral("DESCRIPTION") + QString(43, u' ') + QStringLiteral("AMOUNT"));
+    printer.tab(8);
+    printer.printLine(QString(11, u'_') + QString(43, u' ') + QString(6, u'_'));
+    printer.printLine();
+
+    const CellTable& sheet = state.InvSheet;
+    const int rows = std::clamp(int(state.InvRowCount), 0, std::min(SheetLimits::Rows, sheet.rows() - 1));
+    for (int i = 1; i <= rows && sheet.columns() >= 2; ++i) {
+        printer.tab(8);
+        printer.print(CellText(sheet(0, i)).left(SheetLimits::DescriptionLength));
+        printer.tab(56);
+        printer.print(RightJustify(AmountText(sheet(1, i)), 12));
+        printer.endLine();
+    }
+    printer.printLine();
+    printer.printLine();
+    printer.printLine();
+    printer.tab(8);
+    printer.print(QStringLiteral("Total"));
+    printer.tab(55);
+    printer.print(RightJustify(state.CurrencySymbol + TotalText(state.InvTotal, false), 13));
+    printer.endLine();
+    FinishPrintJob(printer, services);
+}
+
+void PrintStatement(const ProgramState& state, Services& services)
+{
+    if (services.messageBox(QStringLiteral("Continue with Printout."), QStringLiteral("Printer"), MsgStyle::YesNo)
+        != MsgAnswer::Yes)
+        return;
+    const auto printer = services.openPrinter(QStringLiteral("Investment Statement"));
+    WriteStatement(state, services, *printer);
+}
