@@ -664,6 +664,8 @@ void LDbase::DCorrectRecClick()
         InRecNum dialog(m_state, m_services, this);
         dialog.exec();
     }
+    // Not every desktop hands the keyboard back to the screen when a dialog closes.
+    window()->activateWindow();
     const int record = m_state.RecNoInput;
     switch (ChosenRecordTask(m_state, m_services)) {
     case RecordTask::None:
