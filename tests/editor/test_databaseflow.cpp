@@ -272,6 +272,22 @@ private slots:
                  QString("Sample.lto file in memory will be erased. Do you want to go back and Save File to Disk?."));
     }
 
+    void helpDocumentCoversTheScreen()
+    {
+        QFile file(":/help/howtouse.html");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        const int section = int(html.indexOf("<a name=\"database\"></a>"));
+        QVERIFY(section > 0);
+        const QString database = html.mid(section, html.indexOf("<a name=\"pick\"></a>") - section);
+        clickMenu("DBaseForm");
+        QStringList captions{"Close Help", "Correct", "Insert", "Delete", "Auto Date Advanced", "Title", "F1"};
+        for (QPushButton* button : current()->findChildren<QPushButton*>())
+            captions << button->text().remove('&');
+        for (const QString& caption : captions)
+            QVERIFY2(database.contains("<b>" + caption + "</b>"), qPrintable(caption));
+    }
+
     void theSavedFileHoldsWhatTheScreenShows()
     {
         openSample();
