@@ -313,13 +313,13 @@ void LDbase::SetUpRecordGrid()
     m_state.NumColumns = qMax(3, columns);
     m_state.HighestNumber = qMax(1, highest);
 
+    // Boxes that stay are left shown: hiding the one the focus is moving into would
+    // send the focus elsewhere.
     const int shown = visibleNumberBoxes();
-    for (InputBox* number : m_numbers)
-        number->hide();
-    for (int i = 0; i < shown; ++i) {
-        m_numbers[size_t(i)]->show();
-        m_numbers[size_t(i)]->setNextInChain(i + 1 < shown ? static_cast<QWidget*>(m_numbers[size_t(i + 1)])
-                                                           : m_calc);
+    for (int i = 0; i < 10; ++i) {
+        InputBox* number = m_numbers[size_t(i)];
+        number->setVisible(i < shown);
+        number->setNextInChain(i + 1 < shown ? static_cast<QWidget*>(m_numbers[size_t(i + 1)]) : m_calc);
     }
 
     const int cols = m_state.NumColumns;

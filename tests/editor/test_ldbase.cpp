@@ -890,6 +890,31 @@ private slots:
         QCOMPARE(m_services->messages.size(), 0);
     }
 
+    void aNewLotteryByKeyboard()
+    {
+        QVERIFY(open());
+        QTest::mouseClick(box("NumCol"), Qt::LeftButton);
+        type("10");
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(box("HighNum")));
+        type("60");
+        enter();
+        QCOMPARE(m_state->NumColumns, 12);
+        QCOMPARE(m_state->HighestNumber, 60);
+        QCOMPARE(visibleNumbers(), 10);
+        QCOMPARE(focus(), static_cast<QWidget*>(number(0)));
+        for (int n = 51; n <= 60; ++n) {
+            type(QString::number(n));
+            enter();
+        }
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DCalc")));
+        enter();
+        QCOMPARE(m_services->messages.size(), 0);
+        QCOMPARE(m_state->RecordCount, 1);
+        QCOMPARE(gridRow(1).mid(2), (QStringList{" 51", " 52", " 53", " 54", " 55", " 56", " 57", " 58", " 59", " 60"}));
+        QCOMPARE(countShown(60), QString("1"));
+    }
+
     void theDateAdvanceBox_data()
     {
         QTest::addColumn<QString>("typed");
