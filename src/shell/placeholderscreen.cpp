@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 PlaceholderScreen::PlaceholderScreen(const QString& caption, ScreenHost& host,
-                                     const QString& detail)
+                                     const QString& detail, std::function<void()> exit)
 {
     setObjectName(QStringLiteral("Placeholder"));
     setWindowTitle(caption);
@@ -32,9 +32,11 @@ PlaceholderScreen::PlaceholderScreen(const QString& caption, ScreenHost& host,
     label->setPalette(labelPalette);
     label->setGeometry(TwipsRect(1740, 1500, 6000, 1800));
 
-    auto* exit = new QPushButton(QStringLiteral("E&xit to Menu"), this);
-    exit->setObjectName(QStringLiteral("Exit"));
-    exit->setFont(UiFont(9.75));
-    exit->setGeometry(TwipsRect(3740, 4200, 2000, 465));
-    connect(exit, &QPushButton::clicked, this, [&host] { host.open(ScreenId::Menu); });
+    auto* button = new QPushButton(QStringLiteral("E&xit to Menu"), this);
+    button->setObjectName(QStringLiteral("Exit"));
+    button->setFont(UiFont(9.75));
+    button->setGeometry(TwipsRect(3740, 4200, 2000, 465));
+    if (!exit)
+        exit = [&host] { host.open(ScreenId::Menu); };
+    connect(button, &QPushButton::clicked, this, std::move(exit));
 }

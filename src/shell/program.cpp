@@ -8,6 +8,7 @@
 #include "core/drawfile.h"
 #include "core/personalize.h"
 #include "core/programstate.h"
+#include "editor/ldbase.h"
 #include "invest/invtrack.h"
 #include "picker/lottery.h"
 #include "platform/screenhost.h"
@@ -81,18 +82,24 @@ void Program::registerScreens()
         };
     };
     m_host->setBuilder(ScreenId::Database, [this]() -> QWidget* {
-        m_services.setBusy(false);
-        const QString detail =
-            m_state.RecordCount > 0
-                ? QStringLiteral("In memory: \"%1\", %2 draws").arg(m_state.DbTitle).arg(m_state.RecordCount)
-                : QStringLiteral("The database in memory is empty.");
-        return new PlaceholderScreen(QStringLiteral("Database"), *m_host, detail);
+        auto* screen = new LDbase(m_state, m_services);
+        connect(screen, &LDbase::ExitRequested, this, [this] { m_host->open(ScreenId::Menu); });
+        connect(screen, &LDbase::ShowGraphRequested, this, [this, screen] {
+            // Hidden, not discarded: the graphs bring it back as it was.
+            m_keptDatabase = screen;
+            m_host->open(ScreenId::Graphs, true);
+        });
+        return screen;
     });
     m_host->setBuilder(ScreenId::PickAWinner, [this]() -> QWidget* {
         return new Lottery(m_state, m_services, *m_host, [this] { ShowNoRecordsMessage(m_services); });
     });
     m_host->setBuilder(ScreenId::CheckNumbers, placeholder(QStringLiteral("Check Numbers")));
-    m_host->setBuilder(ScreenId::Graphs, placeholder(QStringLiteral("Graphs")));
+    m_host->setBuilder(ScreenId::Graphs, [this]() -> QWidget* {
+        m_services.setBusy(false);
+        return new PlaceholderScreen(QStringLiteral("Graphs"), *m_host, QString(),
+                                     [this] { leaveGraphs(); });
+    });
     m_host->setBuilder(ScreenId::InvestmentTracker,
                        [this]() -> QWidget* { return new LInvTrack(m_state, m_services, *m_host); });
 }
@@ -101,6 +108,20 @@ void Program::show()
 {
     m_host->open(ScreenId::Menu);
     m_backdrop->show();
+}
+
+void Program::leaveGraphs()
+{
+    // Back to whichever screen opened the graphs.
+    QPointer<QWidget> kept = m_keptDatabase;
+    m_keptDatabase.clear();
+    if (m_state.GraphCaller == 2 && kept) {
+        m_host->showAgain(kept);
+        return;
+    }
+    if (kept)
+        kept->deleteLater();
+    m_host->open(ScreenId::Menu);
 }
 
 bool Program::needsDraws()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class LBlankForm;
 class LotoMenu;
@@ -37,6 +38,8 @@ private:
     void saveFile();
     void openExtract();
     void openPersonalize();
+    // The graphs' exit: the Database screen kept hidden when it opened them, else the menu.
+    void leaveGraphs();
     void registerScreens();
 
     ProgramState& m_state;
@@ -44,4 +47,5 @@ private:
     LBlankForm* m_backdrop;
     ScreenHost* m_host;
     LotoMenu* m_menu;
+    QPointer<QWidget> m_keptDatabase;
 };

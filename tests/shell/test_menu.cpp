@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(m_services->fileRequests.last().filter.description,
                  QString("Lottery Winning Numbers Database (*.lto)"));
 
-        QTest::mouseClick(m_program->host().current()->findChild<QPushButton*>("Exit"),
+        QTest::mouseClick(m_program->host().current()->findChild<QPushButton*>("DExit"),
                           Qt::LeftButton);
         auto* info = m_program->menu()->findChild<QLabel*>("InfoLabel");
         QVERIFY(info->isVisible());

@@ -1,0 +1,198 @@
+// The Database screen at full size: opening a 2,000-draw file until the screen is filled
+// and counted, Add Record at 1,999 draws (every grid row rewritten), and scrolling the
+// record grid of 2,024 rows page by page. Medians beside their targets; never fails on time.
+#include "core/commafields.h"
+#include "core/drawfile.h"
+#include "core/programstate.h"
+#include "editor/ldbase.h"
+#include "platform/grid.h"
+#include "platform/inputbox.h"
+#include "platform/services.h"
+#include "platform/textprinter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 21;
+
+// No one answers: the file dialog returns the bench's file, messages are counted.
+class QuietServices : public Services {
+public:
+    QString path;
+    int messages = 0;
+
+    int messageBox(const QString&, const QString&, int) override
+    {
+        ++messages;
+        return MsgAnswer::Ok;
+    }
+    std::optional<QString> chooseFile(FileDialogMode, const QString&, const FileFilter&) override { return path; }
+    void showHelp() override {}
+    void setBusy(bool) override {}
+    void pause() override {}
+    double random() override { return 0.5; }
+    void beep() override {}
+    QDate today() override { return QDate(2026, 12, 20); }
+    std::unique_ptr<TextPrinter> openPrinter(const QString&) override { return std::make_unique<CapturePrinter>(66); }
+};
+
+void ShapeState(ProgramState& state)
+{
+    SizeTables(state);
+    state.DefaultPicks = 6;
+    state.DefaultHighNum = 49;
+    state.DefaultEntries = 1;
+    ShapeEmptyDatabase(state);
+}
+
+void FillDraws(ProgramState& state, int draws)
+{
+    state.RecordCount = draws;
+    state.DbTitle = QStringLiteral("Lotto 6/49, Wednesday and Saturday");
+    state.Ada1Days = 3;
+    state.Ada2Days = 4;
+    state.AdaNextDays = 4;
+    std::mt19937 random(49);
+    QDate date(1982, 6, 12);
+    std::vector<int> pool(49);
+    for (int r = 1; r <= draws; ++r) {
+        state.DrawTable(0, r) = Cell::fromWhole(r);
+        state.DrawTable(1, r) = Cell::fromDate(date);
+        date = date.addDays(r % 2 ? 4 : 3);
+        for (int n = 0; n < 49; ++n)
+            pool[size_t(n)] = n + 1;
+        std::shuffle(pool.begin(), pool.end(), random);
+        for (int c = 0; c < 10; ++c)
+            state.DrawTable(2 + c, r) = Cell::fromWhole(c < 6 ? pool[size_t(c)] : 0);
+    }
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    QTemporaryDir folder;
+    QuietServices services;
+    services.path = folder.filePath(QStringLiteral("Full.lto"));
+    {
+        ProgramState full;
+        ShapeState(full);
+        full.NumColumns = 8;
+        FillDraws(full, 2000);
+        QByteArray bytes;
+        if (!WriteDrawFile(full, bytes) || !WriteFileWhole(services.path, bytes)) {
+            std::printf("could not write the bench file\n");
+            return 1;
+        }
+    }
+
+    QWidget window;
+    window.resize(632, 424);
+    window.show();
+    QCoreApplication::processEvents();
+
+    // Open: read the file, build the screen, fill and count it, and show it painted.
+    // A full database says "Max amount of records = 2000" as it opens; that message is
+    // answered at once here.
+    std::vector<double> opening;
+    LDbase* opened = nullptr;
+    std::unique_ptr<ProgramState> openedState;
+    for (int run = 0; run < Runs; ++run) {
+        auto owned = std::make_unique<ProgramState>();
+        ProgramState& state = *owned;
+        ShapeState(state);
+        QElapsedTimer timer;
+        timer.start();
+        if (LoadDrawFile(state, services) != OpenOutcome::Opened) {
+            std::printf("the bench file did not open\n");
+            return 1;
+        }
+        auto* screen = new LDbase(state, services, &window);
+        screen->show();
+        QCoreApplication::processEvents();
+        screen->repaint();
+        opening.push_back(Milliseconds(timer));
+        if (state.RecordCount != 2000)
+            std::printf("unexpected database after open\n");
+        if (run + 1 < Runs) {
+            delete screen;
+        } else {
+            opened = screen;
+            openedState = std::move(owned);
+        }
+    }
+    std::printf("open a 2,000-draw file until the screen is filled and counted: median %.1f ms (target < 100 ms)\n",
+                Median(opening));
+
+    // Scrolling the full database's grid of 2,024 rows one page at a time, down and back up.
+    auto* records = opened->findChild<Grid*>(QStringLiteral("DGrid1"));
+    QScrollBar* bar = records->verticalScrollBar();
+    std::vector<double> frames;
+    const int step = std::max(1, bar->pageStep());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int v = 0; v <= bar->maximum(); v += step) {
+            QElapsedTimer timer;
+            timer.start();
+            bar->setValue(pass == 0 ? v : bar->maximum() - v);
+            records->viewport()->repaint();
+            frames.push_back(Milliseconds(timer));
+        }
+    }
+    std::printf("scrolling %d rows: %zu pages, median %.3f ms, slowest %.3f ms a page (smooth below 16 ms)\n",
+                records->rows(), frames.size(), Median(frames), *std::max_element(frames.begin(), frames.end()));
+    delete opened;
+
+    // Add Record with 1,999 draws held: every row of the grid moves down one.
+    ProgramState state;
+    ShapeState(state);
+    state.NumColumns = 8;
+    FillDraws(state, 1999);
+    auto* screen = new LDbase(state, services, &window);
+    screen->show();
+    QCoreApplication::processEvents();
+    auto* add = screen->findChild<QPushButton*>(QStringLiteral("DCalc"));
+    const QStringList draw{QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("17"),
+                           QStringLiteral("25"), QStringLiteral("38"), QStringLiteral("44")};
+    std::vector<double> adding;
+    for (int run = 0; run < Runs; ++run) {
+        state.RecordCount = 1999;
+        for (int i = 0; i < 6; ++i)
+            screen->findChild<InputBox*>(QStringLiteral("DYourNumIn(%1)").arg(i))->setText(draw[i]);
+        QElapsedTimer timer;
+        timer.start();
+        add->click();
+        QCoreApplication::processEvents();
+        screen->repaint();
+        adding.push_back(Milliseconds(timer));
+        if (state.RecordCount != 2000)
+            std::printf("the draw was not added\n");
+    }
+    std::printf("Add Record at 1,999 draws: median %.2f ms (target < 30 ms)\n", Median(adding));
+
+    delete screen;
+    return 0;
+}

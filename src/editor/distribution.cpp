@@ -1,0 +1,85 @@
+#include "distribution.h"
+
+#include "core/programstate.h"
+#include "core/sortrank.h"
+#include "core/textforms.h"
+
+#include <cmath>
+
+namespace {
+
+// The number a cell counts as, or 0 when it counts nothing.
+int CountedNumber(const Cell& cell)
+{
+    double value = 0;
+    switch (cell.kind()) {
+    case Cell::Kind::Whole:
+        if (cell.whole() < 1 || cell.whole() > Limits::MaxNumber)
+            return 0;
+        return static_cast<int>(cell.whole());
+    case Cell::Kind::Real:
+        value = cell.real();
+        break;
+    default:
+        return 0;
+    }
+    if (!(value >= 1 && value <= Limits::MaxNumber) || value != std::floor(value))
+        return 0;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+void CountNumbers(ProgramState& state)
+{
+    state.NumberCounts = NumberTable{};
+    const CellTable& table = state.DrawTable;
+    const int records = qBound(0, state.RecordCount, qMax(0, table.rows() - 1));
+    const int lastColumn = qMin(Limits::DrawColumns - 1, table.columns() - 1);
+    for (int r = 1; r <= records; ++r) {
+        for (int k = 2; k <= lastColumn; ++k) {
+            const int n = CountedNumber(table(k, r));
+            if (n == 0)
+                continue;
+            ++state.NumberCounts[1][n];
+            state.NumberCounts[0][n] = n;
+        }
+    }
+}
+
+QString DistributionHeading(int number, int highest)
+{
+    return number >= 1 && number <= highest ? SignedText(number) : QString();
+}
+
+std::optional<QString> DistributionCountText(const ProgramState& state, int number)
+{
+    if (number < 1 || number > Limits::MaxNumber)
+        return std::nullopt;
+    const int count = state.NumberCounts[1][number];
+    if (count == 0)
+        return std::nullopt;
+    return QString::number(count);
+}
+
+QString SummaryLine(const ProgramState& state)
+{
+    const int picks = qBound(0, state.NumColumns - 2, Limits::MaxNumber);
+    QString line = QStringLiteral("Distribution of numbers in database.  Top ") + SignedText(picks)
+                   + QStringLiteral(" =  ");
+    for (int j = 1; j <= picks; ++j)
+        line += SignedText(state.RankedNumbers[0][j]) + QStringLiteral("  ");
+    return line;
+}
+
+std::optional<QString> RankAndSummarize(ProgramState& state)
+{
+    RankNumbers(state);
+    if (state.RankedNumbers[1][1] <= 0)
+        return std::nullopt;
+    const QString line = SummaryLine(state);
+    while (state.SummaryLines.size() < 2)
+        state.SummaryLines.append(QString());
+    state.SummaryLines[1] = line;
+    return line;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+struct ProgramState;
+
+// Recounts NumberCounts from the draws: every whole number 1..60 in columns 2..11 of
+// rows 1..RecordCount counts once; empty cells, texts, fractions and values outside
+// 1..60 count nothing. Row 0 holds each number that occurred at least once.
+void CountNumbers(ProgramState& state);
+
+// The heading of a distribution column: the number in the signed form while it lies
+// within 1..highest, otherwise the empty text.
+QString DistributionHeading(int number, int highest);
+
+// The text under a number in a distribution grid: its count, or nothing for 0 (a
+// count of 0 is never written).
+std::optional<QString> DistributionCountText(const ProgramState& state, int number);
+
+// The one-line summary of the most drawn numbers from RankedNumbers: the opening, the
+// pick count, then the first NumColumns - 2 ranked numbers.
+QString SummaryLine(const ProgramState& state);
+
+// The ranking half of the distribution: RankNumbers, then, when the most drawn number
+// was drawn at all, the summary line, which is also kept in SummaryLines(1). Nothing
+// when no number has been drawn (the label keeps its text).
+std::optional<QString> RankAndSummarize(ProgramState& state);

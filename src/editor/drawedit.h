@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Cell;
+class Services;
+struct ProgramState;
+
+// The entry row of the Database screen as typed: the date box and the visible number
+// boxes, in order.
+struct EntryRow {
+    QString date;
+    QStringList numbers;
+};
+
+// The date typed into the entry row, or nothing for a text that is no date. The date
+// that marks a draw for removal counts as no date: a draw carrying it would silently
+// vanish at the next sort.
+std::optional<QDate> ReadEntryDate(const QString& text);
+
+// "Not a proper date, try again. " (title "Entry error").
+void ShowNotAProperDate(Services& services);
+
+// Add Record's first checks, the same when adding, correcting and inserting: the first
+// number box must hold a number other than 0, and no two boxes the same number other
+// than 0 (5 and 05 are the same). Shows the refusal; true when both pass.
+bool PassesEntryChecks(const EntryRow& row, Services& services);
+
+// What the checks of a typed draw found.
+enum class DrawCheck {
+    Store,    // the draw may be stored
+    Nothing,  // the first number box is empty or 0: nothing to store, nothing said
+    Refused,  // a refusal was shown; nothing changed
+    BadDate,  // the date box holds no date; the refusal was shown
+};
+
+// The checks before a new draw is appended: the record limit of 2,000, an empty row,
+// then box by box an empty box, a number above HighestNumber, a number below 1 (the
+// first failing test speaks, title "Entry Error"), and last the date.
+DrawCheck CheckNewDraw(const ProgramState& state, const EntryRow& row, Services& services);
+
+// Appends the draw as record RecordCount + 1: its record number, the date as a Short
+// Date text and the numbers as real numbers in the order typed; the other cells of the
+// row are emptied.
+void AppendDraw(ProgramState& state, const EntryRow& row);
+
+// Where a correction or an insertion stands after Add Record.
+enum class EditStep {
+    Mend,     // a number box was refused: the task stays under way, nothing changed
+    BadDate,  // the date box holds no date: the task stays under way, nothing changed
+    Finish,   // stored, or dropped with its message; FinishEdit comes next
+};
+
+// A correction of record RecNoInput (RecEditMode 1) or an insertion (RecEditMode 2):
+// the numbers box by box (" Missing number" for an empty box), then the date, which may
+// not be later than the last record's, then the store. An insertion into a full table
+// is refused with "Max amount of records = 2000". A store marks the draws unsaved.
+EditStep StoreEditedDraw(ProgramState& state, const EntryRow& row, Services& services);
+
+// The end of every correction and insertion: the task is over, and the draws are sorted
+// by date and renumbered.
+void FinishEdit(ProgramState& state, Services& services);
+
+// Removes record RecNoInput: it is dated SentinelDate and the date sort drops it; the
+// draws are renumbered and marked unsaved. When the sort cannot finish, the table is
+// left as it was. The task is over afterwards.
+void DeleteDraw(ProgramState& state, Services& services);
+
+// Delete All: no counts, an empty draw table and printout lines, no draws, no title, no
+// file name. The shape, the date advance and DbChanged stay.
+void EraseDatabase(ProgramState& state);
+
+// The record grid's texts of one cell: the record number right-justified in 4, the
+// date in the Short Date form, a drawn number right-justified in 3. A cell holding a
+// text shows that text.
+QString RecordNumberText(const Cell& cell);
+QString DrawDateText(const Cell& cell);
+QString DrawNumberText(const Cell& cell);
+
+// The record-number dialog's OK: RecNoInput from the typed number (1 for an insertion,
+// whatever number above 0 was typed); no number gives RecEditMode 0.
+void AcceptRecordNumber(ProgramState& state, const QString& typed);
+
+// What Correct Record goes on with after the dialog. A record number above RecordCount
+// is refused with " Record Number does not exist.", an insertion into a full table with
+// "Max amount of records = 2000"; both end the task.
+enum class RecordTask { None, Correct, Insert, Delete };
+RecordTask ChosenRecordTask(ProgramState& state, Services& services);

@@ -1,0 +1,168 @@
+#include "inrecnum.h"
+
+#include "drawedit.h"
+
+#include "core/programstate.h"
+#include "core/textforms.h"
+#include "platform/fonts.h"
+#include "platform/inputbox.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/typedkey.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QLabel* CyanLabel(QWidget* parent, const char* name, QRect place, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Colours::Cyan);
+    palette.setColor(QPalette::WindowText, Colours::Black);
+    label->setPalette(palette);
+    return label;
+}
+
+// The prompts' runs of blanks push their second halves onto the label's second line.
+QString Prompt(int mode)
+{
+    switch (mode) {
+    case 2:
+        return QStringLiteral(" Type in 1. Automatic       insertion by date.");
+    case 3:
+        return QStringLiteral(" Type in the record          number to delete.");
+    default:
+        return QStringLiteral(" Type in the record          number to correct.");
+    }
+}
+
+}  // namespace
+
+InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_state(state),
+      m_services(services)
+{
+    setObjectName(QStringLiteral("InRecNum"));
+    setWindowTitle(QStringLiteral("Input "));
+    setModal(true);
+    setFont(UiFont(8.25));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colours::Blue);
+    setPalette(palette);
+    const QRect place = TwipsRect(3525, 2040, 2430, 3000);
+    setFixedSize(place.size());
+    // Placed over the middle of the screen that asks.
+    if (parent)
+        move(parent->window()->mapToGlobal(place.topLeft()));
+
+    auto* frame = new QGroupBox(QStringLiteral(" Select Option"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(TwipsRect(90, 90, 2220, 1320));
+    QPalette framePalette = frame->palette();
+    framePalette.setColor(QPalette::WindowText, Colours::White);
+    frame->setPalette(framePalette);
+
+    const QString captions[3] = {QStringLiteral(" Correct"), QStringLiteral(" Insert"),
+                                 QStringLiteral(" Delete")};
+    const int widths[3] = {1635, 1455, 1545};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(captions[i], frame);
+        option->setObjectName(QStringLiteral("CorInsDel(%1)").arg(i));
+        option->setGeometry(TwipsRect(315, 315 + 315 * i, widths[i], 240));
+        QPalette optionPalette = option->palette();
+        optionPalette.setColor(QPalette::WindowText, Colours::White);
+        option->setPalette(optionPalette);
+        option->installEventFilter(this);
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                CorInsDelClick(i);
+        });
+        m_options[size_t(i)] = option;
+    }
+
+    m_prompt = CyanLabel(this, "Label1", TwipsRect(90, 1530, 2220, 555), QString());
+    m_prompt->setWordWrap(true);
+
+    m_curVal = new InputBox(m_state.EditPending, this);
+    m_curVal->setObjectName(QStringLiteral("CurVal"));
+    m_curVal->setGeometry(TwipsRect(900, 2160, 555, 285));
+    m_curVal->setMaxLength(4);
+    m_curVal->setKeyFilter([this](int code) { return DigitKeyFilter(code, m_services); });
+
+    CyanLabel(this, "Label2", TwipsRect(0, 2565, 2400, 420), QString());
+
+    m_noAccept = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_noAccept->setObjectName(QStringLiteral("NoAccept"));
+    m_noAccept->setGeometry(TwipsRect(90, 2610, 915, 330));
+    m_accept = new QPushButton(QStringLiteral("&OK"), this);
+    m_accept->setObjectName(QStringLiteral("Accept"));
+    m_accept->setGeometry(TwipsRect(1395, 2610, 915, 325));
+    for (QPushButton* button : {m_noAccept, m_accept}) {
+        button->setFont(UiFont(9.75));
+        button->setAutoDefault(true);
+    }
+    m_curVal->setNextInChain(m_accept);
+    connect(m_accept, &QPushButton::clicked, this, &InRecNum::AcceptClick);
+    connect(m_noAccept, &QPushButton::clicked, this, &InRecNum::NoAcceptClick);
+
+    setTabOrder(m_options[0], m_curVal);
+    setTabOrder(m_curVal, m_accept);
+    setTabOrder(m_accept, m_noAccept);
+
+    m_options[0]->setChecked(true);
+    // Correct is chosen already, so the record number is what comes first.
+    m_curVal->setFocus();
+}
+
+void InRecNum::CorInsDelClick(int index)
+{
+    m_state.RecEditMode = index + 1;
+    m_prompt->setText(QStringLiteral("  ") + Prompt(m_state.RecEditMode));
+}
+
+bool InRecNum::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        for (QRadioButton* option : m_options) {
+            if (watched != option)
+                continue;
+            int code = TypedCharacterCode(*static_cast<QKeyEvent*>(event));
+            if (code == 0)
+                return false;  // arrows and Tab move between the options as usual
+            if (code == 13) {
+                m_curVal->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            return DigitKeyFilter(code, m_services) == 0;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void InRecNum::AcceptClick()
+{
+    AcceptRecordNumber(m_state, m_curVal->text());
+    accept();
+}
+
+void InRecNum::NoAcceptClick()
+{
+    m_state.RecEditMode = 0;
+    m_state.RecNoInput = 0;
+    QDialog::reject();
+}
+
+void InRecNum::reject() { NoAcceptClick(); }

@@ -1,0 +1,715 @@
+#include "ldbase.h"
+
+#include "dateadvance.h"
+#include "distribution.h"
+#include "drawedit.h"
+#include "inrecnum.h"
+#include "quickhelp.h"
+
+#include "core/programstate.h"
+#include "core/sortrank.h"
+#include "core/textforms.h"
+#include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/inputbox.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "platform/typedkey.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString HelpTitle = QStringLiteral("Help");
+const QString QuickHelpCaption = QStringLiteral("Quick &Help");
+const QString CloseHelpCaption = QStringLiteral("Close &Help");
+
+QLabel* CyanLabel(QWidget* parent, const char* name, QRect place, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Colours::Cyan);
+    palette.setColor(QPalette::WindowText, Colours::Black);
+    label->setPalette(palette);
+    return label;
+}
+
+QString TwoDigits(qint64 value) { return RightJustify(FormatHash(value), 2); }
+
+// The Quick Help pane: it can be read and scrolled, and every character typed into it
+// is swallowed with a beep.
+class HelpPane final : public QPlainTextEdit {
+public:
+    HelpPane(Services& services, QWidget* parent) : QPlainTextEdit(parent), m_services(services) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (TypedCharacterCode(*event) != 0) {
+            event->accept();
+            m_services.beep();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+private:
+    Services& m_services;
+};
+
+// The entry row's date box lets through what a date is written with.
+int DateKeyFilter(int code, Services& services)
+{
+    if (code == 8 || code == 127 || code == '.' || code == '-' || code == '/'
+        || (code >= '0' && code <= '9'))
+        return code;
+    services.beep();
+    return 0;
+}
+
+}  // namespace
+
+LDbase::LDbase(ProgramState& state, Services& services, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services)
+{
+    buildControls();
+
+    // Window load.
+    m_fileName->setText(m_state.DbTitle);
+    m_numCol->setText(TwoDigits(m_state.DefaultPicks));
+    m_highNum->setText(QString::number(m_state.DefaultHighNum));
+    m_ada1->setText(QString::number(m_state.Ada1Days));
+    m_ada2->setText(QString::number(m_state.Ada2Days));
+    m_state.Ada1Days = WholeValue(m_ada1->text());
+    m_state.Ada2Days = 7 - m_state.Ada1Days;
+    if (m_state.AdaNextDays == 0)
+        m_state.AdaNextDays = 7 - m_state.Ada1Days;
+    if (m_state.RecordCount > 0) {
+        // A database with draws keeps its own shape, whatever the personal settings say.
+        FillRecordGrid();
+        m_ada1->setText(QString::number(m_state.Ada1Days));
+        m_ada2->setText(QString::number(m_state.Ada2Days));
+    }
+    SetUpRecordGrid();
+    SetUpDistributionGrid(m_distribution[0], 1);
+    SetUpDistributionGrid(m_distribution[1], 21);
+    SetUpDistributionGrid(m_distribution[2], 41);
+    if (m_state.RecordCount == 0)
+        ProposeNextDate();
+    // With the entry row empty this only says so when the database is already full.
+    AddRec();
+    m_services.setBusy(false);
+    m_showNxtAdv->setText(NextAdvanceText(m_state.AdaShownDays));
+    m_focusWhenHidden = m_numbers[0];
+}
+
+void LDbase::buildControls()
+{
+    setObjectName(QStringLiteral("LDbase"));
+    setWindowTitle(QStringLiteral("Database"));
+    setFixedSize(Px(9480), Px(6360));
+    setFont(UiFont(8.25));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colours::Blue);
+    setPalette(palette);
+
+    auto* frame = new QGroupBox(QStringLiteral(" Database setup "), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(TwipsRect(0, 0, 9480, 1095));
+    QPalette framePalette = frame->palette();
+    framePalette.setColor(QPalette::WindowText, Colours::White);
+    frame->setPalette(framePalette);
+
+    auto box = [this](QWidget* parent, const char* name, QRect place, int maxLength) {
+        auto* input = new InputBox(m_state.EditPending, parent);
+        input->setObjectName(QString::fromLatin1(name));
+        input->setGeometry(place);
+        input->setMaxLength(maxLength);
+        return input;
+    };
+    auto digitsOnly = [this](int code) { return DigitKeyFilter(code, m_services); };
+
+    CyanLabel(frame, "Label5", TwipsRect(225, 330, 3525, 285),
+              QStringLiteral(" Number of Picks to select in the lottery"));
+    m_numCol = box(frame, "NumCol", TwipsRect(3750, 330, 330, 285), 2);
+    CyanLabel(frame, "Label6", TwipsRect(225, 630, 3525, 285),
+              QStringLiteral(" Numbers in the lottery Range from 1 to"));
+    m_highNum = box(frame, "HighNum", TwipsRect(3750, 630, 330, 285), 2);
+    CyanLabel(frame, "Label1", TwipsRect(5400, 330, 555, 285), QStringLiteral(" Title"));
+    m_fileName = box(frame, "InFileName", TwipsRect(4200, 630, 2835, 285), 40);
+    m_fileName->setAlignment(Qt::AlignCenter);
+    CyanLabel(frame, "Label2", TwipsRect(7200, 150, 2085, 285), QStringLiteral(" Auto Date Advanced"));
+    m_ada1 = box(frame, "ADA1", TwipsRect(7200, 450, 225, 285), 1);
+    m_ada1->setText(QStringLiteral("0"));
+    CyanLabel(frame, "Label7", TwipsRect(7440, 450, 285, 285), QStringLiteral(" +"));
+    m_ada2 = CyanLabel(frame, "ADA2", TwipsRect(7740, 450, 225, 285), QStringLiteral("7"));
+    m_ada2->setAlignment(Qt::AlignCenter);
+    CyanLabel(frame, "Label8", TwipsRect(7980, 450, 1305, 285), QStringLiteral(" days weekly"));
+    m_showNxtAdv = CyanLabel(frame, "ShowNxtAdv", TwipsRect(7200, 750, 2085, 285), QString());
+
+    for (InputBox* setup : {m_numCol, m_highNum, m_ada1}) {
+        setup->setClick(InputBox::Click::Empties);
+        setup->setFirstKey(InputBox::FirstKey::EmptiesAlways);
+        setup->setKeyFilter(digitsOnly);
+    }
+    m_fileName->setClick(InputBox::Click::MarksPending);
+    m_fileName->setFirstKey(InputBox::FirstKey::EmptiesIfAllowed);
+    m_fileName->setKeyFilter(&InputBox::RefuseDoubleQuote);
+
+    // The entry row, lined up with the record grid's columns.
+    m_inNew = new QLabel(QStringLiteral("New"), this);
+    m_inNew->setObjectName(QStringLiteral("InNew"));
+    m_inNew->setGeometry(TwipsRect(240, 1140, 900, 285));
+    m_inNew->setAlignment(Qt::AlignCenter);
+    m_inNew->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_inNew->setAutoFillBackground(true);
+    QPalette newPalette = m_inNew->palette();
+    newPalette.setColor(QPalette::Window, Colours::Grey);
+    newPalette.setColor(QPalette::WindowText, Colours::Red);
+    m_inNew->setPalette(newPalette);
+
+    m_inDate = box(this, "InDate", TwipsRect(1140, 1140, 1350, 285), 10);
+    m_inDate->setAlignment(Qt::AlignCenter);
+    m_inDate->setKeyFilter([this](int code) { return DateKeyFilter(code, m_services); });
+    for (int i = 0; i < 10; ++i) {
+        InputBox* number = box(this, "", TwipsRect(2490 + 600 * i, 1140, 600, 285), 2);
+        number->setObjectName(QStringLiteral("DYourNumIn(%1)").arg(i));
+        number->setAlignment(Qt::AlignCenter);
+        number->setKeyFilter(digitsOnly);
+        number->hide();
+        m_numbers[size_t(i)] = number;
+    }
+
+    m_grid1 = new Grid(1, 1, this);
+    m_grid1->setObjectName(QStringLiteral("DGrid1"));
+    m_grid1->setGeometry(TwipsRect(240, 1430, 8340, 2670));
+    m_grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    m_label4 = CyanLabel(this, "Label4", TwipsRect(240, 4110, 9000, 285),
+                         QStringLiteral("Distribution of numbers in the database"));
+    m_label4->setAlignment(Qt::AlignCenter);
+    const char* names[3] = {"DGrid2", "DGrid3", "DGrid4"};
+    for (int g = 0; g < 3; ++g) {
+        auto* grid = new Grid(1, 0, this);
+        grid->setObjectName(QString::fromLatin1(names[g]));
+        grid->setGeometry(TwipsRect(225, 4410 + 510 * g, 9015, 525));
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setFocusPolicy(Qt::NoFocus);
+        // Counts are only read here: no cell is shown as chosen.
+        QPalette countPalette = grid->palette();
+        countPalette.setColor(QPalette::Highlight, Colours::White);
+        countPalette.setColor(QPalette::HighlightedText, Colours::Black);
+        grid->setPalette(countPalette);
+        m_distribution[size_t(g)] = grid;
+    }
+
+    CyanLabel(this, "Label3", TwipsRect(0, 5940, 9480, 420), QString());
+    auto button = [this](const char* name, const QString& caption, int left, int width) {
+        auto* pushButton = new QPushButton(caption, this);
+        pushButton->setObjectName(QString::fromLatin1(name));
+        pushButton->setGeometry(TwipsRect(left, 6000, width, 325));
+        pushButton->setFont(UiFont(9.75));
+        // Enter on a button that has the focus presses it.
+        pushButton->setAutoDefault(true);
+        return pushButton;
+    };
+    m_exit = button("DExit", QStringLiteral("E&xit to Menu"), 90, 1455);
+    m_graphs = button("DGraphs", QStringLiteral("&Show Graph"), 1665, 1455);
+    m_deleteAll = button("DDeleteAll", QStringLiteral("&Delete All"), 3285, 1230);
+    m_correctRec = button("DCorrectRec", QStringLiteral("Correct &Record"), 4635, 1770);
+    m_help = button("DHelp", QuickHelpCaption, 6480, 1320);
+    m_calc = button("DCalc", QStringLiteral("&Add Record"), 7920, 1455);
+
+    auto* help = new HelpPane(m_services, this);
+    help->setObjectName(QStringLiteral("HelpBoxD"));
+    help->setGeometry(TwipsRect(6180, 1125, 3300, 4815));
+    help->setReadOnly(true);
+    help->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    help->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    help->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    help->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette helpPalette = help->palette();
+    helpPalette.setColor(QPalette::Base, Colours::Cyan);
+    helpPalette.setColor(QPalette::Text, Colours::Black);
+    help->setPalette(helpPalette);
+    help->hide();
+    m_helpBox = help;
+
+    // Enter moves along the setup boxes to the entry row; the number boxes' chain
+    // follows the pick count (SetUpRecordGrid).
+    m_numCol->setNextInChain(m_highNum);
+    m_highNum->setNextInChain(m_numbers[0]);
+    m_ada1->setNextInChain(m_numbers[0]);
+    m_fileName->setNextInChain(m_numbers[0]);
+    m_inDate->setNextInChain(m_numbers[0]);
+
+    QWidget* order[] = {m_numCol, m_highNum, m_fileName, m_ada1, m_inDate};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    setTabOrder(m_inDate, m_numbers[0]);
+    for (size_t i = 1; i < m_numbers.size(); ++i)
+        setTabOrder(m_numbers[i - 1], m_numbers[i]);
+    setTabOrder(m_numbers[9], m_calc);
+    setTabOrder(m_calc, m_grid1);
+    setTabOrder(m_grid1, m_exit);
+    setTabOrder(m_exit, m_graphs);
+    setTabOrder(m_graphs, m_deleteAll);
+    setTabOrder(m_deleteAll, m_correctRec);
+    setTabOrder(m_correctRec, m_help);
+
+    connect(m_numCol, &InputBox::lostFocus, this, &LDbase::numColLeft);
+    connect(m_highNum, &InputBox::lostFocus, this, &LDbase::highNumLeft);
+    connect(m_ada1, &InputBox::lostFocus, this, &LDbase::ada1Left);
+    connect(m_fileName, &InputBox::lostFocus, this, &LDbase::fileNameLeft);
+    connect(m_inDate, &InputBox::lostFocus, this, &LDbase::inDateLeft);
+    connect(m_exit, &QPushButton::clicked, this, &LDbase::DExitClick);
+    connect(m_graphs, &QPushButton::clicked, this, &LDbase::DGraphsClick);
+    connect(m_help, &QPushButton::clicked, this, &LDbase::DHelpClick);
+    connect(m_calc, &QPushButton::clicked, this, &LDbase::DCalcClick);
+    connect(m_correctRec, &QPushButton::clicked, this, &LDbase::DCorrectRecClick);
+    connect(m_deleteAll, &QPushButton::clicked, this, &LDbase::DDeleteAllClick);
+}
+
+int LDbase::visibleNumberBoxes() const { return qBound(0, m_state.NumColumns - 2, 10); }
+
+EntryRow LDbase::entryRow() const
+{
+    EntryRow row;
+    row.date = m_inDate->text();
+    for (int i = 0; i < visibleNumberBoxes(); ++i)
+        row.numbers.append(m_numbers[size_t(i)]->text());
+    return row;
+}
+
+void LDbase::SetUpRecordGrid()
+{
+    m_state.GridRows = m_state.RecordCount + 24;
+    int columns = WholeValue(m_numCol->text()) + 2;
+    if (columns > Limits::DrawColumns) {
+        columns = Limits::DrawColumns;
+        m_numCol->setText(QStringLiteral("10"));
+    }
+    int highest = WholeValue(m_highNum->text());
+    if (highest > Limits::MaxNumber) {
+        highest = Limits::MaxNumber;
+        m_highNum->setText(QStringLiteral("60"));
+    }
+    // The boxes are checked when they are left; a draw has at least one number all the same.
+    m_state.NumColumns = qMax(3, columns);
+    m_state.HighestNumber = qMax(1, highest);
+
+    // Boxes that stay are left shown: hiding the one the focus is moving into would
+    // send the focus elsewhere.
+    const int shown = visibleNumberBoxes();
+    for (int i = 0; i < 10; ++i) {
+        InputBox* number = m_numbers[size_t(i)];
+        number->setVisible(i < shown);
+        number->setNextInChain(i + 1 < shown ? static_cast<QWidget*>(m_numbers[size_t(i + 1)]) : m_calc);
+    }
+
+    const int cols = m_state.NumColumns;
+    m_grid1->setCols(cols);
+    m_grid1->setRows(m_state.GridRows);
+    m_grid1->setWidth(cols * 600 + 1340);
+    m_grid1->setColWidth(0, 900);
+    m_grid1->setColWidth(1, 1320);
+    for (int c = 2; c < cols; ++c)
+        m_grid1->setColWidth(c, 580);
+    for (int c = 0; c < cols; ++c) {
+        m_grid1->setFixedAlignment(c, GridAlign::Centre);
+        if (c >= 1)
+            m_grid1->setColAlignment(c, GridAlign::Centre);
+    }
+    m_grid1->setCellText(0, 0, QStringLiteral("Record"));
+    m_grid1->setCellText(0, 1, QStringLiteral("Date"));
+    for (int c = 2; c < cols; ++c)
+        m_grid1->setCellText(0, c, SignedText(c - 1));
+}
+
+void LDbase::writeRecordRows()
+{
+    const CellTable& table = m_state.DrawTable;
+    const int count = qBound(0, m_state.RecordCount, table.rows() - 1);
+    if (m_grid1->rows() <= count)
+        m_grid1->setRows(count + 1);
+    const int cols = m_state.NumColumns;
+    for (int i = 1; i <= count; ++i) {
+        const int n = count + 1 - i;
+        m_grid1->setCellText(i, 0, RecordNumberText(table(0, n)));
+        m_grid1->setCellText(i, 1, DrawDateText(table(1, n)));
+        for (int j = 2; j < cols; ++j)
+            m_grid1->setCellText(i, j, DrawNumberText(table(j, n)));
+    }
+}
+
+void LDbase::FillRecordGrid()
+{
+    m_numCol->setText(TwoDigits(m_state.NumColumns - 2));
+    m_highNum->setText(TwoDigits(m_state.HighestNumber));
+    SetUpRecordGrid();
+    SetUpDistributionGrid(m_distribution[0], 1);
+    SetUpDistributionGrid(m_distribution[1], 21);
+    SetUpDistributionGrid(m_distribution[2], 41);
+    ProposeNextDate();
+    writeRecordRows();
+    // Twice, so that a refresh does not move the two-draws-a-week rhythm on.
+    ProposeNextDate();
+    m_inNew->setText(QStringLiteral("New"));
+    m_inDate->setText(ShortDateText(m_newRowDate));
+    for (int i = 0; i < visibleNumberBoxes(); ++i)
+        m_numbers[size_t(i)]->clear();
+    CountNumbers(m_state);
+    ShowDistribution();
+}
+
+void LDbase::ProposeNextDate()
+{
+    m_newRowDate = ::ProposeNextDate(m_state, m_services.today());
+    m_inDate->setText(ShortDateText(m_newRowDate));
+    m_showNxtAdv->setText(NextAdvanceText(m_state.AdaShownDays));
+}
+
+void LDbase::SetUpDistributionGrid(Grid* grid, int first)
+{
+    grid->setCols(20);
+    grid->setRows(2);
+    for (int c = 0; c < 20; ++c) {
+        grid->setColWidth(c, 440);
+        grid->setColAlignment(c, GridAlign::Centre);
+        grid->setFixedAlignment(c, GridAlign::Centre);
+        grid->setCellText(0, c, DistributionHeading(first + c, m_state.HighestNumber));
+    }
+}
+
+void LDbase::ShowDistribution()
+{
+    for (int n = 1; n <= Limits::MaxNumber; ++n) {
+        if (const std::optional<QString> count = DistributionCountText(m_state, n))
+            m_distribution[size_t((n - 1) / 20)]->setCellText(1, (n - 1) % 20, *count);
+    }
+    if (const std::optional<QString> line = RankAndSummarize(m_state))
+        m_label4->setText(*line);
+}
+
+void LDbase::AddRec()
+{
+    switch (CheckNewDraw(m_state, entryRow(), m_services)) {
+    case DrawCheck::Nothing:
+    case DrawCheck::Refused:
+        return;
+    case DrawCheck::BadDate:
+        m_inDate->setFocus(Qt::OtherFocusReason);
+        return;
+    case DrawCheck::Store:
+        break;
+    }
+    BusyPointer busy(m_services);
+    // Three empty rows left: twenty more.
+    if (m_state.GridRows <= m_state.RecordCount + 4)
+        SetUpRecordGrid();
+    AppendDraw(m_state, entryRow());
+    writeRecordRows();
+    ProposeNextDate();
+    for (int i = 0; i < visibleNumberBoxes(); ++i)
+        m_numbers[size_t(i)]->clear();
+    CountNumbers(m_state);
+    ShowDistribution();
+    m_numbers[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void LDbase::ClearAllCels()
+{
+    for (int r = 1; r < m_state.GridRows && r < m_grid1->rows(); ++r)
+        m_grid1->setCellText(r, 0, QString());
+    auto emptyBlock = [](Grid* grid, int firstCol) {
+        grid->setRow(1);
+        grid->setCol(firstCol);
+        grid->setSelStartRow(1);
+        grid->setSelEndRow(grid->rows() - 1);
+        grid->setSelStartCol(firstCol);
+        grid->setSelEndCol(grid->cols() - 1);
+        grid->setFillMode(true);
+        grid->setText(QString());
+        grid->setFillMode(false);
+    };
+    emptyBlock(m_grid1, 1);
+    m_grid1->setRow(1);
+    m_grid1->setCol(1);
+    for (Grid* grid : m_distribution) {
+        emptyBlock(grid, 0);
+        grid->setSelStartRow(1);
+        grid->setSelEndRow(1);
+        grid->setSelStartCol(0);
+        grid->setSelEndCol(1);
+    }
+}
+
+void LDbase::MakInvisible()
+{
+    m_graphs->hide();
+    m_deleteAll->hide();
+    m_correctRec->hide();
+}
+
+void LDbase::MakVisible()
+{
+    m_graphs->show();
+    m_deleteAll->show();
+    m_correctRec->show();
+}
+
+void LDbase::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Back from the graphs as it was, the focus included.
+    if (m_focusWhenHidden && m_focusWhenHidden->isVisibleTo(this))
+        m_focusWhenHidden->setFocus(Qt::OtherFocusReason);
+}
+
+void LDbase::hideEvent(QHideEvent* event)
+{
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        m_focusWhenHidden = focus;
+    QWidget::hideEvent(event);
+}
+
+bool LDbase::takeFocus(QPushButton* button)
+{
+    m_dateRefused = false;
+    if (QApplication::focusWidget() != button)
+        button->setFocus(Qt::OtherFocusReason);
+    return !m_dateRefused;
+}
+
+void LDbase::numColLeft()
+{
+    // Leaving because the screen is going away is no edit.
+    if (!isVisible() || m_state.EditPending == 0)
+        return;
+    m_numCol->setText(TwoDigits(WholeValue(m_numCol->text())));
+    m_state.EditPending = 0;
+    const double value = LeadingNumber(m_numCol->text());
+    if (value < 1 || value > 10) {
+        m_services.messageBox(QStringLiteral(" Must be from 1 to 10"), HelpTitle, MsgStyle::OkOnly);
+    } else if (m_state.RecordCount > 0) {
+        m_services.messageBox(QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first."),
+                              HelpTitle, MsgStyle::OkOnly);
+    } else {
+        SetUpRecordGrid();
+        return;
+    }
+    m_numCol->setText(TwoDigits(m_state.NumColumns - 2));
+    m_state.EditPending = 0;
+}
+
+void LDbase::highNumLeft()
+{
+    if (!isVisible() || m_state.EditPending == 0)
+        return;
+    m_highNum->setText(TwoDigits(WholeValue(m_highNum->text())));
+    m_state.EditPending = 0;
+    const double value = LeadingNumber(m_highNum->text());
+    if (value < 1 || value > 60) {
+        m_services.messageBox(QStringLiteral(" Must be from 1 to 60"), HelpTitle, MsgStyle::OkOnly);
+    } else if (m_state.RecordCount > 0) {
+        m_services.messageBox(QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first."),
+                              HelpTitle, MsgStyle::OkOnly);
+    } else {
+        SetUpRecordGrid();
+        SetUpDistributionGrid(m_distribution[0], 1);
+        SetUpDistributionGrid(m_distribution[1], 21);
+        SetUpDistributionGrid(m_distribution[2], 41);
+        ShowDistribution();
+        return;
+    }
+    m_highNum->setText(TwoDigits(m_state.HighestNumber));
+    m_state.EditPending = 0;
+}
+
+void LDbase::ada1Left()
+{
+    if (!isVisible() || m_state.EditPending == 0)
+        return;
+    m_state.EditPending = 0;
+    if (LeadingNumber(m_ada1->text()) > 6) {
+        m_services.messageBox(QStringLiteral(" Must be from 1 to 6"), HelpTitle, MsgStyle::OkOnly);
+        m_ada1->setText(QString::number(m_state.Ada1Days));
+        m_state.EditPending = 0;
+        return;
+    }
+    // The new rhythm starts with the next proposal; the date shown stays.
+    m_state.Ada1Days = WholeValue(m_ada1->text());
+    m_state.Ada2Days = 7 - m_state.Ada1Days;
+    m_ada2->setText(QString::number(m_state.Ada2Days));
+    m_showNxtAdv->setText(AdvanceTypedText(m_ada1->text(), m_state.Ada1Days));
+}
+
+void LDbase::fileNameLeft() { m_state.DbTitle = m_fileName->text(); }
+
+void LDbase::inDateLeft()
+{
+    if (!isVisible())
+        return;
+    if (const std::optional<QDate> date = ReadEntryDate(m_inDate->text())) {
+        m_inDate->setText(ShortDateText(*date));
+        return;
+    }
+    m_dateRefused = true;
+    ShowNotAProperDate(m_services);
+    m_inDate->setFocus(Qt::OtherFocusReason);
+    // A button pressed by the click that left the box gets its press only after the
+    // message has taken the release; it must not stay drawn down.
+    QTimer::singleShot(0, this, [this] {
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDown())
+                button->setDown(false);
+        }
+    });
+}
+
+void LDbase::DExitClick()
+{
+    takeFocus(m_exit);
+    // A correction or insertion under way is dropped.
+    m_state.RecEditMode = 0;
+    m_state.RecNoInput = 0;
+    emit ExitRequested();
+}
+
+void LDbase::DGraphsClick()
+{
+    // Coming back, the typing goes on where it stopped.
+    const QPointer<QWidget> typingIn = QApplication::focusWidget();
+    takeFocus(m_graphs);
+    m_state.GraphCaller = 2;
+    emit ShowGraphRequested();
+    if (typingIn && isAncestorOf(typingIn))
+        m_focusWhenHidden = typingIn;
+}
+
+void LDbase::DHelpClick()
+{
+    if (m_help->text() == QuickHelpCaption) {
+        m_help->setText(CloseHelpCaption);
+        m_helpBox->show();
+        m_helpBox->raise();
+        QString text = DatabaseQuickHelp();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        m_helpBox->setPlainText(text);
+        m_helpBox->setFocus(Qt::OtherFocusReason);
+    } else {
+        m_help->setText(QuickHelpCaption);
+        m_helpBox->hide();
+    }
+}
+
+void LDbase::DCalcClick()
+{
+    if (!takeFocus(m_calc))
+        return;
+    const EntryRow row = entryRow();
+    if (!PassesEntryChecks(row, m_services))
+        return;
+    if (m_state.RecEditMode == 1 || m_state.RecEditMode == 2) {
+        switch (StoreEditedDraw(m_state, row, m_services)) {
+        case EditStep::Mend:
+            return;
+        case EditStep::BadDate:
+            m_inDate->setFocus(Qt::OtherFocusReason);
+            return;
+        case EditStep::Finish:
+            finishTask();
+            return;
+        }
+    }
+    m_state.DbChanged = 1;
+    AddRec();
+}
+
+void LDbase::finishTask()
+{
+    BusyPointer busy(m_services);
+    m_state.RecEditMode = 0;
+    m_state.RecNoInput = 0;
+    MakVisible();
+    FinishEdit(m_state, m_services);
+    ClearAllCels();
+    FillRecordGrid();
+    m_numbers[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void LDbase::DCorrectRecClick()
+{
+    takeFocus(m_correctRec);
+    if (m_state.RecordCount == 0) {
+        m_services.messageBox(QStringLiteral(" No records to correct "), HelpTitle, MsgStyle::OkOnly);
+        return;
+    }
+    {
+        InRecNum dialog(m_state, m_services, this);
+        dialog.exec();
+    }
+    // Not every desktop hands the keyboard back to the screen when a dialog closes.
+    window()->activateWindow();
+    const int record = m_state.RecNoInput;
+    switch (ChosenRecordTask(m_state, m_services)) {
+    case RecordTask::None:
+        return;
+    case RecordTask::Correct: {
+        MakInvisible();
+        const CellTable& table = m_state.DrawTable;
+        m_inNew->setText(SignedText(RoundHalfEven(CellNumber(table(0, record)))));
+        m_inDate->setText(DrawDateText(table(1, record)));
+        for (int i = 0; i < visibleNumberBoxes(); ++i)
+            m_numbers[size_t(i)]->setText(CellText(table(i + 2, record)));
+        m_inDate->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    case RecordTask::Insert:
+        MakInvisible();
+        m_inNew->setText(QStringLiteral("Insert"));
+        m_inDate->clear();
+        m_inDate->setFocus(Qt::OtherFocusReason);
+        return;
+    case RecordTask::Delete:
+        DeleteRec();
+        return;
+    }
+}
+
+void LDbase::DeleteRec()
+{
+    BusyPointer busy(m_services);
+    DeleteDraw(m_state, m_services);
+    ClearAllCels();
+    FillRecordGrid();
+}
+
+void LDbase::DDeleteAllClick()
+{
+    takeFocus(m_deleteAll);
+    if (m_services.messageBox(QStringLiteral("Yes will delete the database file in memory."),
+                              QStringLiteral("Erase Database"), MsgStyle::YesNo)
+        != MsgAnswer::Yes)
+        return;
+    EraseDatabase(m_state);
+    m_fileName->clear();
+    m_label4->setText(QString());
+    SetUpRecordGrid();
+    ClearAllCels();
+}

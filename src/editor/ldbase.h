@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QDate>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class Grid;
+class InputBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class Services;
+struct EntryRow;
+struct ProgramState;
+
+// The Database screen: the setup frame, the entry row, the record grid newest draw
+// first, the three distribution grids with their summary line, the Quick Help pane and
+// the six buttons. It is built afresh from ProgramState each time it opens; the graphs
+// screen may hide it and show it again as it was.
+class LDbase : public QWidget {
+    Q_OBJECT
+
+public:
+    LDbase(ProgramState& state, Services& services, QWidget* parent = nullptr);
+
+    // The screen's operations.
+    // Pick count and highest number from the setup boxes, the entry boxes shown to match,
+    // the record grid's shape and headings; data cells are left alone.
+    void SetUpRecordGrid();
+    // The full refresh from the table: setup boxes, all grids, the proposed date, the
+    // entry row, the counts.
+    void FillRecordGrid();
+    // Switches the date advance and proposes the next draw's date in the entry row.
+    void ProposeNextDate();
+    // Shape and headings of one distribution grid whose first number is `first`.
+    void SetUpDistributionGrid(Grid* grid, int first);
+    // Counts under their numbers and the summary line.
+    void ShowDistribution();
+    // Checks the entry row and appends it as the newest draw.
+    void AddRec();
+    // Empties every data cell of the four grids.
+    void ClearAllCels();
+    // Hide and show the three buttons that must wait while a correction or insertion runs.
+    void MakInvisible();
+    void MakVisible();
+
+    // The date last proposed for the next draw.
+    QDate newRowDate() const { return m_newRowDate; }
+
+signals:
+    // "E&xit to Menu": the screen is to be discarded and the menu shown.
+    void ExitRequested();
+    // "&Show Graph": the screen is to be hidden, kept, and the graphs shown.
+    void ShowGraphRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildControls();
+    void writeRecordRows();
+    EntryRow entryRow() const;
+    int visibleNumberBoxes() const;
+    // Moves the focus onto the pressed button, so that the box being left has its say
+    // first (an access key presses a button without moving the focus). False when the
+    // date box refused to be left.
+    bool takeFocus(QPushButton* button);
+
+    void numColLeft();
+    void highNumLeft();
+    void ada1Left();
+    void fileNameLeft();
+    void inDateLeft();
+
+    void DExitClick();
+    void DGraphsClick();
+    void DHelpClick();
+    void DCalcClick();
+    void DCorrectRecClick();
+    void DDeleteAllClick();
+    void finishTask();
+    void DeleteRec();
+
+    ProgramState& m_state;
+    Services& m_services;
+    QDate m_newRowDate;
+    bool m_dateRefused = false;
+    QPointer<QWidget> m_focusWhenHidden;
+
+    InputBox* m_numCol = nullptr;
+    InputBox* m_highNum = nullptr;
+    InputBox* m_fileName = nullptr;
+    InputBox* m_ada1 = nullptr;
+    QLabel* m_ada2 = nullptr;
+    QLabel* m_showNxtAdv = nullptr;
+    QLabel* m_inNew = nullptr;
+    InputBox* m_inDate = nullptr;
+    std::array<InputBox*, 10> m_numbers{};
+    Grid* m_grid1 = nullptr;
+    QLabel* m_label4 = nullptr;
+    std::array<Grid*, 3> m_distribution{};
+    QPlainTextEdit* m_helpBox = nullptr;
+    QPushButton* m_exit = nullptr;
+    QPushButton* m_graphs = nullptr;
+    QPushButton* m_deleteAll = nullptr;
+    QPushButton* m_correctRec = nullptr;
+    QPushButton* m_help = nullptr;
+    QPushButton* m_calc = nullptr;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The Database screen's Quick Help pane: its paragraphs joined by CR LF, an empty line
+// between paragraphs.
+QString DatabaseQuickHelp();

@@ -1,0 +1,1125 @@
+#include "captionfit.h"
+#include "cellprint.h"
+#include "scriptedservices.h"
+
+#include "core/programstate.h"
+#include "core/textforms.h"
+#include "editor/inrecnum.h"
+#include "editor/ldbase.h"
+#include "platform/grid.h"
+#include "platform/inputbox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using Texts = QStringList;
+
+const QString HelpTitle = QStringLiteral("Help");
+const QString CannotChange =
+    QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first.");
+
+// The first draw is on Wednesday 7 January 2026, then one a week; draw r holds the
+// numbers r+1 .. r+picks folded into 1..highest.
+void FillDraws(ProgramState& state, int records, int picks, int highest)
+{
+    state.NumColumns = picks + 2;
+    state.HighestNumber = highest;
+    state.RecordCount = records;
+    for (int r = 1; r <= records; ++r) {
+        state.DrawTable(0, r) = Cell::fromWhole(r);
+        state.DrawTable(1, r) = Cell::fromDate(QDate(2026, 1, 7).addDays(7 * (r - 1)));
+        for (int c = 2; c < state.NumColumns; ++c)
+            state.DrawTable(c, r) = Cell::fromWhole((r + c - 2) % highest + 1);
+    }
+}
+
+}  // namespace
+
+class TestLDbase : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProgramState> m_state;
+    std::unique_ptr<ScriptedServices> m_services;
+    std::unique_ptr<LDbase> m_screen;
+
+    bool open()
+    {
+        m_screen = std::make_unique<LDbase>(*m_state, *m_services);
+        m_screen->show();
+        m_screen->activateWindow();
+        return QTest::qWaitForWindowActive(m_screen.get());
+    }
+    template <typename T>
+    T* child(const QString& name) const
+    {
+        T* found = m_screen->findChild<T*>(name);
+        if (!found)
+            qWarning("no control %s", qPrintable(name));
+        return found;
+    }
+    InputBox* box(const QString& name) const { return child<InputBox>(name); }
+    InputBox* number(int i) const { return box(QStringLiteral("DYourNumIn(%1)").arg(i)); }
+    Grid* grid(const QString& name) const { return child<Grid>(name); }
+    QPushButton* button(const QString& name) const { return child<QPushButton>(name); }
+    QLabel* label(const QString& name) const { return child<QLabel>(name); }
+    QString text(const QString& name) const
+    {
+        if (auto* input = m_screen->findChild<QLineEdit*>(name))
+            return input->text();
+        return label(name)->text();
+    }
+
+    int visibleNumbers() const
+    {
+        int shown = 0;
+        for (int i = 0; i < 10; ++i)
+            shown += number(i)->isVisible() ? 1 : 0;
+        return shown;
+    }
+    QStringList entryNumbers() const
+    {
+        QStringList texts;
+        for (int i = 0; i < visibleNumbers(); ++i)
+            texts << number(i)->text();
+        return texts;
+    }
+    QStringList gridRow(int row) const
+    {
+        Grid* records = grid("DGrid1");
+        QStringList texts;
+        for (int c = 0; c < records->cols(); ++c)
+            texts << records->cellText(row, c);
+        return texts;
+    }
+    // Count row of the distribution grids for the numbers 1..60.
+    QString distributionCell(int row, int n) const
+    {
+        static const char* names[3] = {"DGrid2", "DGrid3", "DGrid4"};
+        return grid(QString::fromLatin1(names[(n - 1) / 20]))->cellText(row, (n - 1) % 20);
+    }
+    QString countShown(int n) const { return distributionCell(1, n); }
+    QString heading(int n) const { return distributionCell(0, n); }
+    QWidget* focus() const { return QApplication::focusWidget(); }
+    void type(const QString& keys) { QTest::keyClicks(focus(), keys); }
+    void enter() { QTest::keyClick(focus(), Qt::Key_Return); }
+    // Leaves the box that has the focus for a control that validates nothing.
+    void leave() { grid("DGrid1")->setFocus(Qt::MouseFocusReason); }
+    void click(const QString& name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    void typeRow(const QStringList& numbers)
+    {
+        for (qsizetype i = 0; i < numbers.size(); ++i)
+            number(int(i))->setText(numbers[i]);
+    }
+
+    // Answers the record-number dialog once it is up: the option, the typed number, OK or Cancel.
+    void answerRecordDialog(int option, const QString& typed, bool ok = true)
+    {
+        QTimer::singleShot(0, this, [=] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto* choice = dialog->findChild<QRadioButton*>(QStringLiteral("CorInsDel(%1)").arg(option));
+            auto* curVal = dialog->findChild<QLineEdit*>("CurVal");
+            auto* answer = dialog->findChild<QPushButton*>(ok ? "Accept" : "NoAccept");
+            if (!choice || !curVal || !answer || dialog->windowTitle() != "Input ") {
+                dialog->reject();
+                return;
+            }
+            choice->click();
+            QTest::keyClicks(curVal, typed);
+            QTest::mouseClick(answer, Qt::LeftButton);
+        });
+    }
+
+    void compareMessages(const QList<ScriptedServices::Message>& expected) const
+    {
+        QCOMPARE(m_services->messages.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QCOMPARE(m_services->messages[i].text, expected[i].text);
+            QCOMPARE(m_services->messages[i].title, expected[i].title);
+            QCOMPARE(m_services->messages[i].style, expected[i].style);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_state = std::make_unique<ProgramState>();
+        SizeTables(*m_state);
+        m_state->DefaultPicks = 6;
+        m_state->DefaultHighNum = 49;
+        m_state->DefaultEntries = 1;
+        m_state->PrintPageLines = 53;
+        ShapeEmptyDatabase(*m_state);
+        m_services = std::make_unique<ScriptedServices>();
+    }
+    void cleanup()
+    {
+        m_screen.reset();
+        m_services.reset();
+        m_state.reset();
+    }
+
+    void opensEmptyWithThePersonalSettings_data()
+    {
+        QTest::addColumn<int>("picks");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<QString>("numCol");
+        QTest::addColumn<QString>("heading41");
+        QTest::addColumn<QString>("heading50");
+        QTest::newRow("6/49") << 6 << 49 << " 6" << " 41" << "";
+        QTest::newRow("1/20") << 1 << 20 << " 1" << "" << "";
+        QTest::newRow("10/60") << 10 << 60 << "10" << " 41" << " 50";
+    }
+    void opensEmptyWithThePersonalSettings()
+    {
+        QFETCH(int, picks);
+        QFETCH(int, highest);
+        QFETCH(QString, numCol);
+        QFETCH(QString, heading41);
+        QFETCH(QString, heading50);
+        m_state->DefaultPicks = picks;
+        m_state->DefaultHighNum = highest;
+        m_state->NumberCounts[1][5] = 3;  // left from an earlier count
+        m_services->setBusy(true);
+        QVERIFY(open());
+        QCOMPARE(m_screen->windowTitle(), QString("Database"));
+        QCOMPARE(m_screen->size(), QSize(632, 424));
+        QCOMPARE(text("NumCol"), numCol);
+        QCOMPARE(text("HighNum"), QString::number(highest));
+        QCOMPARE(text("InFileName"), QString());
+        QCOMPARE(text("ADA1"), QString("0"));
+        QCOMPARE(text("ADA2"), QString("7"));
+        QCOMPARE(text("ShowNxtAdv"), QString(" Next: 7 days from New"));
+        QCOMPARE(text("InNew"), QString("New"));
+        QCOMPARE(text("InDate"), QString("12/20/2026"));
+        QCOMPARE(m_screen->newRowDate(), QDate(2026, 12, 20));
+        QCOMPARE(text("Label4"), QString("Distribution of numbers in the database"));
+        QCOMPARE(visibleNumbers(), picks);
+        QCOMPARE(m_state->NumColumns, picks + 2);
+        QCOMPARE(m_state->HighestNumber, highest);
+        QCOMPARE(m_state->GridRows, 24);
+        Grid* records = grid("DGrid1");
+        QCOMPARE(records->rows(), 24);
+        QCOMPARE(records->cols(), picks + 2);
+        QCOMPARE(records->width(), (picks + 2) * 40 + 89);
+        QCOMPARE(gridRow(0).mid(0, 3), (QStringList{"Record", "Date", " 1"}.mid(0, qMin(3, picks + 2))));
+        QCOMPARE(gridRow(0).last(), SignedText(picks));
+        QCOMPARE(gridRow(1), QStringList(picks + 2));
+        QCOMPARE(grid("DGrid2")->cellText(0, 0), QString(" 1"));
+        QCOMPARE(grid("DGrid4")->cellText(0, 0), heading41);
+        QCOMPARE(grid("DGrid4")->cellText(0, 9), heading50);
+        // No records: nothing is counted and nothing shown.
+        QCOMPARE(m_state->NumberCounts[1][5], 3);
+        QCOMPARE(countShown(5), QString());
+        QCOMPARE(m_services->messages.size(), 0);
+        QVERIFY(!m_services->busy);
+        QCOMPARE(focus(), static_cast<QWidget*>(number(0)));
+        QVERIFY(!child<QWidget>("HelpBoxD")->isVisible());
+    }
+
+    void opensWithTheDatabasesOwnShape()
+    {
+        FillDraws(*m_state, 3, 5, 39);
+        m_state->DbTitle = QStringLiteral("Lotto 5/39");
+        m_state->AdaNextDays = 7;
+        m_state->DrawTable(6, 2) = Cell::fromWhole(5);
+        QVERIFY(open());
+        QCOMPARE(text("NumCol"), QString(" 5"));
+        QCOMPARE(text("HighNum"), QString("39"));
+        QCOMPARE(text("InFileName"), QString("Lotto 5/39"));
+        QCOMPARE(visibleNumbers(), 5);
+        QCOMPARE(m_state->GridRows, 27);
+        QCOMPARE(grid("DGrid1")->rows(), 27);
+        QCOMPARE(gridRow(0), (QStringList{"Record", "Date", " 1", " 2", " 3", " 4", " 5"}));
+        // Newest first, record and number texts right-justified.
+        QCOMPARE(gridRow(1), (QStringList{"   3", "1/21/2026", "  4", "  5", "  6", "  7", "  8"}));
+        QCOMPARE(gridRow(2), (QStringList{"   2", "1/14/2026", "  3", "  4", "  5", "  6", "  5"}));
+        QCOMPARE(gridRow(3), (QStringList{"   1", "1/7/2026", "  2", "  3", "  4", "  5", "  6"}));
+        QCOMPARE(gridRow(4), QStringList(7));
+        QCOMPARE(text("InDate"), QString("1/28/2026"));
+        QCOMPARE(text("ShowNxtAdv"), QString(" Next: 7 days from New"));
+        QCOMPARE(countShown(5), QString("4"));
+        QCOMPARE(countShown(2), QString("1"));
+        QCOMPARE(countShown(1), QString());
+        QCOMPARE(text("Label4"), QString("Distribution of numbers in database.  Top  5 =   5   4   6   3   2  "));
+        QCOMPARE(m_state->SummaryLines[1], text("Label4"));
+        QCOMPARE(m_services->messages.size(), 0);
+    }
+
+    void wednesdaysAndSaturdays()
+    {
+        FillDraws(*m_state, 2, 6, 49);
+        m_state->DrawTable(1, 1) = Cell::fromDate(QDate(1998, 2, 4));
+        m_state->DrawTable(1, 2) = Cell::fromDate(QDate(1998, 2, 7));
+        m_state->Ada1Days = 3;
+        m_state->Ada2Days = 4;
+        m_state->AdaNextDays = 4;
+        QVERIFY(open());
+        QCOMPARE(text("ADA1"), QString("3"));
+        QCOMPARE(text("ADA2"), QString("4"));
+        QCOMPARE(text("InDate"), QString("2/11/1998"));
+        QCOMPARE(text("ShowNxtAdv"), QString(" Next: 3 days from New"));
+        QCOMPARE(m_state->AdaNextDays, 4);
+        typeRow({"3", "9", "17", "25", "38", "44"});
+        click("DCalc");
+        QCOMPARE(m_state->RecordCount, 3);
+        QCOMPARE(CellDate(m_state->DrawTable(1, 3)), QDate(1998, 2, 11));
+        QCOMPARE(text("InDate"), QString("2/14/1998"));
+        QCOMPARE(text("ShowNxtAdv"), QString(" Next: 4 days from New"));
+        typeRow({"3", "9", "17", "25", "38", "44"});
+        click("DCalc");
+        QCOMPARE(text("InDate"), QString("2/18/1998"));
+        QCOMPARE(text("ShowNxtAdv"), QString(" Next: 3 days from New"));
+    }
+
+    void aRegularEveningByKeyboard()
+    {
+        FillDraws(*m_state, 5, 6, 49);
+        m_state->AdaNextDays = 7;
+        QVERIFY(open());
+        QCOMPARE(text("InDate"), QString("2/11/2026"));
+        const int before3 = m_state->NumberCounts[1][3];
+        const int before44 = m_state->NumberCounts[1][44];
+        QCOMPARE(focus(), static_cast<QWidget*>(number(0)));
+        for (const char* n : {"3", "9", "17", "25", "38"}) {
+            type(QString::fromLatin1(n));
+            enter();
+        }
+        type("44");
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DCalc")));
+        QCOMPARE(m_state->RecordCount, 5);
+        enter();
+        QCOMPARE(m_state->RecordCount, 6);
+        QCOMPARE(m_state->DbChanged, 1);
+        QCOMPARE(m_state->DrawTable(0, 6), Cell::fromWhole(6));
+        QCOMPARE(m_state->DrawTable(1, 6), Cell::fromText("2/11/2026"));
+        const QList<double> drawn{3, 9, 17, 25, 38, 44};
+        for (int c = 2; c < 8; ++c)
+            QCOMPARE(m_state->DrawTable(c, 6), Cell::fromReal(drawn[c - 2]));
+        QCOMPARE(gridRow(1), (QStringList{"   6", "2/11/2026", "  3", "  9", " 17", " 25", " 38", " 44"}));
+        QCOMPARE(gridRow(2)[0], QString("   5"));
+        QCOMPARE(m_state->NumberCounts[1][3], before3 + 1);
+        QCOMPARE(m_state->NumberCounts[1][44], before44 + 1);
+        QCOMPARE(countShown(44), QString("1"));
+        QCOMPARE(entryNumbers(), QStringList(6));
+        QCOMPARE(text("InDate"), QString("2/18/2026"));
+        QCOMPARE(focus(), static_cast<QWidget*>(number(0)));
+        QCOMPARE(m_services->messages.size(), 0);
+        QVERIFY(!m_services->busy);
+    }
+
+    void refusedDrawsChangeNothing_data()
+    {
+        QTest::addColumn<Texts>("numbers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("first box empty") << Texts{"", "9", "17", "25", "38", "44"}
+                                         << " No record to add to database." << HelpTitle << 0;
+        QTest::newRow("5 and 05") << Texts{"5", "05", "17", "25", "38", "44"} << " Correct: duplicate numbers."
+                                  << HelpTitle << 0;
+        QTest::newRow("second box empty") << Texts{"7", "", "17", "25", "38", "44"} << " Correct: missing number."
+                                          << "Entry Error" << 1;
+        QTest::newRow("0 before 99") << Texts{"7", "0", "99", "25", "38", "44"}
+                                     << " Correct: number 0 not allowed in Draw." << "Entry Error" << 1;
+        QTest::newRow("50 of 49") << Texts{"7", "50", "17", "25", "38", "44"}
+                                  << " Correct: number 50 is higher than allowed in Draw." << "Entry Error" << 1;
+    }
+    void refusedDrawsChangeNothing()
+    {
+        QFETCH(Texts, numbers);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(int, changed);
+        FillDraws(*m_state, 5, 6, 49);
+        const CellTable before = m_state->DrawTable;
+        QVERIFY(open());
+        typeRow(numbers);
+        click("DCalc");
+        compareMessages({{text, title, 0}});
+        QCOMPARE(m_state->RecordCount, 5);
+        QCOMPARE(m_state->DrawTable, before);
+        QCOMPARE(m_state->DbChanged, changed);
+        QCOMPARE(entryNumbers(), numbers);
+        QCOMPARE(gridRow(1)[0], QString("   5"));
+    }
+
+    void keysThatBoxesRefuse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("number box") << "DYourNumIn(0)" << "a-.5 7" << "57" << 4;
+        QTest::newRow("number box holds two") << "DYourNumIn(2)" << "123" << "12" << 0;
+        QTest::newRow("date box") << "InDate" << "1a/2-3.x" << "1/2-3." << 2;
+        QTest::newRow("pick count") << "NumCol" << "x7" << "7" << 1;
+        QTest::newRow("date advance holds one") << "ADA1" << "34" << "3" << 0;
+        QTest::newRow("title refuses the double quote") << "InFileName" << "\"My\" Lotto" << "My Lotto" << 0;
+    }
+    void keysThatBoxesRefuse()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        QVERIFY(open());
+        InputBox* target = box(name);
+        QTest::mouseClick(target, Qt::LeftButton);
+        target->selectAll();
+        target->del();
+        QTest::keyClicks(target, keys);
+        QCOMPARE(target->text(), shown);
+        QCOMPARE(m_services->beeps, beeps);
+    }
+
+    void aTitleOfFortyCharacters()
+    {
+        QVERIFY(open());
+        InputBox* title = box("InFileName");
+        QTest::mouseClick(title, Qt::LeftButton);
+        QCOMPARE(m_state->EditPending, 1);
+        type(QString(45, u'x'));
+        leave();
+        QCOMPARE(m_state->DbTitle, QString(40, u'x'));
+        // The first key into a box that was not clicked replaces the title.
+        title->setFocus(Qt::TabFocusReason);
+        m_state->EditPending = 0;
+        type("Lotto");
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(number(0)));
+        QCOMPARE(m_state->DbTitle, QString("Lotto"));
+    }
+
+    void theDateBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a date") << "2/3/26" << "2/3/2026";
+        QTest::newRow("other separators") << "2-3.2026" << "2/3/2026";
+        QTest::newRow("no such day") << "2/30/2026" << "";
+        QTest::newRow("not a date") << "13/45/2026" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("the removal mark") << "2/19/2500" << "";
+    }
+    void theDateBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QVERIFY(open());
+        InputBox* date = box("InDate");
+        date->setFocus(Qt::MouseFocusReason);
+        date->clear();
+        type(typed);
+        enter();
+        if (!shown.isEmpty()) {
+            QCOMPARE(date->text(), shown);
+            QCOMPARE(focus(), static_cast<QWidget*>(number(0)));
+            QCOMPARE(m_services->messages.size(), 0);
+            return;
+        }
+        compareMessages({{"Not a proper date, try again. ", "Entry error", 0}});
+        QCOMPARE(focus(), static_cast<QWidget*>(date));
+        QCOMPARE(date->text(), typed);
+    }
+
+    void aDateTypedOverIsStoredAndOnlyOnceRefused()
+    {
+        FillDraws(*m_state, 5, 6, 49);
+        QVERIFY(open());
+        typeRow({"3", "9", "17", "25", "38", "44"});
+        InputBox* date = box("InDate");
+        date->setFocus(Qt::MouseFocusReason);
+        date->clear();
+        type("99/99");
+        // An access key presses the button without leaving the box first.
+        button("DCalc")->click();
+        compareMessages({{"Not a proper date, try again. ", "Entry error", 0}});
+        QCOMPARE(m_state->RecordCount, 5);
+        QCOMPARE(focus(), static_cast<QWidget*>(date));
+
+        date->clear();
+        type("1/3/2026");
+        button("DCalc")->click();
+        QCOMPARE(m_state->RecordCount, 6);
+        // An earlier date is appended as it is, at the top of the grid.
+        QCOMPARE(m_state->DrawTable(1, 6), Cell::fromText("1/3/2026"));
+        QCOMPARE(gridRow(1)[1], QString("1/3/2026"));
+        QCOMPARE(m_services->messages.size(), 1);
+    }
+
+    void theTwentyFirstDrawGrowsTheGrid()
+    {
+        QVERIFY(open());
+        for (int n = 1; n <= 20; ++n) {
+            typeRow({QString::number(n), "41", "42", "43", "44", "45"});
+            click("DCalc");
+        }
+        QCOMPARE(m_state->RecordCount, 20);
+        QCOMPARE(m_state->GridRows, 24);
+        QCOMPARE(grid("DGrid1")->rows(), 24);
+        typeRow({"21", "41", "42", "43", "44", "45"});
+        click("DCalc");
+        QCOMPARE(m_state->RecordCount, 21);
+        QCOMPARE(m_state->GridRows, 44);
+        QCOMPARE(grid("DGrid1")->rows(), 44);
+        QCOMPARE(gridRow(1)[0], QString("  21"));
+        QCOMPARE(gridRow(1)[2], QString(" 21"));
+        QCOMPARE(gridRow(21)[2], QString("  1"));
+        QCOMPARE(gridRow(1)[1], ShortDateText(QDate(2026, 12, 20).addDays(7 * 20)));
+        QCOMPARE(countShown(41), QString("21"));
+        QCOMPARE(text("Label4"), QString("Distribution of numbers in database.  Top  6 =   41   42   43   44   45   1  "));
+        QCOMPARE(m_services->messages.size(), 0);
+    }
+
+    void twoThousandDraws()
+    {
+        FillDraws(*m_state, 1999, 6, 49);
+        QVERIFY(open());
+        QCOMPARE(m_services->messages.size(), 0);
+        typeRow({"3", "9", "17", "25", "38", "44"});
+        click("DCalc");
+        QCOMPARE(m_state->RecordCount, 2000);
+        QCOMPARE(gridRow(1)[0], QString("2000"));
+        QCOMPARE(gridRow(2000)[0], QString("   1"));
+        QCOMPARE(m_services->messages.size(), 0);
+        typeRow({"3", "9", "17", "25", "38", "44"});
+        click("DCalc");
+        compareMessages({{"Max amount of records = 2000", HelpTitle, 0}});
+        QCOMPARE(m_state->RecordCount, 2000);
+
+        // A full database says so as the screen opens.
+        m_services->messages.clear();
+        QVERIFY(open());
+        compareMessages({{"Max amount of records = 2000", HelpTitle, 0}});
+    }
+
+    void correctRecordThreeOfTen()
+    {
+        FillDraws(*m_state, 10, 6, 49);
+        QVERIFY(open());
+        QCOMPARE(m_state->NumberCounts[1][48], 0);
+        answerRecordDialog(0, "3");
+        click("DCorrectRec");
+        QCOMPARE(m_state->RecEditMode, 1);
+        QCOMPARE(m_state->RecNoInput, 3);
+        QCOMPARE(text("InNew"), QString(" 3"));
+        QCOMPARE(text("InDate"), QString("1/21/2026"));
+        QCOMPARE(entryNumbers(), (QStringList{"4", "5", "6", "7", "8", "9"}));
+        QVERIFY(button("DGraphs")->isHidden());
+        QVERIFY(button("DDeleteAll")->isHidden());
+        QVERIFY(button("DCorrectRec")->isHidden());
+        QVERIFY(button("DExit")->isVisible() && button("DHelp")->isVisible() && button("DCalc")->isVisible());
+        QTRY_COMPARE(focus(), static_cast<QWidget*>(box("InDate")));
+
+        number(5)->setText("48");
+        click("DCalc");
+        QCOMPARE(m_services->messages.size(), 0);
+        QCOMPARE(m_state->RecordCount, 10);
+        QCOMPARE(m_state->DrawTable(7, 3), Cell::fromReal(48));
+        QCOMPARE(m_state->DrawTable(2, 3), Cell::fromReal(4));
+        QCOMPARE(CellDate(m_state->DrawTable(1, 3)), QDate(2026, 1, 21));
+        QCOMPARE(m_state->DbChanged, 1);
+        QCOMPARE(m_state->RecEditMode, 0);
+        QCOMPARE(m_state->RecNoInput, 0);
+        QCOMPARE(gridRow(8), (QStringList{"   3", "1/21/2026", "  4", "  5", "  6", "  7", "  8", " 48"}));
+        QCOMPARE(countShown(48), QString("1"));
+        QCOMPARE(m_state->NumberCounts[1][9], 5);
+        QVERIFY(button("DGraphs")->isVisible() && button("DDeleteAll")->isVisible()
+                && button("DCorrectRec")->isVisible());
+        QCOMPARE(text("InNew"), QString("New"));
+        QCOMPARE(text("InDate"), QString("3/18/2026"));
+        QCOMPARE(entryNumbers(), QStringList(6));
+    }
+
+    void aCorrectedDateMovesTheDraw()
+    {
+        FillDraws(*m_state, 10, 6, 49);
+        const CellTable before = m_state->DrawTable;
+        QVERIFY(open());
+        answerRecordDialog(0, "3");
+        click("DCorrectRec");
+        box("InDate")->setText("1/1/2026");
+        click("DCalc");
+        QCOMPARE(m_state->RecordCount, 10);
+        QCOMPARE(CellDate(m_state->DrawTable(1, 1)), QDate(2026, 1, 1));
+        QCOMPARE(m_state->DrawTable(2, 1), Cell::fromReal(4));
+        QCOMPARE(m_state->DrawTable(2, 2), before(2, 1));
+        QCOMPARE(m_state->DrawTable(2, 3), before(2, 2));
+        QCOMPARE(m_state->DrawTable(2, 4), before(2, 4));
+        for (int r = 1; r <= 10; ++r)
+            QCOMPARE(m_state->DrawTable(0, r), Cell::fromWhole(r));
+        QCOMPARE(gridRow(10), (QStringList{"   1", "1/1/2026", "  4", "  5", "  6", "  7", "  8", "  9"}));
+    }
+
+    void theLastDrawCannotMoveLater()
+    {
+        FillDraws(*m_state, 10, 6, 49);
+        const CellTable before = m_state->DrawTable;
+        QVERIFY(open());
+        answerRecordDialog(0, "10");
+        click("DCorrectRec");
+        box("InDate")->setText("3/12/2026");
+        click("DCalc");
+        compareMessages({{" Date cannot be greater than last record. 3/11/2026", HelpTitle, 0}});
+        QCOMPARE(CellDate(m_state->DrawTable(1, 10)), QDate(2026, 3, 11));
+        QCOMPARE(m_state->DrawTable(2, 10), before(2, 10));
+        QCOMPARE(m_state->DbChanged, 0);
+        QCOMPARE(m_state->RecEditMode, 0);
+        QVERIFY(button("DCorrectRec")->isVisible());
+        QCOMPARE(text("InNew"), QString("New"));
+    }
+
+    void aCorrectionWithAnEmptyBoxStaysUnderWay()
+    {
+        FillDraws(*m_state, 10, 6, 49);
+        QVERIFY(open());
+        answerRecordDialog(0, "4");
+        click("DCorrectRec");
+        number(3)->clear();
+        click("DCalc");
+        compareMessages({{" Missing number", "Entry Error", 0}});
+        QCOMPARE(m_state->RecEditMode, 1);
+        QVERIFY(button("DCorrectRec")->isHidden());
+        QCOMPARE(text("InNew"), QString(" 4"));
+        number(3)->setText("40");
+        click("DCalc");
+        QCOMPARE(m_state->DrawTable(5, 4), Cell::fromReal(40));
+        QCOMPARE(m_state->RecEditMode, 0);
+    }
+
+    void insertBetweenFourAndFive()
+    {
+        FillDraws(*m_state, 10, 6, 49);
+        const CellTable before = m_state->DrawTable;
+        QVERIFY(open());
+        answerRecordDialog(1, "99");
+        click("DCorrectRec");
+        QCOMPARE(m_state->RecEditMode, 2);
+        QCOMPARE(m_state->RecNoInput, 1);
+        QCOMPARE(text("InNew"), QString("Insert"));
+        QCOMPARE(text("InDate"), QString());
+        QTRY_COMPARE(focus(), static_cast<QWidget*>(box("InDate")));
+        QVERIFY(button("DDeleteAll")->isHidden());
+        type("2/1/2026");
+        enter();
+        for (const char* n : {"11", "12", "13", "14", "15"}) {
+            type(QString::fromLatin1(n));
+            enter();
+        }
+        type("16");
+        enter();
+        enter();
+        QCOMPARE(m_services->messages.size(), 0);
+        QCOMPARE(m_state->RecordCount, 11);
+        QCOMPARE(CellDate(m_state->DrawTable(1, 5)), QDate(2026, 2, 1));
+        QCOMPARE(m_state->DrawTable(2, 5), Cell::fromReal(11));
+        for (int r = 6; r <= 11; ++r)
+            QCOMPARE(m_state->DrawTable(2, r), before(2, r - 1));
+        for (int r = 1; r <= 11; ++r)
+            QCOMPARE(m_state->DrawTable(0, r), Cell::fromWhole(r));
+        QCOMPARE(m_state->DbChanged, 1);
+        QCOMPARE(m_state->GridRows, 35);
+        QCOMPARE(gridRow(7), (QStringList{"   5", "2/1/2026", " 11", " 12", " 13", " 14", " 15", " 16"}));
+        QCOMPARE(text("InNew"), QString("New"));
+        QVERIFY(button("DDeleteAll")->isVisible());
+    }
+
+    void insertOnTheLastDate()
+    {
+        FillDraws(*m_state, 10, 6, 49);
+        QVERIFY(open());
+        answerRecordDialog(1, "1");
+        click("DCorrectRec");
+        box("InDate")->setText("3/11/2026");
+        typeRow({"11", "12", "13", "14", "15", "16"});
+        click("DCalc");
+        QCOMPARE(m_services->messages.size(), 0);
+        QCOMPARE(m_state->RecordCount, 11);
+        QCOMPARE(CellDate(m_state->DrawTable(1, 11)), QDate(2026, 3, 11));
+        QCOMPARE(CellDate(m_state->DrawTable(1, 10)), QDate(2026, 3, 11));
+    }
+
+    void noTaskWithoutANumber_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("insert 0") << 1 << "0" << true;
+        QTest::newRow("insert nothing") << 1 << "" << true;
+        QTest::newRow("correct nothing") << 0 << "" << true;
+        QTest::newRow("cancel") << 0 << "3" << false;
+    }
+    void noTaskWithoutANumber()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        FillDraws(*m_state, 10, 6, 49);
+        QVERIFY(open());
+        answerRecordDialog(option, typed, ok);
+        click("DCorrectRec");
+        QCOMPARE(m_state->RecEditMode, 0);
+        QCOMPARE(m_state->RecNoInput, 0);
+        QCOMPARE(text("InNew"), QString("New"));
+        QVERIFY(button("DCorrectRec")->isVisible());
+        QCOMPARE(m_services->messages.size(), 0);
+    }
+
+    void aRecordThatDoesNotExist()
+    {
+        FillDraws(*m_state, 10, 6, 49);
+        QVERIFY(open());
+        answerRecordDialog(0, "9999");
+        click("DCorrectRec");
+        compareMessages({{" Record Number does not exist.", HelpTitle, 0}});
+        QCOMPARE(m_state->RecEditMode, 0);
+        QCOMPARE(m_state->RecNoInput, 0);
+        QVERIFY(button("DCorrectRec")->isVisible());
+        typeRow({"3", "9", "17", "25", "38", "44"});
+        click("DCalc");
+        QCOMPARE(m_state->RecordCount, 11);
+    }
+
+    void deleteRecordFiveOfTen()
+    {
+        FillDraws(*m_state, 10, 6, 49);
+        m_state->DrawTable(7, 5) = Cell::fromWhole(48);  // drawn only in record 5
+        const CellTable before = m_state->DrawTable;
+        QVERIFY(open());
+        QCOMPARE(countShown(48), QString("1"));
+        answerRecordDialog(2, "5");
+        click("DCorrectRec");
+        QCOMPARE(m_services->messages.size(), 0);
+        QCOMPARE(m_state->RecordCount, 9);
+        for (int r = 5; r <= 9; ++r)
+            QCOMPARE(m_state->DrawTable(2, r), before(2, r + 1));
+        for (int r = 1; r <= 9; ++r)
+            QCOMPARE(m_state->DrawTable(0, r), Cell::fromWhole(r));
+        QCOMPARE(m_state->DbChanged, 1);
+        QCOMPARE(m_state->RecEditMode, 0);
+        QCOMPARE(m_state->NumberCounts[1][48], 0);
+        QCOMPARE(countShown(48), QString());
+        QCOMPARE(gridRow(1)[0], QString("   9"));
+        QCOMPARE(gridRow(10), QStringList(8));
+        QCOMPARE(text("InNew"), QString("New"));
+    }
+
+    void deleteTheOnlyDraw()
+    {
+        FillDraws(*m_state, 1, 6, 49);
+        QVERIFY(open());
+        answerRecordDialog(2, "1");
+        click("DCorrectRec");
+        QCOMPARE(m_state->RecordCount, 0);
+        QCOMPARE(gridRow(1), QStringList(8));
+        QCOMPARE(countShown(2), QString());
+        QCOMPARE(text("InDate"), QString("12/20/2026"));
+        QCOMPARE(m_services->messages.size(), 0);
+        QTRY_VERIFY(focus());
+        // Empty again, the shape may change.
+        QTest::mouseClick(box("NumCol"), Qt::LeftButton);
+        type("5");
+        leave();
+        QCOMPARE(m_state->NumColumns, 7);
+        QCOMPARE(m_services->messages.size(), 0);
+    }
+
+    void noInsertionIntoAFullTable()
+    {
+        FillDraws(*m_state, 2002, 6, 49);
+        QVERIFY(open());
+        m_services->messages.clear();
+        answerRecordDialog(1, "1");
+        click("DCorrectRec");
+        compareMessages({{"Max amount of records = 2000", HelpTitle, 0}});
+        QCOMPARE(m_state->RecEditMode, 0);
+        QCOMPARE(m_state->RecordCount, 2002);
+        QCOMPARE(text("InNew"), QString("New"));
+        QVERIFY(button("DCorrectRec")->isVisible());
+    }
+
+    void nothingToCorrect()
+    {
+        QVERIFY(open());
+        click("DCorrectRec");
+        compareMessages({{" No records to correct ", HelpTitle, 0}});
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void deleteAll_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(MsgAnswer::Yes);
+        QTest::newRow("No") << int(MsgAnswer::No);
+    }
+    void deleteAll()
+    {
+        QFETCH(int, answer);
+        FillDraws(*m_state, 10, 5, 39);
+        m_state->DbTitle = QStringLiteral("Lotto");
+        m_state->DbFileName = QStringLiteral("Lotto.lto");
+        m_state->DbChanged = 1;
+        const CellTable before = m_state->DrawTable;
+        QVERIFY(open());
+        const QString proposed = text("InDate");
+        m_services->answers.enqueue(answer);
+        click("DDeleteAll");
+        compareMessages({{"Yes will delete the database file in memory.", "Erase Database", 4}});
+        if (answer == MsgAnswer::No) {
+            QCOMPARE(m_state->RecordCount, 10);
+            QCOMPARE(m_state->DrawTable, before);
+            QCOMPARE(m_state->DbTitle, QString("Lotto"));
+            QCOMPARE(gridRow(1)[0], QString("  10"));
+            return;
+        }
+        QCOMPARE(m_state->RecordCount, 0);
+        QCOMPARE(m_state->DrawTable, CellTable(12, 2003));
+        QCOMPARE(m_state->NumberCounts, NumberTable{});
+        QCOMPARE(m_state->DbTitle, QString());
+        QCOMPARE(m_state->DbFileName, QString());
+        QCOMPARE(m_state->DbChanged, 1);
+        QCOMPARE(m_state->NumColumns, 7);
+        QCOMPARE(m_state->HighestNumber, 39);
+        QCOMPARE(text("InFileName"), QString());
+        QCOMPARE(text("Label4"), QString());
+        QCOMPARE(text("InDate"), proposed);
+        QCOMPARE(m_state->GridRows, 24);
+        QCOMPARE(grid("DGrid1")->rows(), 24);
+        for (int r = 1; r < 24; ++r)
+            QCOMPARE(gridRow(r), QStringList(7));
+        for (int n = 1; n <= 60; ++n)
+            QCOMPARE(countShown(n), QString());
+        QCOMPARE(grid("DGrid2")->cellText(0, 0), QString(" 1"));
+        // The setup is unlocked.
+        QTest::mouseClick(box("HighNum"), Qt::LeftButton);
+        type("20");
+        leave();
+        QCOMPARE(m_state->HighestNumber, 20);
+        QCOMPARE(grid("DGrid3")->cellText(0, 0), QString());
+        QCOMPARE(grid("DGrid2")->cellText(0, 19), QString(" 20"));
+        QCOMPARE(m_services->messages.size(), 1);
+    }
+
+    void setupBoxes_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("highest");
+        QTest::newRow("picks held by records") << 5 << "NumCol" << "6" << CannotChange << " 6" << 8 << 49;
+        QTest::newRow("picks emptied") << 5 << "NumCol" << "" << " Must be from 1 to 10" << " 6" << 8 << 49;
+        QTest::newRow("picks 0") << 0 << "NumCol" << "0" << " Must be from 1 to 10" << " 6" << 8 << 49;
+        QTest::newRow("picks 11") << 0 << "NumCol" << "11" << " Must be from 1 to 10" << " 6" << 8 << 49;
+        QTest::newRow("picks 10") << 0 << "NumCol" << "10" << "" << "10" << 12 << 49;
+        QTest::newRow("picks 3") << 0 << "NumCol" << "03" << "" << " 3" << 5 << 49;
+        QTest::newRow("highest held by records") << 5 << "HighNum" << "40" << CannotChange << "49" << 8 << 49;
+        QTest::newRow("highest 61") << 0 << "HighNum" << "61" << " Must be from 1 to 60" << "49" << 8 << 49;
+        QTest::newRow("highest 0") << 0 << "HighNum" << "0" << " Must be from 1 to 60" << "49" << 8 << 49;
+        QTest::newRow("highest 7") << 0 << "HighNum" << "7" << "" << " 7" << 8 << 7;
+    }
+    void setupBoxes()
+    {
+        QFETCH(int, records);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(int, columns);
+        QFETCH(int, highest);
+        if (records)
+            FillDraws(*m_state, records, 6, 49);
+        QVERIFY(open());
+        QTest::mouseClick(box(name), Qt::LeftButton);
+        QCOMPARE(box(name)->text(), QString());
+        type(typed);
+        leave();
+        if (text.isEmpty())
+            QCOMPARE(m_services->messages.size(), 0);
+        else
+            compareMessages({{text, HelpTitle, 0}});
+        QCOMPARE(box(name)->text(), shown);
+        QCOMPARE(m_state->EditPending, 0);
+        QCOMPARE(m_state->NumColumns, columns);
+        QCOMPARE(m_state->HighestNumber, highest);
+        QCOMPARE(visibleNumbers(), columns - 2);
+        QCOMPARE(grid("DGrid1")->cols(), columns);
+        QCOMPARE(heading(highest + 1), QString());
+        QCOMPARE(heading(highest), SignedText(highest));
+        // Leaving again without an edit says nothing.
+        box(name)->setFocus(Qt::TabFocusReason);
+        leave();
+        QCOMPARE(m_services->messages.size(), text.isEmpty() ? 0 : 1);
+    }
+
+    void enterMovesAlong()
+    {
+        QVERIFY(open());
+        box("NumCol")->setFocus(Qt::TabFocusReason);
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(box("HighNum")));
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(number(0)));
+        box("ADA1")->setFocus(Qt::TabFocusReason);
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(number(0)));
+        box("InDate")->setFocus(Qt::TabFocusReason);
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(number(0)));
+        for (int i = 1; i < 6; ++i) {
+            enter();
+            QCOMPARE(focus(), static_cast<QWidget*>(number(i)));
+        }
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DCalc")));
+        QCOMPARE(m_services->messages.size(), 0);
+    }
+
+    void aNewLotteryByKeyboard()
+    {
+        QVERIFY(open());
+        QTest::mouseClick(box("NumCol"), Qt::LeftButton);
+        type("10");
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(box("HighNum")));
+        type("60");
+        enter();
+        QCOMPARE(m_state->NumColumns, 12);
+        QCOMPARE(m_state->HighestNumber, 60);
+        QCOMPARE(visibleNumbers(), 10);
+        QCOMPARE(focus(), static_cast<QWidget*>(number(0)));
+        for (int n = 51; n <= 60; ++n) {
+            type(QString::number(n));
+            enter();
+        }
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DCalc")));
+        enter();
+        QCOMPARE(m_services->messages.size(), 0);
+        QCOMPARE(m_state->RecordCount, 1);
+        QCOMPARE(gridRow(1).mid(2), (QStringList{" 51", " 52", " 53", " 54", " 55", " 56", " 57", " 58", " 59", " 60"}));
+        QCOMPARE(countShown(60), QString("1"));
+    }
+
+    void theDateAdvanceBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("ada1");
+        QTest::addColumn<QString>("ada2");
+        QTest::addColumn<QString>("announced");
+        QTest::newRow("3") << "3" << "" << 3 << "4" << " Next: 3 days from New";
+        QTest::newRow("6") << "6" << "" << 6 << "1" << " Next: 6 days from New";
+        QTest::newRow("0: once a week") << "0" << "" << 0 << "7" << " Next: 7 days from New";
+        QTest::newRow("empty counts as 0") << "" << "" << 0 << "7" << " Next: 7 days from New";
+        QTest::newRow("7") << "7" << " Must be from 1 to 6" << 2 << "5" << " Next: 5 days from New";
+        QTest::newRow("9") << "9" << " Must be from 1 to 6" << 2 << "5" << " Next: 5 days from New";
+    }
+    void theDateAdvanceBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, ada1);
+        QFETCH(QString, ada2);
+        QFETCH(QString, announced);
+        m_state->Ada1Days = 2;
+        m_state->Ada2Days = 5;
+        m_state->AdaNextDays = 5;
+        QVERIFY(open());
+        const QString proposed = this->text("InDate");
+        const int next = m_state->AdaNextDays;
+        QCOMPARE(this->text("ShowNxtAdv"), QString(" Next: 5 days from New"));
+        QTest::mouseClick(box("ADA1"), Qt::LeftButton);
+        type(typed);
+        leave();
+        if (text.isEmpty()) {
+            QCOMPARE(m_services->messages.size(), 0);
+            QCOMPARE(box("ADA1")->text(), typed);
+        } else {
+            compareMessages({{text, HelpTitle, 0}});
+            QCOMPARE(box("ADA1")->text(), QString("2"));
+        }
+        QCOMPARE(m_state->Ada1Days, ada1);
+        QCOMPARE(m_state->Ada2Days, 7 - ada1);
+        QCOMPARE(this->text("ADA2"), ada2);
+        QCOMPARE(this->text("ShowNxtAdv"), announced);
+        // The new rhythm starts with the next proposal.
+        QCOMPARE(m_state->AdaNextDays, next);
+        QCOMPARE(this->text("InDate"), proposed);
+    }
+
+    void quickHelp()
+    {
+        QVERIFY(open());
+        auto* pane = child<QPlainTextEdit>("HelpBoxD");
+        QCOMPARE(button("DHelp")->text(), QString("Quick &Help"));
+        click("DHelp");
+        QCOMPARE(button("DHelp")->text(), QString("Close &Help"));
+        QVERIFY(pane->isVisible());
+        QVERIFY(pane->isReadOnly());
+        QVERIFY(pane->toPlainText().startsWith("  Start a new File  (more..PgDn)\n\nInput boxes are yellow.\n\n"));
+        QVERIFY(pane->toPlainText().endsWith("For more detailed information press F1.\n                 End"));
+        QCOMPARE(focus(), static_cast<QWidget*>(pane));
+        const QString shown = pane->toPlainText();
+        QTest::keyClicks(pane, "ab ");
+        QTest::keyClick(pane, Qt::Key_Return);
+        QCOMPARE(m_services->beeps, 4);
+        QTest::keyClick(pane, Qt::Key_PageDown);
+        QCOMPARE(m_services->beeps, 4);
+        QCOMPARE(pane->toPlainText(), shown);
+        // Nothing else is hidden while the pane shows.
+        for (QPushButton* b : m_screen->findChildren<QPushButton*>())
+            QVERIFY(b->isVisible());
+        click("DHelp");
+        QCOMPARE(button("DHelp")->text(), QString("Quick &Help"));
+        QVERIFY(pane->isHidden());
+    }
+
+    void buttonsAndAccessKeys_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("DExit") << "DExit" << "E&xit to Menu" << "Alt+X" << TwipsRectForTest(90, 1455);
+        QTest::newRow("DGraphs") << "DGraphs" << "&Show Graph" << "Alt+S" << TwipsRectForTest(1665, 1455);
+        QTest::newRow("DDeleteAll") << "DDeleteAll" << "&Delete All" << "Alt+D" << TwipsRectForTest(3285, 1230);
+        QTest::newRow("DCorrectRec") << "DCorrectRec" << "Correct &Record" << "Alt+R" << TwipsRectForTest(4635, 1770);
+        QTest::newRow("DHelp") << "DHelp" << "Quick &Help" << "Alt+H" << TwipsRectForTest(6480, 1320);
+        QTest::newRow("DCalc") << "DCalc" << "&Add Record" << "Alt+A" << TwipsRectForTest(7920, 1455);
+    }
+    void buttonsAndAccessKeys()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, key);
+        QFETCH(QRect, place);
+        QVERIFY(open());
+        QCOMPARE(button(name)->text(), caption);
+        QCOMPARE(button(name)->shortcut().toString(), key);
+        QCOMPARE(button(name)->geometry(), place);
+    }
+
+    void captionsFit()
+    {
+        // The widest summary line: ten picks of two-digit numbers.
+        FillDraws(*m_state, 40, 10, 60);
+        for (int r = 1; r <= 40; ++r) {
+            for (int c = 2; c < 12; ++c)
+                m_state->DrawTable(c, r) = Cell::fromWhole(50 + c - 2);
+        }
+        m_state->DbTitle = QString(40, u'W');
+        QVERIFY(open());
+        QCOMPARE(text("Label4"),
+                 QString("Distribution of numbers in database.  Top  10 =   50   51   52   53   54   55   56   57   58   59  "));
+        QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+        click("DHelp");
+        QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+        answerRecordDialog(0, "3");
+        click("DCorrectRec");
+        QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+    }
+
+    void aDamagedDatabaseShowsAndCounts()
+    {
+        FillDraws(*m_state, 4, 6, 49);
+        m_state->DrawTable(1, 2) = Cell::fromText("someday");
+        m_state->DrawTable(3, 2) = Cell::fromWhole(99);
+        m_state->DrawTable(4, 2) = Cell::fromText("x");
+        m_state->DrawTable(5, 2) = Cell::fromWhole(-4);
+        m_state->DrawTable(6, 2) = Cell::fromReal(7.5);
+        m_state->DrawTable(1, 4) = Cell::fromText("later");
+        m_state->DrawTable(0, 3) = Cell();
+        QVERIFY(open());
+        QCOMPARE(m_services->messages.size(), 0);
+        QCOMPARE(gridRow(1)[1], QString("later"));
+        QCOMPARE(gridRow(2)[0], QString("    "));
+        QCOMPARE(gridRow(3), (QStringList{"   2", "someday", "  3", " 99", "  x", " -4", "  8", "  8"}));
+        // With no date to go by, the next draw is proposed for today.
+        QCOMPARE(text("InDate"), QString("12/20/2026"));
+        QCOMPARE(m_state->NumberCounts[1][3], 2);
+        QCOMPARE(m_state->NumberCounts[1][8], 3);
+        QCOMPARE(m_state->NumberCounts[1][7], 3);
+        typeRow({"3", "9", "17", "25", "38", "44"});
+        click("DCalc");
+        QCOMPARE(m_state->RecordCount, 5);
+        // Deleting needs a sort, which the damaged dates stop; nothing is lost.
+        const CellTable before = m_state->DrawTable;
+        answerRecordDialog(2, "1");
+        click("DCorrectRec");
+        compareMessages({{"Cannot sort file", HelpTitle, 0}});
+        QCOMPARE(m_state->RecordCount, 5);
+        QCOMPARE(m_state->DrawTable, before);
+    }
+
+    void recordDialog()
+    {
+        QWidget parent;
+        parent.resize(632, 424);
+        parent.show();
+        m_state->RecEditMode = 0;
+        m_state->RecNoInput = 7;
+        InRecNum dialog(*m_state, *m_services, &parent);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.windowTitle(), QString("Input "));
+        QCOMPARE(dialog.size(), QSize(162, 200));
+        QCOMPARE(m_state->RecEditMode, 1);
+        auto* prompt = dialog.findChild<QLabel*>("Label1");
+        QCOMPARE(prompt->text(), QString("   Type in the record          number to correct."));
+        const QStringList prompts{"   Type in the record          number to correct.",
+                                  "   Type in 1. Automatic       insertion by date.",
+                                  "   Type in the record          number to delete."};
+        auto* curVal = dialog.findChild<InputBox*>("CurVal");
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(curVal));
+        for (int i : {2, 1, 0}) {
+            auto* option = dialog.findChild<QRadioButton*>(QStringLiteral("CorInsDel(%1)").arg(i));
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            QVERIFY(option->isChecked());
+            QCOMPARE(m_state->RecEditMode, i + 1);
+            QCOMPARE(prompt->text(), prompts[i]);
+            QCOMPARE(ClippedCaptions(&dialog), QStringList());
+            // Enter on an option goes on to the record number; letters beep.
+            QTest::keyClick(option, Qt::Key_A);
+            QTest::keyClick(option, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(curVal));
+            QVERIFY(dialog.isVisible());
+        }
+        QCOMPARE(m_services->beeps, 3);
+        QTest::keyClicks(curVal, "1x23456");
+        QCOMPARE(curVal->text(), QString("1234"));
+        QCOMPARE(m_services->beeps, 4);
+        QTest::keyClick(curVal, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.findChild<QPushButton*>("Accept")));
+        // Escape is Cancel.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(m_state->RecEditMode, 0);
+        QCOMPARE(m_state->RecNoInput, 0);
+    }
+
+private:
+    static QRect TwipsRectForTest(int left, int width)
+    {
+        return QRect((left + 7) / 15, (6000 + 7) / 15, (width + 7) / 15, (325 + 7) / 15);
+    }
+};
+
+QTEST_MAIN(TestLDbase)
+#include "test_ldbase.moc"
