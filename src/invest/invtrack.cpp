@@ -138,7 +138,6 @@ LInvTrack::LInvTrack(ProgramState& state, Services& services, ScreenHost& host, 
     SetupSheetGrid();
     CalculateSheet();
     m_state.AppMode = AppModes::None;
-    m_grid->setFocus();
 }
 
 LInvTrack::~LInvTrack()
@@ -330,6 +329,12 @@ bool LInvTrack::leave()
 void LInvTrack::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The menu button that opened the screen keeps the keyboard unless the sheet takes
+    // it once the screen is in the program's window.
+    if (!m_focusGiven) {
+        m_focusGiven = true;
+        m_grid->setFocus(Qt::OtherFocusReason);
+    }
     // The screen is placed into the program's window only after it is built.
     QWidget* top = window();
     if (top != this && top != m_watchedWindow) {

@@ -72,4 +72,5 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_calc = nullptr;
     QPointer<QWidget> m_watchedWindow;
+    bool m_focusGiven = false;
 };

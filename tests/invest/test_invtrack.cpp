@@ -322,7 +322,12 @@ private slots:
 
     void typingBeforeAnyChoiceGoesToTheFirstRow()
     {
-        grid()->setFocus();
+        // Opened from the menu of a window that is active already, the sheet has the
+        // keyboard.
+        click("IExit");
+        QVERIFY(QApplication::activeWindow());
+        QTest::mouseClick(m_program->menu()->button(QStringLiteral("InvTrack")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid()));
         type("Tickets");
         QCOMPARE(grid()->cellText(1, 0), QStringLiteral("Tickets"));
         QCOMPARE(m_state->InvSheet(0, 1), Cell::fromText("Tickets"));
