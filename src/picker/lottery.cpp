@@ -165,7 +165,10 @@ Lottery::Lottery(ProgramState& state, Services& services, ScreenHost& host,
     setTabOrder(m_colNum, m_highNum);
     setTabOrder(m_highNum, m_numRows);
     setTabOrder(m_numRows, m_option1);
-    setTabOrder(m_option1, m_chkDbPicks);
+    setTabOrder(m_option1, m_option2);
+    setTabOrder(m_option2, m_option3);
+    setTabOrder(m_option3, m_option4);
+    setTabOrder(m_option4, m_chkDbPicks);
     setTabOrder(m_chkDbPicks, m_calc);
     setTabOrder(m_calc, m_exit);
     setTabOrder(m_exit, m_printer);

@@ -369,6 +369,38 @@ private slots:
         QCOMPARE(m_services->pauses, 0);
     }
 
+    // Tab runs from the boxes through the chosen source and the check box to Calculate,
+    // whichever source is chosen, and Shift+Tab runs back the same way.
+    void tabReachesTheChosenSource_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("full range") << "Option1";
+        QTest::newRow("top") << "Option2";
+        QTest::newRow("middle") << "Option3";
+        QTest::newRow("bottom") << "Option4";
+    }
+    void tabReachesTheChosenSource()
+    {
+        QFETCH(QString, option);
+        useDatabase();
+        openScreen();
+        auto* chosen = child<QRadioButton>(option.toLatin1().constData());
+        click(chosen);
+        QVERIFY(chosen->isChecked());
+        box("InNumRows")->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box("InNumRows"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(chosen));
+        QTest::keyClick(chosen, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(child<QCheckBox>("ChkDBPicks")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button("PCalc")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(chosen));
+        QVERIFY(chosen->isChecked());
+        QVERIFY(m_services->messages.isEmpty());
+    }
+
     // Leaving the picks box re-lays the grid, also with the same value, and the sets go
     // with it: what is no longer shown cannot be printed.
     void leavingThePicksBoxWipesTheSets()
