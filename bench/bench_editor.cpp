@@ -38,7 +38,7 @@ public:
         return MsgAnswer::Ok;
     }
     std::optional<QString> chooseFile(FileDialogMode, const QString&, const FileFilter&) override { return path; }
-    void showHelp() override {}
+    void showHelp(const QString&) override {}
     void setBusy(bool) override {}
     void pause() override {}
     double random() override { return 0.5; }

@@ -32,7 +32,7 @@ public:
     {
         return std::nullopt;
     }
-    void showHelp() override {}
+    void showHelp(const QString&) override {}
     void setBusy(bool) override {}
     void pause() override {}
     double random() override { return 0.5; }

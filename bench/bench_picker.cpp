@@ -38,7 +38,7 @@ public:
     {
         return std::nullopt;
     }
-    void showHelp() override {}
+    void showHelp(const QString&) override {}
     void setBusy(bool) override {}
     void pause() override {}
     double random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_random); }

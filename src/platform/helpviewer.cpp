@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-void HelpViewer::show(QWidget* near)
+void HelpViewer::show(QWidget* near, const QString& topic)
 {
     if (!m_window) {
         auto* window = new QWidget(nullptr, Qt::Window);
@@ -27,6 +27,10 @@ void HelpViewer::show(QWidget* near)
             window->move(home.topLeft() + QPoint(40, 20));
         }
         m_window = window;
+    }
+    if (!topic.isEmpty()) {
+        if (auto* browser = m_window->findChild<QTextBrowser*>(QStringLiteral("HelpText")))
+            browser->scrollToAnchor(topic);
     }
     m_window->show();
     m_window->raise();

@@ -80,9 +80,9 @@ void RealServices::giveFocusBack()
         window->activateWindow();
 }
 
-void RealServices::showHelp()
+void RealServices::showHelp(const QString& topic)
 {
-    m_help.show(m_window);
+    m_help.show(m_window, topic);
 }
 
 void RealServices::setBusy(bool busy)

@@ -19,7 +19,7 @@ public:
     int messageBox(const QString& text, const QString& title, int style) override;
     std::optional<QString> chooseFile(FileDialogMode mode, const QString& initialName,
                                       const FileFilter& filter) override;
-    void showHelp() override;
+    void showHelp(const QString& topic) override;
     void setBusy(bool busy) override;
     // Also drops the clicks and keys that arrived during the wait.
     void pause() override;

@@ -43,8 +43,9 @@ public:
     virtual std::optional<QString> chooseFile(FileDialogMode mode, const QString& initialName,
                                               const FileFilter& filter) = 0;
 
-    // Opens the how-to-use help without waiting for it.
-    virtual void showHelp() = 0;
+    // Opens the how-to-use help without waiting for it, at the section named `topic` (an
+    // anchor of the document) or, with an empty topic, where the reader left it.
+    virtual void showHelp(const QString& topic) = 0;
 
     // The hourglass pointer on (true) or back to normal (false).
     virtual void setBusy(bool busy) = 0;

@@ -14,8 +14,27 @@
 #include "platform/screenhost.h"
 #include "platform/services.h"
 
+#include <QHash>
 #include <QKeySequence>
 #include <QShortcut>
+
+namespace {
+
+// The section of the how-to-use document that speaks of the screen shown.
+QString HelpTopicOf(const QWidget* screen)
+{
+    static const QHash<QString, QString> topics{
+        {QStringLiteral("LotoMenu"), QStringLiteral("menu")},
+        {QStringLiteral("LDbase"), QStringLiteral("database")},
+        {QStringLiteral("Lottery"), QStringLiteral("pick")},
+        {QStringLiteral("LCheckWin"), QStringLiteral("check")},
+        {QStringLiteral("LGraph"), QStringLiteral("graphs")},
+        {QStringLiteral("LInvTrack"), QStringLiteral("invest")},
+    };
+    return screen ? topics.value(screen->objectName()) : QString();
+}
+
+}  // namespace
 
 Program::Program(ProgramState& state, Services& services)
     : m_state(state), m_services(services), m_backdrop(new LBlankForm)
@@ -52,7 +71,7 @@ Program::Program(ProgramState& state, Services& services)
     });
     connect(m_menu, &LotoMenu::AboutMeClicked, this, [this] { ShowAbout(m_services); });
     connect(m_menu, &LotoMenu::SelectRecClicked, this, &Program::openExtract);
-    connect(m_menu, &LotoMenu::HowtoUseClicked, this, [this] { m_services.showHelp(); });
+    connect(m_menu, &LotoMenu::HowtoUseClicked, this, [this] { m_services.showHelp(QString()); });
     connect(m_menu, &LotoMenu::InvTrackClicked, this,
             [this] { m_host->open(ScreenId::InvestmentTracker); });
     connect(m_menu, &LotoMenu::PtrFntClicked, this, &Program::openPersonalize);
@@ -64,7 +83,8 @@ Program::Program(ProgramState& state, Services& services)
     // F1 opens the how-to-use help from every screen.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), m_backdrop);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, [this] { m_services.showHelp(); });
+    connect(help, &QShortcut::activated, this,
+            [this] { m_services.showHelp(HelpTopicOf(m_host->current())); });
 }
 
 Program::~Program()

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QLineEdit>
@@ -196,6 +197,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_program->window()));
         QTest::keyClick(m_program->menu(), Qt::Key_F1);
         QCOMPARE(m_services->helpShown, 2);
+    }
+
+    // F1 opens the help at the section about the screen in front.
+    void f1OpensTheScreensSection_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("menu") << QString() << "menu";
+        QTest::newRow("database") << "DBaseForm" << "database";
+        QTest::newRow("pick") << "PickForm" << "pick";
+        QTest::newRow("invest") << "InvTrack" << "invest";
+    }
+    void f1OpensTheScreensSection()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, topic);
+        if (!button.isEmpty())
+            click(button.toLatin1().constData());
+        m_program->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_program->window()));
+        QTest::keyClick(m_program->window(), Qt::Key_F1);
+        QCOMPARE(m_services->helpTopics, QStringList{topic});
+    }
+
+    // Every section a screen can ask for is in the document.
+    void helpHasEverySection()
+    {
+        QFile document(":/help/howtouse.html");
+        QVERIFY(document.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(document.readAll());
+        for (const char* topic : {"menu", "database", "pick", "check", "graphs", "invest"})
+            QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(topic))), topic);
     }
 
     void accessKeysAreDistinct()
@@ -392,6 +425,12 @@ private slots:
         QVERIFY(text->toPlainText().contains("How to Use the Program"));
         help.show(m_program->window());  // a second request raises the same window
         QCOMPARE(help.window(), window);
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        help.show(m_program->window(), "invest");  // a screen's F1 scrolls to its section
+        QVERIFY(text->verticalScrollBar()->value() > 0);
+        const int there = text->verticalScrollBar()->value();
+        help.show(m_program->window());  // no section: the reader's place is kept
+        QCOMPARE(text->verticalScrollBar()->value(), there);
         window->close();
     }
 

@@ -35,6 +35,8 @@ public:
     QList<Message> messages;
     QList<FileRequest> fileRequests;
     int helpShown = 0;
+    // The section asked for at each opening of the help.
+    QStringList helpTopics;
     int beeps = 0;
     int pauses = 0;
     int busyOn = 0;
@@ -63,7 +65,11 @@ public:
         return paths.dequeue();
     }
 
-    void showHelp() override { ++helpShown; }
+    void showHelp(const QString& topic) override
+    {
+        ++helpShown;
+        helpTopics.append(topic);
+    }
     void setBusy(bool on) override
     {
         if (on)
