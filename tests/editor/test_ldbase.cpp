@@ -987,6 +987,14 @@ private slots:
         click("DHelp");
         QCOMPARE(button("DHelp")->text(), QString("Quick &Help"));
         QVERIFY(pane->isHidden());
+        // By its access key (which presses without moving the focus) the pane closes
+        // with the focus on the button, not in the next box, where a digit would
+        // replace the pick count.
+        click("DHelp");
+        QCOMPARE(focus(), static_cast<QWidget*>(pane));
+        button("DHelp")->click();
+        QVERIFY(pane->isHidden());
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DHelp")));
     }
 
     void buttonsAndAccessKeys_data()
