@@ -605,7 +605,8 @@ void LDbase::DGraphsClick()
 void LDbase::DHelpClick()
 {
     // Closing the pane must not leave the focus to whichever box comes next.
-    takeFocus(m_help);
+    if (!takeFocus(m_help))
+        return;
     if (m_help->text() == QuickHelpCaption) {
         m_help->setText(CloseHelpCaption);
         m_helpBox->show();

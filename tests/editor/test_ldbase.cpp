@@ -460,6 +460,19 @@ private slots:
         QCOMPARE(m_services->messages.size(), 1);
     }
 
+    void quickHelpWaitsForAProperDate()
+    {
+        QVERIFY(open());
+        InputBox* date = box("InDate");
+        date->setFocus(Qt::MouseFocusReason);
+        date->clear();
+        type("99/99");
+        button("DHelp")->click();
+        compareMessages({{"Not a proper date, try again. ", "Entry error", 0}});
+        QCOMPARE(focus(), static_cast<QWidget*>(date));
+        QVERIFY(child<QPlainTextEdit>("HelpBoxD")->isHidden());
+    }
+
     void theTwentyFirstDrawGrowsTheGrid()
     {
         QVERIFY(open());
