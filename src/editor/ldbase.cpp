@@ -604,6 +604,9 @@ void LDbase::DGraphsClick()
 
 void LDbase::DHelpClick()
 {
+    // Closing the pane must not leave the focus to whichever box comes next.
+    if (!takeFocus(m_help))
+        return;
     if (m_help->text() == QuickHelpCaption) {
         m_help->setText(CloseHelpCaption);
         m_helpBox->show();

@@ -460,6 +460,19 @@ private slots:
         QCOMPARE(m_services->messages.size(), 1);
     }
 
+    void quickHelpWaitsForAProperDate()
+    {
+        QVERIFY(open());
+        InputBox* date = box("InDate");
+        date->setFocus(Qt::MouseFocusReason);
+        date->clear();
+        type("99/99");
+        button("DHelp")->click();
+        compareMessages({{"Not a proper date, try again. ", "Entry error", 0}});
+        QCOMPARE(focus(), static_cast<QWidget*>(date));
+        QVERIFY(child<QPlainTextEdit>("HelpBoxD")->isHidden());
+    }
+
     void theTwentyFirstDrawGrowsTheGrid()
     {
         QVERIFY(open());
@@ -987,6 +1000,14 @@ private slots:
         click("DHelp");
         QCOMPARE(button("DHelp")->text(), QString("Quick &Help"));
         QVERIFY(pane->isHidden());
+        // By its access key (which presses without moving the focus) the pane closes
+        // with the focus on the button, not in the next box, where a digit would
+        // replace the pick count.
+        click("DHelp");
+        QCOMPARE(focus(), static_cast<QWidget*>(pane));
+        button("DHelp")->click();
+        QVERIFY(pane->isHidden());
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DHelp")));
     }
 
     void buttonsAndAccessKeys_data()
