@@ -183,6 +183,8 @@ OpenOutcome LoadDrawFile(ProgramState& state, Services& services)
         state.DbTitle.clear();
         state.DbFileName.clear();
     }
+    // The counts described the draws just replaced; the Database screen counts new ones.
+    state.NumberCounts = NumberTable{};
     state.AppMode = AppModes::None;
     state.DialogPath.clear();
     return outcome;

@@ -270,8 +270,10 @@ private slots:
         state.Ada1Days = 5;
         state.Ada2Days = 2;
         state.AdaNextDays = 2;
+        state.NumberCounts[1][7] = 12;
         ScriptedServices services;
         QCOMPARE(Open(state, services, Fixture(file)), OpenOutcome::Opened);
+        QVERIFY(state.NumberCounts == NumberTable{});
         QCOMPARE(Texts(services), messages);
         for (const auto& message : services.messages) {
             QCOMPARE(message.title, QStringLiteral("Loading Error"));
@@ -320,9 +322,11 @@ private slots:
             file = dir.path();
         ProgramState state = ExampleState();
         state.DbChanged = 0;
+        state.NumberCounts[1][7] = 12;  // counts of the draws about to be dropped
         ScriptedServices services;
         services.busy = true;
         QCOMPARE(Open(state, services, file), OpenOutcome::Failed);
+        QVERIFY(state.NumberCounts == NumberTable{});
         QCOMPARE(Texts(services), messages);
         for (const auto& message : services.messages) {
             QCOMPARE(message.title, QStringLiteral("Loading Error"));
