@@ -572,14 +572,6 @@ void LDbase::inDateLeft()
     m_dateRefused = true;
     ShowNotAProperDate(m_services);
     m_inDate->setFocus(Qt::OtherFocusReason);
-    // A button pressed by the click that left the box gets its press only after the
-    // message has taken the release; it must not stay drawn down.
-    QTimer::singleShot(0, this, [this] {
-        for (QPushButton* button : findChildren<QPushButton*>()) {
-            if (button->isDown())
-                button->setDown(false);
-        }
-    });
 }
 
 void LDbase::DExitClick()

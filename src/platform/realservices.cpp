@@ -3,6 +3,7 @@
 
 #include "pageprinter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -18,6 +19,26 @@ QWidget* RealServices::dialogParent() const
         return modal;
     return m_window;
 }
+
+namespace {
+
+void ReleaseStrandedButtons()
+{
+    // A message raised while focus leaves a box for a clicked button takes the release
+    // that button was waiting for; its press is handled only afterwards, so it would stay
+    // drawn down. The click itself is dropped, as it should be.
+    QTimer::singleShot(0, qApp, [] {
+        if (QApplication::mouseButtons() & Qt::LeftButton)
+            return;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* button = qobject_cast<QAbstractButton*>(widget);
+            if (button && button->isDown())
+                button->setDown(false);
+        }
+    });
+}
+
+}  // namespace
 
 int RealServices::messageBox(const QString& text, const QString& title, int style)
 {
@@ -48,8 +69,10 @@ int RealServices::messageBox(const QString& text, const QString& title, int styl
     if (wasBusy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     giveFocusBack();
+    ReleaseStrandedButtons();
     return answer;
 }
+
 
 std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QString& initialName,
                                                 const FileFilter& filter)

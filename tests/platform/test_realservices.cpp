@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -32,7 +35,7 @@ void QueueClickAndKey(QPushButton* button)
 
 }  // namespace
 
-class TestPause : public QObject {
+class TestRealServices : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,7 +76,39 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(clicks.count(), 2);
     }
+
+    // A box refusing its text as a button is clicked raises a message; the message takes
+    // the mouse release, and the button must not be left drawn down.
+    void clickInterruptedByAMessage()
+    {
+        QWidget window;
+        window.resize(200, 80);
+        auto* box = new QLineEdit(&window);
+        box->setGeometry(10, 10, 80, 24);
+        auto* button = new QPushButton(QStringLiteral("Exit"), &window);
+        button->setGeometry(100, 10, 80, 24);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+
+        RealServices services;
+        QObject::connect(qApp, &QApplication::focusChanged, &window, [&](QWidget* old, QWidget*) {
+            if (old == box)
+                services.messageBox(QStringLiteral(" Must be from 1 to 10"), QStringLiteral("Help"), 0);
+        });
+        QTimer::singleShot(50, &window, [] {
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(message);
+            QTest::mouseRelease(message, Qt::LeftButton);  // the release the button waited for
+            message->accept();
+        });
+        QSignalSpy clicks(button, &QPushButton::clicked);
+        QTest::mousePress(button, Qt::LeftButton);
+        QTRY_VERIFY(!button->isDown());
+        QCOMPARE(clicks.count(), 0);
+    }
 };
 
-QTEST_MAIN(TestPause)
-#include "test_pause.moc"
+QTEST_MAIN(TestRealServices)
+#include "test_realservices.moc"
