@@ -5,6 +5,7 @@
 #include "core/textforms.h"
 #include "platform/fonts.h"
 #include "platform/inputbox.h"
+#include "platform/labels.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 
@@ -13,22 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-QLabel* AddLabel(QWidget* parent, const char* name, QRect place, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Colours::Cyan);
-    palette.setColor(QPalette::WindowText, Colours::Black);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    return label;
-}
 
 QString TwoDigits(int value) { return RightJustify(FormatHash(value), 2); }
 
@@ -61,16 +46,23 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     setFixedSize(place.size());
     move(place.topLeft());
 
-    auto* label5 = AddLabel(this, "Label5", TwipsRect(90, 135, 3825, 465),
-                            QStringLiteral(" Changes are saved to disk and remain in     effect at startup of the program."));
+    auto* label5 = BoxedLabel(
+        this, "Label5", TwipsRect(90, 135, 3825, 465),
+        QStringLiteral(" Changes are saved to disk and remain in     effect at startup of the program."),
+        Colours::Cyan, FromTop);
     label5->setWordWrap(true);
-    AddLabel(this, "Label3", TwipsRect(90, 750, 3495, 285), QStringLiteral(" Number of picks to select in the lottery"));
-    AddLabel(this, "Label4", TwipsRect(90, 1200, 3495, 285), QStringLiteral(" Numbers in the lottery range from 1 to"));
-    AddLabel(this, "Label6", TwipsRect(90, 1650, 3495, 285), QStringLiteral(" Number of entry forms being played"));
-    AddLabel(this, "Label7", TwipsRect(90, 2100, 3495, 285), QStringLiteral(" Currency symbol to use"));
-    auto* label2 = AddLabel(this, "Label2", TwipsRect(90, 2580, 3825, 600), QStringLiteral(" Type in your name"));
+    BoxedLabel(this, "Label3", TwipsRect(90, 750, 3495, 285),
+               QStringLiteral(" Number of picks to select in the lottery"), Colours::Cyan, FromTop);
+    BoxedLabel(this, "Label4", TwipsRect(90, 1200, 3495, 285),
+               QStringLiteral(" Numbers in the lottery range from 1 to"), Colours::Cyan, FromTop);
+    BoxedLabel(this, "Label6", TwipsRect(90, 1650, 3495, 285),
+               QStringLiteral(" Number of entry forms being played"), Colours::Cyan, FromTop);
+    BoxedLabel(this, "Label7", TwipsRect(90, 2100, 3495, 285),
+               QStringLiteral(" Currency symbol to use"), Colours::Cyan, FromTop);
+    auto* label2 = BoxedLabel(this, "Label2", TwipsRect(90, 2580, 3825, 600),
+                              QStringLiteral(" Type in your name"), Colours::Cyan, FromTop);
     label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    AddLabel(this, "Label1", TwipsRect(0, 4050, 4035, 420), QString());
+    BoxedLabel(this, "Label1", TwipsRect(0, 4050, 4035, 420), QString(), Colours::Cyan, FromTop);
 
     auto addBox = [this](const char* name, QRect where, int maxLength) {
         auto* box = new InputBox(m_state.EditPending, this);

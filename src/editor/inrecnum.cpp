@@ -6,6 +6,7 @@
 #include "core/textforms.h"
 #include "platform/fonts.h"
 #include "platform/inputbox.h"
+#include "platform/labels.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/typedkey.h"
@@ -17,22 +18,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QLabel* CyanLabel(QWidget* parent, const char* name, QRect place, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Colours::Cyan);
-    palette.setColor(QPalette::WindowText, Colours::Black);
-    label->setPalette(palette);
-    return label;
-}
 
 // The prompts' runs of blanks push their second halves onto the label's second line.
 QString Prompt(int mode)
@@ -93,7 +78,8 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
         m_options[size_t(i)] = option;
     }
 
-    m_prompt = CyanLabel(this, "Label1", TwipsRect(90, 1530, 2220, 555), QString());
+    m_prompt = BoxedLabel(this, "Label1", TwipsRect(90, 1530, 2220, 555), QString(),
+                          Colours::Cyan, FromTop);
     m_prompt->setWordWrap(true);
 
     m_curVal = new InputBox(m_state.EditPending, this);
@@ -102,7 +88,7 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
     m_curVal->setMaxLength(4);
     m_curVal->setKeyFilter([this](int code) { return DigitKeyFilter(code, m_services); });
 
-    CyanLabel(this, "Label2", TwipsRect(0, 2565, 2400, 420), QString());
+    BoxedLabel(this, "Label2", TwipsRect(0, 2565, 2400, 420), QString(), Colours::Cyan, FromTop);
 
     m_noAccept = new QPushButton(QStringLiteral("&Cancel"), this);
     m_noAccept->setObjectName(QStringLiteral("NoAccept"));

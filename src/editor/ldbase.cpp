@@ -12,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/inputbox.h"
+#include "platform/labels.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/typedkey.h"
@@ -29,22 +30,6 @@ namespace {
 const QString HelpTitle = QStringLiteral("Help");
 const QString QuickHelpCaption = QStringLiteral("Quick &Help");
 const QString CloseHelpCaption = QStringLiteral("Close &Help");
-
-QLabel* CyanLabel(QWidget* parent, const char* name, QRect place, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Colours::Cyan);
-    palette.setColor(QPalette::WindowText, Colours::Black);
-    label->setPalette(palette);
-    return label;
-}
 
 QString TwoDigits(qint64 value) { return RightJustify(FormatHash(value), 2); }
 
@@ -142,23 +127,23 @@ void LDbase::buildControls()
     };
     auto digitsOnly = [this](int code) { return DigitKeyFilter(code, m_services); };
 
-    CyanLabel(frame, "Label5", TwipsRect(225, 330, 3525, 285),
+    BoxedLabel(frame, "Label5", TwipsRect(225, 330, 3525, 285),
               QStringLiteral(" Number of Picks to select in the lottery"));
     m_numCol = box(frame, "NumCol", TwipsRect(3750, 330, 330, 285), 2);
-    CyanLabel(frame, "Label6", TwipsRect(225, 630, 3525, 285),
+    BoxedLabel(frame, "Label6", TwipsRect(225, 630, 3525, 285),
               QStringLiteral(" Numbers in the lottery Range from 1 to"));
     m_highNum = box(frame, "HighNum", TwipsRect(3750, 630, 330, 285), 2);
-    CyanLabel(frame, "Label1", TwipsRect(5400, 330, 555, 285), QStringLiteral(" Title"));
+    BoxedLabel(frame, "Label1", TwipsRect(5400, 330, 555, 285), QStringLiteral(" Title"));
     m_fileName = box(frame, "InFileName", TwipsRect(4200, 630, 2835, 285), 40);
     m_fileName->setAlignment(Qt::AlignCenter);
-    CyanLabel(frame, "Label2", TwipsRect(7200, 150, 2085, 285), QStringLiteral(" Auto Date Advanced"));
+    BoxedLabel(frame, "Label2", TwipsRect(7200, 150, 2085, 285), QStringLiteral(" Auto Date Advanced"));
     m_ada1 = box(frame, "ADA1", TwipsRect(7200, 450, 225, 285), 1);
     m_ada1->setText(QStringLiteral("0"));
-    CyanLabel(frame, "Label7", TwipsRect(7440, 450, 285, 285), QStringLiteral(" +"));
-    m_ada2 = CyanLabel(frame, "ADA2", TwipsRect(7740, 450, 225, 285), QStringLiteral("7"));
+    BoxedLabel(frame, "Label7", TwipsRect(7440, 450, 285, 285), QStringLiteral(" +"));
+    m_ada2 = BoxedLabel(frame, "ADA2", TwipsRect(7740, 450, 225, 285), QStringLiteral("7"));
     m_ada2->setAlignment(Qt::AlignCenter);
-    CyanLabel(frame, "Label8", TwipsRect(7980, 450, 1305, 285), QStringLiteral(" days weekly"));
-    m_showNxtAdv = CyanLabel(frame, "ShowNxtAdv", TwipsRect(7200, 750, 2085, 285), QString());
+    BoxedLabel(frame, "Label8", TwipsRect(7980, 450, 1305, 285), QStringLiteral(" days weekly"));
+    m_showNxtAdv = BoxedLabel(frame, "ShowNxtAdv", TwipsRect(7200, 750, 2085, 285), QString());
 
     for (InputBox* setup : {m_numCol, m_highNum, m_ada1}) {
         setup->setClick(InputBox::Click::Empties);
@@ -199,7 +184,7 @@ void LDbase::buildControls()
     m_grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    m_label4 = CyanLabel(this, "Label4", TwipsRect(240, 4110, 9000, 285),
+    m_label4 = BoxedLabel(this, "Label4", TwipsRect(240, 4110, 9000, 285),
                          QStringLiteral("Distribution of numbers in the database"));
     m_label4->setAlignment(Qt::AlignCenter);
     const char* names[3] = {"DGrid2", "DGrid3", "DGrid4"};
@@ -218,7 +203,7 @@ void LDbase::buildControls()
         m_distribution[size_t(g)] = grid;
     }
 
-    CyanLabel(this, "Label3", TwipsRect(0, 5940, 9480, 420), QString());
+    BoxedLabel(this, "Label3", TwipsRect(0, 5940, 9480, 420), QString());
     auto button = [this](const char* name, const QString& caption, int left, int width) {
         auto* pushButton = new QPushButton(caption, this);
         pushButton->setObjectName(QString::fromLatin1(name));

@@ -4,32 +4,12 @@
 #include "core/textforms.h"
 #include "platform/fonts.h"
 #include "platform/inputbox.h"
+#include "platform/labels.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QLabel* AddLabel(QWidget* parent, const char* name, QRect place, const QString& text, bool cyan)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    if (cyan) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, Colours::Cyan);
-        palette.setColor(QPalette::WindowText, Colours::Black);
-        label->setPalette(palette);
-        label->setAutoFillBackground(true);
-    }
-    return label;
-}
-
-}  // namespace
 
 InInvNum::InInvNum(ProgramState& state, Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state)
@@ -42,11 +22,11 @@ InInvNum::InInvNum(ProgramState& state, Services& services, QWidget* parent)
     setFixedSize(place.size());
     move(place.topLeft());
 
-    AddLabel(this, "Label2", TwipsRect(0, 1650, 2430, 420), QString(), false);
-    m_label = AddLabel(this, "Label1", TwipsRect(225, 135, 1950, 1200),
-                       QStringLiteral("   Insert a blank line       at line number ")
-                           + QString::number(m_state.InvInsertRow) + QStringLiteral(" ?"),
-                       true);
+    BoxedLabel(this, "Label2", TwipsRect(0, 1650, 2430, 420), QString(), QColor(), FromTop);
+    m_label = BoxedLabel(this, "Label1", TwipsRect(225, 135, 1950, 1200),
+                         QStringLiteral("   Insert a blank line       at line number ")
+                             + QString::number(m_state.InvInsertRow) + QStringLiteral(" ?"),
+                         Colours::Cyan, FromTop);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setMargin(2);

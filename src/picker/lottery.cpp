@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/inputbox.h"
+#include "platform/labels.h"
 #include "platform/screenhost.h"
 #include "platform/services.h"
 #include "platform/textprinter.h"
@@ -40,21 +41,6 @@ void Colour(QWidget* widget, const QColor& colour)
     palette.setColor(widget->foregroundRole(), Colours::Black);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
-}
-
-QLabel* AddLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
-                 const QColor& back = Colours::Cyan)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    // The database's title is shown as typed, markup and all.
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Colour(label, back);
-    return label;
 }
 
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QRect& place, const QString& title)
@@ -94,11 +80,11 @@ Lottery::Lottery(ProgramState& state, Services& services, ScreenHost& host,
 
     QGroupBox* setup = AddFrame(this, "Frame2", TwipsRect(180, 50, 4110, 1650),
                                 QStringLiteral("  Lottery setup  "));
-    AddLabel(setup, "Label5", TwipsRect(120, 360, 3510, 285),
+    BoxedLabel(setup, "Label5", TwipsRect(120, 360, 3510, 285),
              QStringLiteral(" Number of Picks to select in the lottery"));
-    AddLabel(setup, "Label6", TwipsRect(120, 780, 3510, 285),
+    BoxedLabel(setup, "Label6", TwipsRect(120, 780, 3510, 285),
              QStringLiteral(" Numbers in the lottery Range from 1 to"));
-    AddLabel(setup, "Label7", TwipsRect(120, 1200, 3510, 285),
+    BoxedLabel(setup, "Label7", TwipsRect(120, 1200, 3510, 285),
              QStringLiteral(" Number of entry forms being played"));
     m_colNum = addBox(setup, "InColNum", 360, 0);
     m_highNum = addBox(setup, "InHighNum", 780, 2);
@@ -118,9 +104,9 @@ Lottery::Lottery(ProgramState& state, Services& services, ScreenHost& host,
     m_chkDbPicks = AddChoice<QCheckBox>(source, "ChkDBPicks", 1320,
                                         QStringLiteral("Allow less than normal database picks"));
 
-    m_pickFromLabel = AddLabel(this, "PickFrom", TwipsRect(3600, 1860, 0, 0), PickedFromAtRest);
+    m_pickFromLabel = BoxedLabel(this, "PickFrom", TwipsRect(3600, 1860, 0, 0), PickedFromAtRest);
     m_pickFromLabel->setAlignment(Qt::AlignCenter);
-    m_infoLabel = AddLabel(this, "InfoLabel1", TwipsRect(7410, 2300, 0, 0), QString());
+    m_infoLabel = BoxedLabel(this, "InfoLabel1", TwipsRect(7410, 2300, 0, 0), QString());
     m_infoLabel->setAlignment(Qt::AlignCenter);
 
     for (int i = 0; i < BallCount; ++i) {
@@ -152,7 +138,7 @@ Lottery::Lottery(ProgramState& state, Services& services, ScreenHost& host,
     }
     m_textBox->hide();
 
-    AddLabel(this, "Label4", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
+    BoxedLabel(this, "Label4", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
     m_exit = addButton("PExit", QStringLiteral("E&xit to Menu"), 315, 1500);
     m_printer = addButton("PPrinter", QStringLiteral("To &Printer"), 2295, 1365);
     m_clearAll = addButton("PClearAll", QStringLiteral("Clear &All"), 4095, 1230);

@@ -2,30 +2,12 @@
 
 #include "core/programstate.h"
 #include "platform/fonts.h"
+#include "platform/labels.h"
 #include "platform/twips.h"
 
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-
-namespace {
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, const QColor& back)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::WindowText, Colours::Black);
-    label->setPalette(palette);
-    return label;
-}
-
-}  // namespace
 
 LotoMenu::LotoMenu(const ProgramState& state, QWidget* parent) : QWidget(parent), m_state(state)
 {
@@ -38,10 +20,10 @@ LotoMenu::LotoMenu(const ProgramState& state, QWidget* parent) : QWidget(parent)
     setPalette(palette);
 
     // Frames first, so that the title and the panel lie on top of them.
-    MakeLabel(this, "Label1", TwipsRect(570, 30, 8385, 825), Colours::Grey);
-    MakeLabel(this, "Label3", TwipsRect(540, 900, 8385, 4485), Colours::Grey);
+    BoxedLabel(this, "Label1", TwipsRect(570, 30, 8385, 825), QString(), Colours::Grey);
+    BoxedLabel(this, "Label3", TwipsRect(540, 900, 8385, 4485), QString(), Colours::Grey);
 
-    QLabel* title = MakeLabel(this, "Label2", TwipsRect(660, 120, 8235, 675), Colours::Black);
+    QLabel* title = BoxedLabel(this, "Label2", TwipsRect(660, 120, 8235, 675), QString(), Colours::Black);
     title->setText(QStringLiteral("Brevanto Win95"));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(SerifFont(24));
@@ -49,7 +31,7 @@ LotoMenu::LotoMenu(const ProgramState& state, QWidget* parent) : QWidget(parent)
     title->setStyleSheet(QStringLiteral("QLabel { color: rgb(255, 0, 0); background: rgb(0, 0, 0);"
                                         " border: 1px solid rgb(0, 0, 0); }"));
 
-    MakeLabel(this, "Label4", TwipsRect(630, 990, 8235, 4305), Colours::Cyan);
+    BoxedLabel(this, "Label4", TwipsRect(630, 990, 8235, 4305), QString(), Colours::Cyan);
 
     constexpr int left = 1050;
     constexpr int right = 5450;
@@ -80,8 +62,8 @@ LotoMenu::LotoMenu(const ProgramState& state, QWidget* parent) : QWidget(parent)
     connect(addButton("Exit1Butt", QStringLiteral("E&xit from Program"), 3240, 4725),
             &QPushButton::clicked, this, &LotoMenu::Exit1ButtClicked);
 
-    m_infoLabel = MakeLabel(this, "InfoLabel", TwipsRect(4650, 5490, 0, 0), Colours::Cyan);
-    m_myName = MakeLabel(this, "MyName", TwipsRect(4650, 6000, 0, 0), Colours::Cyan);
+    m_infoLabel = BoxedLabel(this, "InfoLabel", TwipsRect(4650, 5490, 0, 0), QString(), Colours::Cyan);
+    m_myName = BoxedLabel(this, "MyName", TwipsRect(4650, 6000, 0, 0), QString(), Colours::Cyan);
     for (QLabel* label : {m_infoLabel, m_myName}) {
         label->setFont(UiFont(8.25));
         label->setAlignment(Qt::AlignCenter);

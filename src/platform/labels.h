@@ -1,0 +1,15 @@
+#pragma once
+
+#include "twips.h"
+
+#include <QColor>
+#include <QLabel>
+
+// A label as every screen draws them: a single black border, black text on `back` (an
+// invalid colour leaves the parent's background showing), the text shown as typed.
+QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
+                   const QColor& back = Colours::Cyan,
+                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// Labels of more than one line read from their top.
+inline constexpr Qt::Alignment FromTop = Qt::AlignLeft | Qt::AlignTop;
