@@ -1,14 +1,15 @@
 // The Database screen at full size: opening a 2,000-draw file until the screen is filled
 // and counted, Add Record at 1,999 draws (every grid row rewritten), and scrolling the
 // record grid of 2,024 rows page by page. Medians beside their targets; never fails on time.
+
+#include "scriptedservices.h"
+
 #include "core/commafields.h"
 #include "core/drawfile.h"
 #include "core/programstate.h"
 #include "editor/ldbase.h"
 #include "platform/grid.h"
 #include "platform/inputbox.h"
-#include "platform/services.h"
-#include "platform/textprinter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -25,27 +26,6 @@
 namespace {
 
 constexpr int Runs = 21;
-
-// No one answers: the file dialog returns the bench's file, messages are counted.
-class QuietServices : public Services {
-public:
-    QString path;
-    int messages = 0;
-
-    int messageBox(const QString&, const QString&, int) override
-    {
-        ++messages;
-        return MsgAnswer::Ok;
-    }
-    std::optional<QString> chooseFile(FileDialogMode, const QString&, const FileFilter&) override { return path; }
-    void showHelp(const QString&) override {}
-    void setBusy(bool) override {}
-    void pause() override {}
-    double random() override { return 0.5; }
-    void beep() override {}
-    QDate today() override { return QDate(2026, 12, 20); }
-    std::unique_ptr<TextPrinter> openPrinter(const QString&) override { return std::make_unique<CapturePrinter>(66); }
-};
 
 void ShapeState(ProgramState& state)
 {
@@ -96,15 +76,15 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QTemporaryDir folder;
-    QuietServices services;
-    services.path = folder.filePath(QStringLiteral("Full.lto"));
+    ScriptedServices services;
+    const QString path = folder.filePath(QStringLiteral("Full.lto"));
     {
         ProgramState full;
         ShapeState(full);
         full.NumColumns = 8;
         FillDraws(full, 2000);
         QByteArray bytes;
-        if (!WriteDrawFile(full, bytes) || !WriteFileWhole(services.path, bytes)) {
+        if (!WriteDrawFile(full, bytes) || !WriteFileWhole(path, bytes)) {
             std::printf("could not write the bench file\n");
             return 1;
         }
@@ -127,6 +107,7 @@ int main(int argc, char* argv[])
         ShapeState(state);
         QElapsedTimer timer;
         timer.start();
+        services.paths.enqueue(path);
         if (LoadDrawFile(state, services) != OpenOutcome::Opened) {
             std::printf("the bench file did not open\n");
             return 1;

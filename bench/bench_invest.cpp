@@ -2,6 +2,8 @@
 // a calculation with the grid's redraw against its 10 ms target, and of opening and
 // saving the .inv file (disk included) against 2 ms.
 
+#include "scriptedservices.h"
+
 #include "core/commafields.h"
 #include "core/programstate.h"
 #include "invest/invfile.h"
@@ -9,8 +11,6 @@
 #include "invest/sheet.h"
 #include "platform/grid.h"
 #include "platform/screenhost.h"
-#include "platform/services.h"
-#include "platform/textprinter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,23 +23,6 @@
 namespace {
 
 constexpr int Runs = 200;
-
-// Nothing outside the program is touched while timing.
-class QuietServices : public Services {
-public:
-    int messageBox(const QString&, const QString&, int) override { return MsgAnswer::No; }
-    std::optional<QString> chooseFile(FileDialogMode, const QString&, const FileFilter&) override
-    {
-        return std::nullopt;
-    }
-    void showHelp(const QString&) override {}
-    void setBusy(bool) override {}
-    void pause() override {}
-    double random() override { return 0.5; }
-    void beep() override {}
-    QDate today() override { return QDate(2026, 12, 20); }
-    std::unique_ptr<TextPrinter> openPrinter(const QString&) override { return std::make_unique<CapturePrinter>(); }
-};
 
 void FillSheet(ProgramState& state)
 {
@@ -79,7 +62,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     ProgramState state;
     state.CurrencySymbol = QStringLiteral("$");
-    QuietServices services;
+    ScriptedServices services;
 
     QWidget backdrop;
     backdrop.resize(632, 424);

@@ -4,12 +4,12 @@
 // Calculate click on the screen is timed too, with the pauses made instant but every one
 // of the show's 250 ball and caption frames drawn.
 
+#include "scriptedservices.h"
+
 #include "core/programstate.h"
 #include "picker/lottery.h"
 #include "picker/picknumbers.h"
 #include "platform/screenhost.h"
-#include "platform/services.h"
-#include "platform/textprinter.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -18,40 +18,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 namespace {
 
 constexpr int Runs = 500;
-
-// One generator seeded once, as the program's own; every message is answered at once.
-class BenchServices : public Services {
-public:
-    int messages = 0;
-    int messageBox(const QString&, const QString&, int) override
-    {
-        ++messages;
-        return MsgAnswer::Ok;
-    }
-    std::optional<QString> chooseFile(FileDialogMode, const QString&, const FileFilter&) override
-    {
-        return std::nullopt;
-    }
-    void showHelp(const QString&) override {}
-    void setBusy(bool) override {}
-    void pause() override {}
-    double random() override { return std::uniform_real_distribution<double>(0.0, 1.0)(m_random); }
-    void beep() override {}
-    QDate today() override { return QDate::currentDate(); }
-    std::unique_ptr<TextPrinter> openPrinter(const QString&) override
-    {
-        return std::make_unique<CapturePrinter>();
-    }
-
-private:
-    std::mt19937_64 m_random{std::random_device{}()};
-};
 
 struct Figures {
     double median = 0;
@@ -78,7 +49,7 @@ Figures Microseconds(Work work)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    BenchServices services;
+    ScriptedServices services;
 
     ProgramState state;
     SizeTables(state);
@@ -113,7 +84,7 @@ int main(int argc, char* argv[])
     const bool shown = state.PickSets[10][10] != 0;
 
     bool refused = true;
-    const int before = services.messages;
+    const qsizetype before = services.messages.size();
     const Figures refusal = Microseconds([&] {
         state.PickSource = PickSources::FullRange;
         state.PickHighNum = 5;
@@ -122,7 +93,7 @@ int main(int argc, char* argv[])
         PickFromTexts texts;
         refused = !PickNumbers(state, services, texts) && refused;
     });
-    refused = refused && services.messages - before == Runs;
+    refused = refused && services.messages.size() - before == Runs;
 
     std::printf("Pick-a-Winner, %d runs each, without the ball show\n", Runs);
     std::printf("  10 sets of 10 from 1..60, the pick       median %7.1f us  worst %7.1f us  target < 1000 us%s\n",
