@@ -1,7 +1,7 @@
 // The Database screen inside the running program: reached from the menu and from file
 // open, the graphs' round trip, F1, the way back to the menu and the save behind it.
 #include "cellprint.h"
-#include "scriptedservices.h"
+#include "programtest.h"
 
 #include "core/commafields.h"
 #include "core/drawfile.h"
@@ -26,22 +26,13 @@
 #include <QTest>
 #include <QTimer>
 
-class TestDatabaseFlow : public QObject {
+class TestDatabaseFlow : public ProgramTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    std::unique_ptr<ProgramState> m_state;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<Program> m_program;
 
     QWidget* current() const { return m_program->host().current(); }
     LDbase* database() const { return qobject_cast<LDbase*>(current()); }
-    QString title() const { return m_program->window()->windowTitle(); }
-    void clickMenu(const char* name)
-    {
-        QTest::mouseClick(m_program->menu()->button(QString::fromLatin1(name)), Qt::LeftButton);
-    }
     void clickOn(QWidget* screen, const char* name)
     {
         auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -81,27 +72,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
-    }
+    void initTestCase() { QVERIFY(useTemporaryHome()); }
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QFile::remove(QDir(ProgramFolder()).filePath("Personal.Lot"));
-        m_state = std::make_unique<ProgramState>();
-        StartUp(*m_state);
-        m_services = std::make_unique<ScriptedServices>();
-        m_program = std::make_unique<Program>(*m_state, *m_services);
-        m_program->show();
+        startProgram();
     }
-    void cleanup()
-    {
-        m_program.reset();
-        m_services.reset();
-        m_state.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void openingSampleEndsOnTheFilledScreen()
     {

@@ -1,7 +1,7 @@
 #include "captionfit.h"
 #include "cellprint.h"
 #include "filebytes.h"
-#include "scriptedservices.h"
+#include "programtest.h"
 
 #include "core/programstate.h"
 #include "invest/invtrack.h"
@@ -40,14 +40,10 @@ QString SourceSample() { return QStringLiteral(BREVANTO_SOURCE_DATA "/Sample.inv
 
 }  // namespace
 
-class TestInvTrack : public QObject {
+class TestInvTrack : public ProgramTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    std::unique_ptr<ProgramState> m_state;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<Program> m_program;
 
     LInvTrack* screen() const { return qobject_cast<LInvTrack*>(m_program->host().current()); }
     Grid* grid() const { return screen()->grid(); }
@@ -56,7 +52,6 @@ private:
         return screen()->findChild<QPushButton*>(QString::fromLatin1(name));
     }
     QLabel* changeLabel() const { return screen()->findChild<QLabel*>(QStringLiteral("IChange")); }
-    QString title() const { return m_program->window()->windowTitle(); }
 
     void openScreen()
     {
@@ -149,29 +144,15 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
-    }
+    void initTestCase() { QVERIFY(useTemporaryHome()); }
 
     void init()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        m_state = std::make_unique<ProgramState>();
-        StartUp(*m_state);
-        m_services = std::make_unique<ScriptedServices>();
-        m_program = std::make_unique<Program>(*m_state, *m_services);
-        m_program->show();
+        startProgram();
         openScreen();
     }
 
-    void cleanup()
-    {
-        m_program.reset();
-        m_services.reset();
-        m_state.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void sampleIsCopiedOnFirstStart()
     {
@@ -245,14 +226,9 @@ private slots:
 
     void accessKeysAreDistinct()
     {
-        QSet<QString> keys;
-        for (QPushButton* pressed : screen()->findChildren<QPushButton*>()) {
-            const QString key = pressed->shortcut().toString();
-            QVERIFY2(key.startsWith("Alt+"), qPrintable(pressed->text()));
-            QVERIFY2(!keys.contains(key), qPrintable(key));
-            keys.insert(key);
-        }
-        QCOMPARE(keys.size(), 7);
+        QString fault;
+        QCOMPARE(AccessKeys(screen(), fault).size(), 7);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void typingIntoACell_data()

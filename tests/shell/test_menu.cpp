@@ -1,5 +1,5 @@
 #include "captionfit.h"
-#include "scriptedservices.h"
+#include "programtest.h"
 
 #include "core/programstate.h"
 #include "platform/helpviewer.h"
@@ -35,47 +35,19 @@ const QString UnsavedTail = QStringLiteral(
 
 }  // namespace
 
-class TestMenu : public QObject {
+class TestMenu : public ProgramTest {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    std::unique_ptr<ProgramState> m_state;
-    std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<Program> m_program;
 
-    void click(const char* name)
-    {
-        QPushButton* button = m_program->menu()->button(QString::fromLatin1(name));
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    QString title() const { return m_program->window()->windowTitle(); }
+    void click(const char* name) { clickMenu(name); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-        qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
-    }
+    void initTestCase() { QVERIFY(useTemporaryHome()); }
 
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QFile::remove(QDir(ProgramFolder()).filePath("Personal.Lot"));
-        m_state = std::make_unique<ProgramState>();
-        StartUp(*m_state);
-        m_services = std::make_unique<ScriptedServices>();
-        m_program = std::make_unique<Program>(*m_state, *m_services);
-        m_program->show();
-    }
+    void init() { startProgram(); }
 
-    void cleanup()
-    {
-        m_program.reset();
-        m_services.reset();
-        m_state.reset();
-    }
+    void cleanup() { stopProgram(); }
 
     void startUpWithoutSettings()
     {
@@ -234,14 +206,9 @@ private slots:
     void accessKeysAreDistinct()
     {
         // Alt and the underlined letter presses the button; no two may share a letter.
-        QSet<QString> keys;
-        for (QPushButton* button : m_program->menu()->findChildren<QPushButton*>()) {
-            const QString key = button->shortcut().toString();
-            QVERIFY2(key.startsWith("Alt+"), qPrintable(button->text()));
-            QVERIFY2(!keys.contains(key), qPrintable(key));
-            keys.insert(key);
-        }
-        QCOMPARE(keys.size(), 13);
+        QString fault;
+        QCOMPARE(AccessKeys(m_program->menu(), fault).size(), 13);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void exitQuestion_data()
