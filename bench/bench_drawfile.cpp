@@ -1,6 +1,8 @@
 // Reading and writing a full-size draw database in memory: 2,000 draws of a 6/49
 // lottery, about 100 KB. Prints the median of each against its 1 ms target.
 
+#include "timing.h"
+
 #include "core/commafields.h"
 #include "core/drawfile.h"
 #include "core/programstate.h"
@@ -46,21 +48,6 @@ ProgramState BuildDatabase()
     return state;
 }
 
-template <typename Work>
-double MedianMicroseconds(Work work)
-{
-    std::vector<double> times;
-    times.reserve(Runs);
-    for (int run = 0; run < Runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto stop = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());
-    return times[Runs / 2];
-}
-
 }  // namespace
 
 int main()
@@ -75,17 +62,18 @@ int main()
     ProgramState target;
     SizeTables(target);
     bool readOk = true;
-    const double readTime = MedianMicroseconds([&] {
+    const double readTime = TimeMicroseconds(Runs, [&] {
         const QString text = DecodeWindows1252(file);
         DrawFileContent content = ReadDrawFile(text, DrawHeaderForm::Current);
         readOk = readOk && content.ok;
         target.DrawTable = std::move(content.DrawTable);
         target.RecordCount = content.RecordCount;
-    });
+    }).median;
 
     QByteArray written;
     bool writeOk = true;
-    const double writeTime = MedianMicroseconds([&] { writeOk = WriteDrawFile(source, written) && writeOk; });
+    const double writeTime =
+        TimeMicroseconds(Runs, [&] { writeOk = WriteDrawFile(source, written) && writeOk; }).median;
 
     const bool same = readOk && writeOk && written == file && target.DrawTable == source.DrawTable;
     std::printf("draw file of %d draws, %lld bytes, %d runs each%s\n", Draws,

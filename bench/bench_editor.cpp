@@ -3,6 +3,7 @@
 // record grid of 2,024 rows page by page. Medians beside their targets; never fails on time.
 
 #include "scriptedservices.h"
+#include "timing.h"
 
 #include "core/commafields.h"
 #include "core/drawfile.h"
@@ -56,12 +57,6 @@ void FillDraws(ProgramState& state, int draws)
         for (int c = 0; c < 10; ++c)
             state.DrawTable(2 + c, r) = Cell::fromWhole(c < 6 ? pool[size_t(c)] : 0);
     }
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
@@ -127,7 +122,7 @@ int main(int argc, char* argv[])
         }
     }
     std::printf("open a 2,000-draw file until the screen is filled and counted: median %.1f ms (target < 100 ms)\n",
-                Median(opening));
+                Summarize(opening).median);
 
     // Scrolling the full database's grid of 2,024 rows one page at a time, down and back up.
     auto* records = opened->findChild<Grid*>(QStringLiteral("DGrid1"));
@@ -144,7 +139,7 @@ int main(int argc, char* argv[])
         }
     }
     std::printf("scrolling %d rows: %zu pages, median %.3f ms, slowest %.3f ms a page (smooth below 16 ms)\n",
-                records->rows(), frames.size(), Median(frames), *std::max_element(frames.begin(), frames.end()));
+                records->rows(), frames.size(), Summarize(frames).median, *std::max_element(frames.begin(), frames.end()));
     delete opened;
 
     // Add Record with 1,999 draws held: every row of the grid moves down one.
@@ -172,7 +167,7 @@ int main(int argc, char* argv[])
         if (state.RecordCount != 2000)
             std::printf("the draw was not added\n");
     }
-    std::printf("Add Record at 1,999 draws: median %.2f ms (target < 30 ms)\n", Median(adding));
+    std::printf("Add Record at 1,999 draws: median %.2f ms (target < 30 ms)\n", Summarize(adding).median);
 
     delete screen;
     return 0;

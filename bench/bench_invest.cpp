@@ -3,6 +3,7 @@
 // saving the .inv file (disk included) against 2 ms.
 
 #include "scriptedservices.h"
+#include "timing.h"
 
 #include "core/commafields.h"
 #include "core/programstate.h"
@@ -37,21 +38,6 @@ void FillSheet(ProgramState& state)
     }
 }
 
-template <typename Work>
-double MedianMilliseconds(Work work)
-{
-    std::vector<double> times;
-    times.reserve(Runs);
-    QElapsedTimer timer;
-    for (int run = 0; run < Runs; ++run) {
-        timer.start();
-        work();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());
-    return times[Runs / 2];
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -77,28 +63,28 @@ int main(int argc, char* argv[])
     QCoreApplication::processEvents();
 
     FillSheet(state);
-    const double calculate = MedianMilliseconds([&] {
+    const double calculate = TimeMilliseconds(Runs, [&] {
         screen->CalculateSheet();
         QCoreApplication::processEvents();         // the gathered grid change
         screen->grid()->viewport()->repaint();     // and its redraw, now
-    });
+    }).median;
     const bool full = state.InvRowCount == SheetLimits::Rows;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Season.inv"));
     bool saved = true;
-    const double save = MedianMilliseconds([&] {
+    const double save = TimeMilliseconds(Runs, [&] {
         QByteArray bytes;
         saved = WriteInvFile(state, bytes) && WriteFileWhole(path, bytes) && saved;
-    });
+    }).median;
     bool opened = true;
     CellTable read;
-    const double open = MedianMilliseconds([&] {
+    const double open = TimeMilliseconds(Runs, [&] {
         const auto bytes = ReadFileBytes(path, 1 << 20);
         InvFileContent content = bytes ? ReadInvFile(DecodeWindows1252(*bytes)) : InvFileContent{};
         opened = content.ok && opened;
         read = std::move(content.InvSheet);
-    });
+    }).median;
     // Read back, the sheet writes the same file again.
     ProgramState reread;
     reread.InvSheet = read;

@@ -5,6 +5,7 @@
 // of the show's 250 ball and caption frames drawn.
 
 #include "scriptedservices.h"
+#include "timing.h"
 
 #include "core/programstate.h"
 #include "picker/lottery.h"
@@ -24,26 +25,6 @@ namespace {
 
 constexpr int Runs = 500;
 
-struct Figures {
-    double median = 0;
-    double worst = 0;
-};
-
-template <typename Work>
-Figures Microseconds(Work work)
-{
-    std::vector<double> times;
-    times.reserve(Runs);
-    for (int run = 0; run < Runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto stop = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -59,7 +40,7 @@ int main(int argc, char* argv[])
     ShapeEmptyDatabase(state);
 
     bool picked = true;
-    const Figures pick = Microseconds([&] {
+    const Timings pick = TimeMicroseconds(Runs, [&] {
         PickSetupBoxes boxes{QStringLiteral("10"), QStringLiteral("60"), QStringLiteral("10")};
         state.PickSource = PickSources::FullRange;
         PickFromTexts texts;
@@ -76,7 +57,7 @@ int main(int argc, char* argv[])
     backdrop.show();
     QCoreApplication::processEvents();
     QPushButton* calculate = host.current()->findChild<QPushButton*>(QStringLiteral("PCalc"));
-    const Figures click = Microseconds([&] {
+    const Timings click = TimeMicroseconds(Runs, [&] {
         calculate->click();
         // The grid shows what was written once control is back in the event loop.
         QCoreApplication::processEvents();
@@ -85,7 +66,7 @@ int main(int argc, char* argv[])
 
     bool refused = true;
     const qsizetype before = services.messages.size();
-    const Figures refusal = Microseconds([&] {
+    const Timings refusal = TimeMicroseconds(Runs, [&] {
         state.PickSource = PickSources::FullRange;
         state.PickHighNum = 5;
         state.PickCount = 7;

@@ -1,6 +1,8 @@
 // Start-up to the menu shown, and resident memory with the menu up. Each figure comes
 // from a fresh process (the program starts once per run); the median of the runs is
 // printed beside its target. Never fails on time.
+#include "timing.h"
+
 #include "core/programstate.h"
 #include "platform/realservices.h"
 #include "shell/backdrop.h"
@@ -51,12 +53,6 @@ int RunOnce(int argc, char* argv[])
     return 0;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -86,8 +82,8 @@ int main(int argc, char* argv[])
         }
     }
     std::printf("start-up to the menu shown: median %.0f ms over %zu runs (target < 500 ms)\n",
-                Median(times), times.size());
+                Summarize(times).median, times.size());
     std::printf("resident memory with the menu shown: median %.1f MB (target < 100 MB)\n",
-                Median(memory));
+                Summarize(memory).median);
     return 0;
 }
