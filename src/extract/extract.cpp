@@ -128,7 +128,19 @@ InputBox* Extract::addBox(QWidget* frame, const char* name, int top)
     box->setClick(InputBox::Click::Empties);
     box->setFirstKey(InputBox::FirstKey::EmptiesAlways);
     box->setKeyFilter([this](int code) { return DigitKeyFilter(code, m_services); });
+    // Escape cancels from the boxes too, rather than being refused as a typed key.
+    box->installEventFilter(this);
     return box;
+}
+
+bool Extract::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QPushButton* Extract::addButton(const char* name, const QString& caption, int left, int width)

@@ -20,6 +20,9 @@ public:
 
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     InputBox* addBox(QWidget* frame, const char* name, int top);
     QPushButton* addButton(const char* name, const QString& caption, int left, int width);
