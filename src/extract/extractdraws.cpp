@@ -92,6 +92,8 @@ void ExtractDraws(ProgramState& state, Services& services)
             state.DrawTable(c, k) = state.MatchTable(c, k);
     }
     state.MatchTable = CellTable();
+    // The counts described the draws just replaced; the Database screen counts the new ones.
+    state.NumberCounts = NumberTable{};
 
     bool failed = kept == 0;
     if (kept == 1) {

@@ -39,7 +39,8 @@ int IntervalAfterGap(int gapDays);
 // "&Extract Records": the draws ExtractLow..ExtractHigh become draws 1..n of the
 // database in memory, AdaNextDays follows the gap between the last two of them, the
 // database is titled "Extracted" and named "Extract.lto", and it counts as unsaved.
-// When no draw lies in the range (or the last dates cannot be read) the message
+// The counts of the draws replaced are dropped; the Database screen counts anew.
+// The hourglass stays on for the Database screen to turn off. When no draw lies in the range (or the last dates cannot be read) the message
 // " Unknown error, cannot complete." is shown and the database keeps what it got.
 void ExtractDraws(ProgramState& state, Services& services);
 

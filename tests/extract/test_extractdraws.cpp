@@ -246,6 +246,7 @@ private slots:
         QFETCH(bool, badDate);
         QFETCH(int, kept);
         ProgramState state = ExtractDatabase(10);
+        state.NumberCounts[1][5] = 12;  // counted from the draws before
         if (badDate)
             state.DrawTable(1, 10) = Cell::fromText(QStringLiteral("not a date"));
         state.ExtractLow = low;
@@ -264,6 +265,7 @@ private slots:
         QCOMPARE(state.DbChanged, 1);
         QCOMPARE(state.MatchTable.rows(), 0);
         QCOMPARE(state.DrawTable.rows(), 2003);
+        QCOMPARE(state.NumberCounts, NumberTable{});
     }
 
     void helpText()
