@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -313,6 +314,9 @@ private slots:
         openWindow();
         QTest::keyClick(m_dialog, Qt::Key_F1);
         QCOMPARE(m_services->helpTopics, QStringList{"extract"});
+        QFile document(QStringLiteral(BREVANTO_SOURCE_DATA "/howtouse.html"));
+        QVERIFY(document.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(document.readAll()).contains("name=\"extract\""));
     }
 };
 
