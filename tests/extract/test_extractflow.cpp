@@ -94,10 +94,12 @@ private slots:
         QTest::addColumn<int>("first");  // the former record number of the new draw 1
         QTest::addColumn<int>("records");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a run of the sample") << "3" << "5" << 3 << 3 << "";
-        QTest::newRow("the boxes as they open") << "" << "" << 1 << 300 << "";
-        QTest::newRow("one draw") << "120" << "120" << 120 << 1 << "";
-        QTest::newRow("start after the end") << "8" << "5" << 0 << 0 << " Unknown error, cannot complete.";
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("a run of the sample, Wednesday last") << "3" << "5" << 3 << 3 << "" << "1/20/2024";
+        QTest::newRow("the boxes as they open") << "" << "" << 1 << 300 << "" << "11/18/2026";
+        QTest::newRow("one draw, on a Saturday") << "120" << "120" << 120 << 1 << "" << "2/26/2025";
+        QTest::newRow("start after the end") << "8" << "5" << 0 << 0 << " Unknown error, cannot complete."
+                                             << "12/20/2026";
     }
     void extractEndsOnTheDatabaseScreen()
     {
@@ -106,6 +108,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, records);
         QFETCH(QString, message);
+        QFETCH(QString, proposed);
         openSampleToMenu();
         const CellTable sample = m_state->DrawTable;
         bool seen = false;
@@ -143,6 +146,8 @@ private slots:
             total += m_state->NumberCounts[1][n];
         QCOMPARE(total, records * 6);
         QCOMPARE(m_state->DbChanged, 1);
+        // The next draw's date follows the run's own rhythm (today's for no draws).
+        QCOMPARE(screen->findChild<QLineEdit*>("InDate")->text(), proposed);
     }
 
     // The extracted draws replace the file's: the exit asks, and the save proposes
