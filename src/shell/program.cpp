@@ -5,10 +5,10 @@
 #include "messages.h"
 #include "placeholderscreen.h"
 
+#include "checker/lcheckwin.h"
 #include "core/drawfile.h"
 #include "core/personalize.h"
 #include "core/programstate.h"
-#include "checker/lcheckwin.h"
 #include "editor/ldbase.h"
 #include "extract/extract.h"
 #include "invest/invtrack.h"
