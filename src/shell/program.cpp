@@ -5,10 +5,12 @@
 #include "messages.h"
 #include "placeholderscreen.h"
 
+#include "checker/lcheckwin.h"
 #include "core/drawfile.h"
 #include "core/personalize.h"
 #include "core/programstate.h"
 #include "editor/ldbase.h"
+#include "extract/extract.h"
 #include "invest/invtrack.h"
 #include "picker/lottery.h"
 #include "platform/screenhost.h"
@@ -95,12 +97,6 @@ Program::~Program()
 void Program::registerScreens()
 {
     m_host->setBuilder(ScreenId::Menu, [this] { return m_menu; });
-    auto placeholder = [this](const QString& caption) {
-        return [this, caption]() -> QWidget* {
-            m_services.setBusy(false);
-            return new PlaceholderScreen(caption, *m_host);
-        };
-    };
     m_host->setBuilder(ScreenId::Database, [this]() -> QWidget* {
         auto* screen = new LDbase(m_state, m_services);
         connect(screen, &LDbase::ExitRequested, this, [this] { m_host->open(ScreenId::Menu); });
@@ -114,7 +110,8 @@ void Program::registerScreens()
     m_host->setBuilder(ScreenId::PickAWinner, [this]() -> QWidget* {
         return new Lottery(m_state, m_services, *m_host, [this] { ShowNoRecordsMessage(m_services); });
     });
-    m_host->setBuilder(ScreenId::CheckNumbers, placeholder(QStringLiteral("Check Numbers")));
+    m_host->setBuilder(ScreenId::CheckNumbers,
+                       [this]() -> QWidget* { return new LCheckWin(m_state, m_services, *m_host); });
     m_host->setBuilder(ScreenId::Graphs, [this]() -> QWidget* {
         m_services.setBusy(false);
         return new PlaceholderScreen(QStringLiteral("Graphs"), *m_host, QString(),
@@ -174,7 +171,9 @@ void Program::openExtract()
     if (!needsDraws())
         return;
     m_host->hideCurrent();
-    // The Extract window itself comes with a later version; it ends on the Database screen.
+    // Extracted or cancelled, the Database screen shows (and counts) what is in memory.
+    Extract dialog(m_state, m_services, m_backdrop);
+    dialog.exec();
     m_host->open(ScreenId::Database);
 }
 

@@ -1,0 +1,138 @@
+// Check Numbers and Extract at full size: a check of ten numbers over 2,000 draws of ten
+// with the result grid filled and painted, and an extract of all 2,000 draws until the
+// Database screen is shown again, filled and counted. Medians beside their targets;
+// never fails on time.
+
+#include "scriptedservices.h"
+#include "timing.h"
+
+#include "checker/lcheckwin.h"
+#include "core/programstate.h"
+#include "editor/ldbase.h"
+#include "extract/extractdraws.h"
+#include "platform/grid.h"
+#include "platform/inputbox.h"
+#include "platform/screenhost.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 21;
+
+// 2,000 draws of ten different numbers out of 1..40, twice a week.
+void FillTenOfForty(ProgramState& state)
+{
+    SizeTables(state);
+    state.DefaultPicks = 10;
+    state.DefaultHighNum = 40;
+    state.DefaultEntries = 1;
+    ShapeEmptyDatabase(state);
+    state.NumColumns = 12;
+    state.HighestNumber = 40;
+    state.RecordCount = 2000;
+    state.DbTitle = QStringLiteral("Ten of Forty");
+    state.Ada1Days = 3;
+    state.Ada2Days = 4;
+    state.AdaNextDays = 4;
+    std::mt19937 random(40);
+    std::vector<int> pool(40);
+    QDate date(1986, 3, 1);
+    for (int r = 1; r <= 2000; ++r) {
+        state.DrawTable(0, r) = Cell::fromWhole(r);
+        state.DrawTable(1, r) = Cell::fromDate(date);
+        date = date.addDays(r % 2 ? 4 : 3);
+        for (int n = 0; n < 40; ++n)
+            pool[size_t(n)] = n + 1;
+        std::shuffle(pool.begin(), pool.end(), random);
+        for (int c = 0; c < 10; ++c)
+            state.DrawTable(2 + c, r) = Cell::fromWhole(pool[size_t(c)]);
+    }
+}
+
+double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ScriptedServices services;
+
+    ProgramState full;
+    FillTenOfForty(full);
+
+    QWidget window;
+    window.resize(632, 424);
+    ScreenHost host(&window);
+    QWidget menu;
+    host.setPersistent(&menu);
+    host.setBuilder(ScreenId::Menu, [&menu] { return &menu; });
+    window.show();
+    QCoreApplication::processEvents();
+
+    // The check: Check Numbers pressed until the grid is filled and painted.
+    {
+        ProgramState state = full;
+        host.setBuilder(ScreenId::CheckNumbers, [&] { return new LCheckWin(state, services, host); });
+        host.open(ScreenId::CheckNumbers);
+        auto* screen = qobject_cast<LCheckWin*>(host.current());
+        QCoreApplication::processEvents();
+        auto* minimum = screen->findChild<InputBox*>(QStringLiteral("MatchNum"));
+        minimum->setText(QStringLiteral(" 1"));
+        const int entered[10] = {3, 7, 11, 16, 19, 22, 28, 31, 35, 40};
+        for (int i = 0; i < 10; ++i)
+            screen->findChild<InputBox*>(QStringLiteral("CInYourNum(%1)").arg(i))->setText(QString::number(entered[i]));
+        auto* check = screen->findChild<QPushButton*>(QStringLiteral("CCalc"));
+        auto* grid = screen->findChild<Grid*>(QStringLiteral("CGrid"));
+        const Timings checking = TimeMilliseconds(Runs, [&] {
+            check->click();
+            QCoreApplication::processEvents();
+            grid->viewport()->repaint();
+        });
+        std::printf("check ten numbers over 2,000 draws of ten, %d found, grid of %d rows filled: median %.2f ms, "
+                    "slowest %.2f ms (target < 20 ms)\n",
+                    screen->matchCount(), grid->rows(), checking.median, checking.worst);
+        if (!services.messages.isEmpty())
+            std::printf("unexpected message: %s\n", qPrintable(services.messages.last().text));
+        host.open(ScreenId::Menu);
+    }
+
+    // The extract of every draw, then the Database screen built, filled, counted and painted.
+    // A full database says "Max amount of records = 2000" as it opens; answered at once here.
+    {
+        std::vector<double> extracting;
+        for (int run = 0; run < Runs; ++run) {
+            ProgramState state = full;
+            state.ExtractLow = 1;
+            state.ExtractHigh = 2000;
+            host.setBuilder(ScreenId::Database, [&]() -> QWidget* { return new LDbase(state, services); });
+            QElapsedTimer timer;
+            timer.start();
+            ExtractDraws(state, services);
+            host.open(ScreenId::Database);
+            QCoreApplication::processEvents();
+            host.current()->repaint();
+            extracting.push_back(Milliseconds(timer));
+            if (state.RecordCount != 2000 || state.DbTitle != QStringLiteral("Extracted"))
+                std::printf("unexpected database after the extract\n");
+            host.open(ScreenId::Menu);
+            QCoreApplication::processEvents();
+        }
+        const Timings timings = Summarize(extracting);
+        std::printf("extract 2,000 draws and show the Database screen again: median %.1f ms, slowest %.1f ms "
+                    "(target < 100 ms)\n",
+                    timings.median, timings.worst);
+    }
+    return 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The text of the Check Numbers screen's Quick Help pane, lines joined by carriage
+// return and line feed.
+QString CheckHelpText();

@@ -1,0 +1,329 @@
+#include "lcheckwin.h"
+
+#include "checkhelp.h"
+#include "checkprintout.h"
+#include "matchsearch.h"
+
+#include "core/programstate.h"
+#include "core/textforms.h"
+#include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/inputbox.h"
+#include "platform/labels.h"
+#include "platform/screenhost.h"
+#include "platform/services.h"
+#include "platform/textprinter.h"
+#include "platform/twips.h"
+#include "platform/typedkey.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+const QString QuickHelpCaption = QStringLiteral("Quick &Help");
+const QString CloseHelpCaption = QStringLiteral("Close &Help");
+
+// The Quick Help pane: it can be read and scrolled; characters typed into it go nowhere.
+class CheckHelpPane final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (TypedCharacterCode(*event) != 0) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+};
+
+QGroupBox* AddFrame(QWidget* parent, const char* name, const QRect& place, const QString& title)
+{
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, Colours::White);
+    frame->setPalette(palette);
+    return frame;
+}
+
+}  // namespace
+
+LCheckWin::LCheckWin(ProgramState& state, Services& services, ScreenHost& host, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services), m_host(host)
+{
+    setObjectName(QStringLiteral("LCheckWin"));
+    setWindowTitle(QStringLiteral("Check Numbers"));
+    setFixedSize(Px(9480), Px(6360));
+    setFont(UiFont(8.25));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colours::Blue);
+    setPalette(palette);
+    m_picks = PicksPerDraw(m_state);
+
+    QGroupBox* setup = AddFrame(this, "Frame1", TwipsRect(0, 0, 4605, 750),
+                                QStringLiteral(" Search Database Setup "));
+    BoxedLabel(setup, "Label3", TwipsRect(210, 300, 3945, 285),
+               QStringLiteral(" Search each record for minimum matches of"));
+    m_matchNum = new InputBox(m_state.EditPending, setup);
+    m_matchNum->setObjectName(QStringLiteral("MatchNum"));
+    m_matchNum->setGeometry(TwipsRect(4170, 300, 315, 285));
+    m_matchNum->setMaxLength(2);
+    m_matchNum->setText(QStringLiteral(" 3"));
+    m_matchNum->setClick(InputBox::Click::Empties);
+    m_matchNum->setFirstKey(InputBox::FirstKey::EmptiesAlways);
+    m_matchNum->setKeyFilter([this](int code) { return DigitKeyFilter(code, m_services); });
+
+    QGroupBox* titleFrame = AddFrame(this, "Frame2", TwipsRect(5275, 0, 4200, 750), QStringLiteral(" Title"));
+    m_titleCheck = BoxedLabel(titleFrame, "TitleCheck", TwipsRect(510, 300, 3345, 285), QString(),
+                              Colours::Cyan, Qt::AlignCenter);
+
+    BoxedLabel(this, "Label2", TwipsRect(150, 930, 2235, 255), QStringLiteral(" Enter numbers to check"));
+    for (int i = 0; i < int(m_numbers.size()); ++i) {
+        auto* box = new InputBox(m_state.EditPending, this);
+        box->setObjectName(QStringLiteral("CInYourNum(%1)").arg(i));
+        box->setGeometry(TwipsRect(2400 + 600 * i, 900, 600, 285));
+        box->setAlignment(Qt::AlignCenter);
+        box->setMaxLength(2);
+        // Typing adds to what the box holds: no click or first-key rule here.
+        box->setKeyFilter([this](int code) { return EntryKeyFilter(code, m_services); });
+        m_numbers[size_t(i)] = box;
+    }
+
+    m_grid = new Grid(1, 1, this);
+    m_grid->setObjectName(QStringLiteral("CGrid"));
+    m_grid->setGeometry(TwipsRect(135, 1170, 9195, 4590));
+
+    m_textBox = new CheckHelpPane(this);
+    m_textBox->setObjectName(QStringLiteral("CTextBox"));
+    m_textBox->setGeometry(TwipsRect(0, 2835, 9470, 3135));
+    m_textBox->setReadOnly(true);
+    m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    {
+        QPalette pane = m_textBox->palette();
+        pane.setColor(QPalette::Base, Colours::Cyan);
+        pane.setColor(QPalette::Text, Colours::Black);
+        m_textBox->setPalette(pane);
+    }
+    m_textBox->hide();
+
+    BoxedLabel(this, "Label1", TwipsRect(0, 5940, 9465, 420), QString(), Colours::Grey);
+    m_exit = addButton("CExit", QStringLiteral("E&xit to Menu"), 225, 1545, 330);
+    m_printer = addButton("CPrinter", QStringLiteral("To &Printer"), 2115, 1245, 325);
+    m_clearAll = addButton("CClearAll", QStringLiteral(" &Clear All"), 3780, 1245, 325);
+    m_help = addButton("CHelp", QuickHelpCaption, 5535, 1425, 330);
+    m_calc = addButton("CCalc", QStringLiteral("Check &Numbers"), 7380, 1845, 330);
+
+    // Enter walks the shown boxes and ends on Check Numbers.
+    m_matchNum->setNextInChain(m_numbers[0]);
+    for (int i = 0; i < int(m_numbers.size()); ++i)
+        m_numbers[size_t(i)]->setNextInChain(i < m_picks - 1 ? static_cast<QWidget*>(m_numbers[size_t(i + 1)]) : m_calc);
+    setTabOrder(m_matchNum, m_numbers[0]);
+    for (int i = 0; i + 1 < int(m_numbers.size()); ++i)
+        setTabOrder(m_numbers[size_t(i)], m_numbers[size_t(i + 1)]);
+    setTabOrder(m_numbers.back(), m_calc);
+    setTabOrder(m_calc, m_printer);
+    setTabOrder(m_printer, m_clearAll);
+    setTabOrder(m_clearAll, m_help);
+    setTabOrder(m_help, m_exit);
+    setTabOrder(m_exit, m_grid);
+
+    connect(m_matchNum, &InputBox::lostFocus, this, &LCheckWin::matchNumLeft);
+    connect(m_calc, &QPushButton::clicked, this, &LCheckWin::CCalcClick);
+    connect(m_clearAll, &QPushButton::clicked, this, &LCheckWin::CClearAllClick);
+    connect(m_help, &QPushButton::clicked, this, &LCheckWin::CHelpClick);
+    connect(m_printer, &QPushButton::clicked, this, &LCheckWin::CPrinterClick);
+    connect(m_exit, &QPushButton::clicked, this, &LCheckWin::CExitClick);
+
+    // Window load. A long title is shortened rather than cut off at the label's edge.
+    const int room = m_titleCheck->contentsRect().width() - 4;
+    m_titleCheck->setText(m_titleCheck->fontMetrics().elidedText(m_state.DbTitle, Qt::ElideMiddle, room));
+    m_titleCheck->setToolTip(m_state.DbTitle);
+    if (m_state.NumColumns < 6)
+        m_matchNum->setText(QStringLiteral(" 1"));
+    m_state.GridRows = 20;
+    MakeCGrid();
+}
+
+QPushButton* LCheckWin::addButton(const char* name, const QString& caption, int left, int width, int height)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(TwipsRect(left, 6000, width, height));
+    button->setFont(UiFont(9.75));
+    // Enter presses the button that has the focus, where the boxes' Enter chain ends.
+    button->setAutoDefault(true);
+    return button;
+}
+
+void LCheckWin::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_focusGiven) {
+        m_focusGiven = true;
+        if (m_picks > 0)
+            m_numbers[0]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LCheckWin::takeFocus(QPushButton* button)
+{
+    if (!button->hasFocus())
+        button->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList LCheckWin::entryTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < m_picks; ++i)
+        texts << m_numbers[size_t(i)]->text();
+    return texts;
+}
+
+void LCheckWin::MakeCGrid()
+{
+    if (m_state.GridRows <= 20)
+        m_state.GridRows = 20;
+    if (m_keepEntryBoxes != 1) {
+        for (InputBox* box : m_numbers)
+            box->hide();
+        for (int i = 0; i < m_picks; ++i)
+            m_numbers[size_t(i)]->show();
+    }
+    m_keepEntryBoxes = 0;
+
+    const int cols = m_state.NumColumns;
+    m_grid->setCols(cols);
+    m_grid->setRows(m_state.GridRows);
+    m_grid->setWidth(cols * 600 + 1340);
+    m_grid->setColWidth(0, 900);
+    m_grid->setColWidth(1, 1320);
+    for (int c = 2; c < cols; ++c)
+        m_grid->setColWidth(c, 580);
+    for (int c = 0; c < cols; ++c) {
+        m_grid->setFixedAlignment(c, GridAlign::Centre);
+        if (c >= 1)
+            m_grid->setColAlignment(c, GridAlign::Centre);
+    }
+    m_grid->setCellText(0, 0, QStringLiteral("Record"));
+    m_grid->setCellText(0, 1, QStringLiteral("Date"));
+    for (int j = 2; j < cols; ++j)
+        m_grid->setCellText(0, j, SignedText(j - 1));
+}
+
+void LCheckWin::ClearCGrid()
+{
+    for (int r = 1; r < m_grid->rows(); ++r)
+        m_grid->setCellText(r, 0, QString());
+    m_grid->setRow(1);
+    m_grid->setCol(1);
+    m_grid->setSelStartRow(1);
+    m_grid->setSelEndRow(m_grid->rows() - 1);
+    m_grid->setSelStartCol(1);
+    m_grid->setSelEndCol(m_grid->cols() - 1);
+    m_grid->setFillMode(true);
+    m_grid->setText(QString());
+    m_grid->setFillMode(false);
+    m_grid->setRow(1);
+    m_grid->setCol(1);
+}
+
+void LCheckWin::matchNumLeft()
+{
+    if (m_state.EditPending == 0)
+        return;
+    m_matchNum->setText(RightJustify(FormatHash(WholeValue(m_matchNum->text())), 2));
+    ClearCGrid();
+    m_state.EditPending = 0;
+    m_matchNum->setText(LeaveMinimumBox(m_matchNum->text(), m_picks, m_services));
+}
+
+void LCheckWin::CCalcClick()
+{
+    takeFocus(m_calc);
+    ClearCGrid();
+    m_keepEntryBoxes = 1;
+    m_matchCount = 0;
+    const std::optional<int> found = SearchDraws(m_state, m_services, m_matchNum->text(), entryTexts());
+    if (!found) {
+        m_keepEntryBoxes = 0;
+        return;
+    }
+    m_matchCount = *found;
+    BusyPointer busy(m_services);
+    MakeCGrid();
+    ClearCGrid();
+    if (m_matchCount > 0) {
+        for (int r = 1; r <= m_matchCount; ++r) {
+            const QStringList texts = ResultRowTexts(m_state, m_matchCount, r);
+            for (int c = 0; c < texts.size(); ++c)
+                m_grid->setCellText(r, c, texts[c]);
+        }
+        if (m_help->text() == CloseHelpCaption) {
+            m_help->setText(QuickHelpCaption);
+            m_textBox->hide();
+        }
+    } else {
+        m_grid->setCellText(1, 1, QStringLiteral("No Matches"));
+    }
+}
+
+void LCheckWin::CClearAllClick()
+{
+    takeFocus(m_clearAll);
+    for (int i = 0; i < m_picks; ++i)
+        m_numbers[size_t(i)]->clear();
+    ClearCGrid();
+}
+
+void LCheckWin::CHelpClick()
+{
+    takeFocus(m_help);
+    if (m_help->text() != QuickHelpCaption) {
+        m_help->setText(QuickHelpCaption);
+        m_textBox->hide();
+        return;
+    }
+    m_help->setText(CloseHelpCaption);
+    QString text = CheckHelpText();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_textBox->setPlainText(text);
+    m_textBox->moveCursor(QTextCursor::Start);
+    m_textBox->verticalScrollBar()->setValue(0);
+    m_textBox->show();
+    m_textBox->raise();
+}
+
+void LCheckWin::CPrinterClick()
+{
+    takeFocus(m_printer);
+    if (m_matchCount == 0) {
+        m_services.messageBox(QStringLiteral("No numbers to print. Click Check Numbers"), QStringLiteral("Help"),
+                              MsgStyle::OkOnly);
+        return;
+    }
+    if (m_services.messageBox(QStringLiteral("Continue with Printout."), QStringLiteral("Printer"),
+                              MsgStyle::YesNo)
+        != MsgAnswer::Yes)
+        return;
+    std::unique_ptr<TextPrinter> printer = m_services.openPrinter(QStringLiteral("Check Numbers"));
+    PrintMatches(m_state, m_matchCount, m_matchNum->text(), entryTexts(), *printer, m_services);
+}
+
+void LCheckWin::CExitClick()
+{
+    m_state.EditPending = 0;
+    m_state.MatchTable = CellTable();
+    m_host.open(ScreenId::Menu);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class Grid;
+class InputBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class ScreenHost;
+class Services;
+struct ProgramState;
+
+// The Check Numbers screen: the minimum number of matches, one entry box per pick, and
+// the grid of the draws that hold at least that many of the entered numbers, with
+// Clear All, Quick Help and the printout of the last results.
+class LCheckWin : public QWidget {
+    Q_OBJECT
+
+public:
+    LCheckWin(ProgramState& state, Services& services, ScreenHost& host, QWidget* parent = nullptr);
+
+    // Draws found by the last check; Clear All leaves it.
+    int matchCount() const { return m_matchCount; }
+
+    // The screen's operations.
+    // Grid shape and headings from GridRows and the pick count; the entry boxes shown
+    // to match unless KeepEntryBoxes asks to leave them.
+    void MakeCGrid();
+    // Empties every data cell and the record numbers.
+    void ClearCGrid();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPushButton* addButton(const char* name, const QString& caption, int left, int width, int height);
+    // Moves the focus onto the pressed button, so that the box being left has its say
+    // first (an access key presses a button without moving the focus).
+    void takeFocus(QPushButton* button);
+    QStringList entryTexts() const;
+
+    void matchNumLeft();
+    void CCalcClick();
+    void CClearAllClick();
+    void CHelpClick();
+    void CPrinterClick();
+    void CExitClick();
+
+    ProgramState& m_state;
+    Services& m_services;
+    ScreenHost& m_host;
+
+    int m_matchCount = 0;
+    int m_keepEntryBoxes = 0;
+    int m_picks = 0;
+    bool m_focusGiven = false;
+
+    InputBox* m_matchNum = nullptr;
+    QLabel* m_titleCheck = nullptr;
+    std::array<InputBox*, 10> m_numbers{};
+    Grid* m_grid = nullptr;
+    QPlainTextEdit* m_textBox = nullptr;
+    QPushButton* m_exit = nullptr;
+    QPushButton* m_printer = nullptr;
+    QPushButton* m_clearAll = nullptr;
+    QPushButton* m_help = nullptr;
+    QPushButton* m_calc = nullptr;
+};

@@ -1,0 +1,285 @@
+// The extract without its window: the record-number boxes, the run of draws that
+// becomes the database, the next date interval, the empty range.
+#include "cellprint.h"
+#include "extractfixtures.h"
+#include "scriptedservices.h"
+
+#include "core/programstate.h"
+#include "extract/extractdraws.h"
+
+#include <QTest>
+
+namespace {
+
+const QString UnknownError = QStringLiteral(" Unknown error, cannot complete.");
+
+}  // namespace
+
+class TestExtractDraws : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opening()
+    {
+        ProgramState state = ExtractDatabase(300);
+        state.ExtractLow = 7;
+        state.ExtractHigh = 9;
+        const RecordBoxes boxes = OpenExtract(state);
+        QCOMPARE(boxes.LowRecNo, QString("   1"));
+        QCOMPARE(boxes.HighRecNo, QString(" 300"));
+        QCOMPARE(state.ExtractLow, 1.0);
+        QCOMPARE(state.ExtractHigh, 300.0);
+        ProgramState full = ExtractDatabase(2000);
+        QCOMPARE(OpenExtract(full).HighRecNo, QString("2000"));
+    }
+
+    void boxText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("1") << "1" << "   1";
+        QTest::newRow("12") << "12" << "  12";
+        QTest::newRow("leading zeros") << "0012" << "  12";
+        QTest::newRow("0") << "0" << "    ";
+        QTest::newRow("empty") << "" << "    ";
+        QTest::newRow("five digits keep the first four") << "99999" << "9999";
+        QTest::newRow("thirty digits") << "123456789012345678901234567890" << "1234";
+        QTest::newRow("right-justified already") << "   7" << "   7";
+    }
+    void boxText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QCOMPARE(RecordBoxText(typed), shown);
+    }
+
+    void startBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<QString>("message");
+        const QString outside = QStringLiteral(" Must be between 1 and  10");
+        QTest::newRow("3") << "3" << "   3" << 3.0 << "";
+        QTest::newRow("10") << "10" << "  10" << 10.0 << "";
+        QTest::newRow("0") << "0" << "   1" << 1.0 << outside;
+        QTest::newRow("nothing") << "" << "   1" << 1.0 << outside;
+        QTest::newRow("11") << "11" << "   1" << 1.0 << outside;
+        QTest::newRow("99999") << "99999" << "   1" << 1.0 << outside;
+    }
+    void startBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, low);
+        QFETCH(QString, message);
+        ProgramState state = ExtractDatabase(10);
+        state.ExtractHigh = 4;
+        ScriptedServices services;
+        QCOMPARE(LeaveLowRecNo(state, services, typed), shown);
+        QCOMPARE(state.ExtractLow, low);
+        // The start is never held against the end.
+        QCOMPARE(state.ExtractHigh, 4.0);
+        QCOMPARE(services.messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(services.messages[0].text, message);
+            QCOMPARE(services.messages[0].title, QString("Help"));
+            QCOMPARE(services.messages[0].style, 0);
+        }
+    }
+
+    void endBox_data()
+    {
+        QTest::addColumn<QString>("lowBox");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("5 after 3") << "   3" << 3.0 << "5" << "   5" << 5.0 << "";
+        QTest::newRow("equal to the start") << "   3" << 3.0 << "3" << "   3" << 3.0 << "";
+        QTest::newRow("10 of 10") << "   1" << 1.0 << "10" << "  10" << 10.0 << "";
+        QTest::newRow("12 of 10") << "   3" << 3.0 << "12" << "  10" << 10.0 << " Must be between  3 and  10";
+        QTest::newRow("below the start") << "   7" << 7.0 << "4" << "  10" << 10.0 << " Must be between  7 and  10";
+        QTest::newRow("nothing") << "   1" << 1.0 << "" << "  10" << 10.0 << " Must be between  1 and  10";
+    }
+    void endBox()
+    {
+        QFETCH(QString, lowBox);
+        QFETCH(double, low);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, high);
+        QFETCH(QString, message);
+        ProgramState state = ExtractDatabase(10);
+        state.ExtractLow = low;
+        ScriptedServices services;
+        QCOMPARE(LeaveHighRecNo(state, services, typed, lowBox), shown);
+        QCOMPARE(state.ExtractHigh, high);
+        QCOMPARE(state.ExtractLow, low);
+        QCOMPARE(services.messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(services.messages[0].text, message);
+            QCOMPARE(services.messages[0].title, QString("Help"));
+            QCOMPARE(services.messages[0].style, 0);
+        }
+    }
+
+    void extract_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("first");  // the former record number of the new draw 1
+        QTest::addColumn<int>("kept");
+        QTest::newRow("3..5 of 10") << 10 << 3.0 << 5.0 << 3 << 3;
+        QTest::newRow("the boxes as they open") << 10 << 1.0 << 10.0 << 1 << 10;
+        QTest::newRow("start = end") << 10 << 7.0 << 7.0 << 7 << 1;
+        QTest::newRow("the last draw") << 10 << 10.0 << 10.0 << 10 << 1;
+        QTest::newRow("2,000 draws") << 2000 << 1.0 << 2000.0 << 1 << 2000;
+        QTest::newRow("a run of 2,002 after insertions") << 2002 << 2.0 << 2002.0 << 2 << 2001;
+    }
+    void extract()
+    {
+        QFETCH(int, records);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(int, first);
+        QFETCH(int, kept);
+        const ProgramState before = ExtractDatabase(records);
+        ProgramState state = before;
+        state.ExtractLow = low;
+        state.ExtractHigh = high;
+        state.MatchTable = CellTable(12, 2003);
+        ScriptedServices services;
+        ExtractDraws(state, services);
+
+        QCOMPARE(state.RecordCount, kept);
+        for (int k = 1; k <= kept; ++k) {
+            const int from = first + k - 1;
+            QCOMPARE(state.DrawTable(0, k), Cell::fromWhole(k));
+            for (int c = 1; c < 8; ++c)
+                QCOMPARE(state.DrawTable(c, k), before.DrawTable(c, from));
+            for (int c = 8; c < 12; ++c)
+                QVERIFY(state.DrawTable(c, k).isEmpty());
+        }
+        for (int r = kept + 1; r < 2003; ++r)
+            QVERIFY(state.DrawTable(0, r).isEmpty() && state.DrawTable(2, r).isEmpty());
+        QCOMPARE(state.DrawTable.columns(), 12);
+        QCOMPARE(state.DrawTable.rows(), 2003);
+        QCOMPARE(state.DbTitle, QString("Extracted"));
+        QCOMPARE(state.DbFileName, QString("Extract.lto"));
+        QCOMPARE(state.AdaNextDays, 0);  // one draw, or the last two a week apart
+        QCOMPARE(state.MatchTable.rows(), 0);
+        // The shape and the advance settings stay; the extracted draws are not saved.
+        QCOMPARE(state.NumColumns, 8);
+        QCOMPARE(state.HighestNumber, 49);
+        QCOMPARE(state.Ada1Days, 3);
+        QCOMPARE(state.Ada2Days, 4);
+        QCOMPARE(state.DbChanged, 1);
+        QVERIFY(services.messages.isEmpty());
+        // The hourglass stays until the Database screen is filled.
+        QVERIFY(services.busy);
+    }
+
+    void nextInterval_data()
+    {
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<int>("next");
+        QTest::newRow("Wednesday to Saturday, 3 days") << 3 << 4;
+        QTest::newRow("Saturday to Wednesday, 4 days") << 4 << 3;
+        QTest::newRow("a day") << 1 << 6;
+        QTest::newRow("6 days") << 6 << 1;
+        QTest::newRow("a week") << 7 << 0;
+        QTest::newRow("same date") << 0 << 0;
+        QTest::newRow("a fortnight") << 14 << 0;
+        QTest::newRow("out of order") << -3 << 0;
+    }
+    void nextInterval()
+    {
+        QFETCH(int, gap);
+        QFETCH(int, next);
+        QCOMPARE(IntervalAfterGap(gap), next);
+        // The same through an extract whose last two draws lie `gap` days apart.
+        const QDate before(2024, 5, 15);
+        ProgramState state = ExtractDatabase(3, {QDate(2024, 5, 1), before, before.addDays(gap)});
+        state.AdaNextDays = 5;
+        state.ExtractLow = 1;
+        state.ExtractHigh = 3;
+        ScriptedServices services;
+        ExtractDraws(state, services);
+        QCOMPARE(state.AdaNextDays, next);
+        QVERIFY(services.messages.isEmpty());
+    }
+
+    // Dates typed in the editor are texts; they are kept as they are and read for the gap.
+    void typedDates()
+    {
+        ProgramState state = ExtractDatabase(4);
+        state.DrawTable(1, 3) = Cell::fromText(QStringLiteral("2/7/2024"));
+        state.DrawTable(1, 4) = Cell::fromText(QStringLiteral("2/10/2024"));
+        state.ExtractLow = 2;
+        state.ExtractHigh = 4;
+        ScriptedServices services;
+        ExtractDraws(state, services);
+        QCOMPARE(state.RecordCount, 3);
+        QCOMPARE(state.DrawTable(1, 3), Cell::fromText("2/10/2024"));
+        QCOMPARE(state.AdaNextDays, 4);
+        QVERIFY(services.messages.isEmpty());
+    }
+
+    // Nothing in the range (a start set after the end), or last dates that are no dates:
+    // the message, and the database keeps what the extract got that far.
+    void failures_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<bool>("badDate");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("start after the end") << 8.0 << 5.0 << false << 0;
+        QTest::newRow("unreadable last date") << 2.0 << 10.0 << true << 9;
+    }
+    void failures()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(bool, badDate);
+        QFETCH(int, kept);
+        ProgramState state = ExtractDatabase(10);
+        state.NumberCounts[1][5] = 12;  // counted from the draws before
+        if (badDate)
+            state.DrawTable(1, 10) = Cell::fromText(QStringLiteral("not a date"));
+        state.ExtractLow = low;
+        state.ExtractHigh = high;
+        ScriptedServices services;
+        ExtractDraws(state, services);
+        QCOMPARE(state.RecordCount, kept);
+        QCOMPARE(services.messages.size(), 1);
+        QCOMPARE(services.messages[0].text, UnknownError);
+        QCOMPARE(services.messages[0].title, QString("Help"));
+        QCOMPARE(services.messages[0].style, 0);
+        QVERIFY(!services.busy);
+        QCOMPARE(state.AdaNextDays, 3);
+        QCOMPARE(state.DbTitle, QString("Extracted"));
+        QCOMPARE(state.DbFileName, QString("Extract.lto"));
+        QCOMPARE(state.DbChanged, 1);
+        QCOMPARE(state.MatchTable.rows(), 0);
+        QCOMPARE(state.DrawTable.rows(), 2003);
+        QCOMPARE(state.NumberCounts, NumberTable{});
+    }
+
+    void helpText()
+    {
+        const QString text = ExtractHelpText();
+        const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));
+        QCOMPARE(paragraphs.size(), 6);
+        QCOMPARE(paragraphs[0], QString("To view a group of records between any two dates, a new database is created with records from the existing database."));
+        QCOMPARE(paragraphs[3], QString("The new database will be titled 'Extracted' and if saving to disk is named 'Extract.LTO'. It can be renamed."));
+        QCOMPARE(paragraphs[5], QString("The original database in memory is deleted."));
+        QVERIFY(!text.contains(QStringLiteral("\r\n\r\n\r\n")));
+        QVERIFY(!text.endsWith(QStringLiteral("\n")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExtractDraws)
+#include "test_extractdraws.moc"
