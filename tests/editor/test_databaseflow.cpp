@@ -152,7 +152,7 @@ private slots:
 
         QWidget* graphs = current();
         QVERIFY(graphs != screen);
-        clickOn(graphs, "Exit");
+        clickOn(graphs, "ExitGrp");
         QCOMPARE(current(), static_cast<QWidget*>(screen.data()));
         QCOMPARE(title(), QString("Database"));
         QVERIFY(screen->isVisible());
@@ -179,7 +179,7 @@ private slots:
         clickMenu("ShowGraph1");
         QCOMPARE(m_state->GraphCaller, 1);
         QCOMPARE(title(), QString("Graphs"));
-        clickOn(current(), "Exit");
+        clickOn(current(), "ExitGrp");
         QCOMPARE(current(), static_cast<QWidget*>(m_program->menu()));
     }
 
