@@ -20,13 +20,14 @@ const QColor BarColours[] = {
 };
 constexpr int ColourCount = int(std::size(BarColours));
 
-// In black and white: a light grey, diagonal hatching, a dark grey, cross-hatching.
+// In black and white: a light grey, diagonal hatching, a dark grey, cross-hatching; each
+// far enough from its neighbours in how dark it prints.
 enum class Hatch { None, Diagonal, Cross };
 struct GreyFill {
     int front;
     Hatch hatch;
 };
-const GreyFill GreyFills[] = {{175, Hatch::None}, {255, Hatch::Diagonal}, {95, Hatch::None}, {255, Hatch::Cross}};
+const GreyFill GreyFills[] = {{210, Hatch::None}, {255, Hatch::Diagonal}, {90, Hatch::None}, {255, Hatch::Cross}};
 constexpr int GreyCount = int(std::size(GreyFills));
 
 QColor Grey(int level) { return QColor(level, level, level); }
@@ -114,7 +115,7 @@ BarLook LookOf(const BarChartData& chart, int bar)
         const GreyFill& fill = GreyFills[bar % GreyCount];
         look.front = Grey(fill.front);
         look.hatch = fill.hatch;
-        look.top = Grey(fill.hatch == Hatch::None ? std::min(255, fill.front + 55) : 225);
+        look.top = Grey(fill.hatch == Hatch::None ? std::min(240, fill.front + 50) : 225);
         look.side = Grey(fill.hatch == Hatch::None ? fill.front * 3 / 5 : 140);
         look.edge = Qt::black;
     }
