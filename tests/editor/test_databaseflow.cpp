@@ -152,6 +152,10 @@ private slots:
 
         QWidget* graphs = current();
         QVERIFY(graphs != screen);
+        // Whatever view was looked at, the screen comes back as it was left.
+        clickOn(graphs, "TwoDBut");
+        clickOn(graphs, "ChngView");
+        clickOn(graphs, "ChngView");
         clickOn(graphs, "ExitGrp");
         QCOMPARE(current(), static_cast<QWidget*>(screen.data()));
         QCOMPARE(title(), QString("Database"));
@@ -161,6 +165,7 @@ private slots:
         QCOMPARE(screen->findChild<QLineEdit*>("InDate")->text(), date);
         QCOMPARE(m_state->AdaNextDays, next);
         QCOMPARE(m_state->RecordCount, 300);
+        QCOMPARE(m_state->AppMode, 0);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second));
         QTest::keyClicks(second, "4");
         QCOMPARE(second->text(), QString("74"));

@@ -1,6 +1,7 @@
 // The page printer on a real print system. libcups settles on its server once per
 // process, so CTest runs realPrint on its own (against the private scheduler that
 // test.sh starts) and the no-printer cases in a second process; see CMakeLists.txt.
+#include "platform/barchart.h"
 #include "platform/pageprinter.h"
 #include "platform/printjob.h"
 #include "scriptedservices.h"
@@ -341,6 +342,62 @@ private slots:
         QVERIFY2(qAbs(red.height() - expected.height()) <= 2, qPrintable(QString::number(red.height())));
         QVERIFY(qAbs(red.top() - margin) <= 2);
         QVERIFY(qAbs(red.left() - (page.width() - red.right() - 1)) <= 2);
+    }
+
+    // A chart is drawn on the page at the printer's own resolution, as wide as the page
+    // between its margins and as tall as its shape says; its texts stay texts. In black
+    // and white not a dot of colour comes out.
+    void fallbackDrawing_data()
+    {
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("colour") << true;
+        QTest::newRow("black and white") << false;
+    }
+    void fallbackDrawing()
+    {
+        QFETCH(bool, colour);
+        if (!useNoPrinter())
+            QSKIP("a printer is installed in this process; the fallback runs as its own CTest case");
+        BarChart chart;
+        chart.resize(631, 393);
+        chart.setTitle(QStringLiteral("Normal distribution of numbers in 300 Draws"));
+        chart.setKind(BarChartData::Kind::ThreeD);
+        chart.setBars({"1", "2", "3", "4", "5", "6"}, {12, 30, 0, 7, 22, 18});
+        chart.setPrintColour(colour);
+        chart.redraw();
+        ScriptedServices services;
+        std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Graphs"));
+        printer->printDrawing(chart.pageDrawing());
+        printer->endDoc();
+        ReportPrintOutcome(*printer, services);
+        QCOMPARE(services.messages.size(), 1);
+        const QStringList pdfs = PdfsIn(documents());
+        QCOMPARE(pdfs.size(), 1);
+        const QString pdf = QDir(documents()).filePath(pdfs.first());
+        QCOMPARE(PdfPages(pdf), 1);
+        QVERIFY(PdfText(pdf).simplified().contains(QStringLiteral("Normal distribution of numbers in 300 Draws")));
+
+        const QString png = m_home->filePath(QStringLiteral("chart"));
+        QVERIFY(Poppler("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, png}));
+        const QImage page = QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull());
+        QRect drawn;
+        int coloured = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb c = page.pixel(x, y);
+                if (c != qRgb(255, 255, 255))
+                    drawn |= QRect(x, y, 1, 1);
+                const int spread = std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
+                coloured += spread > 8 ? 1 : 0;
+            }
+        }
+        QCOMPARE(coloured > 0, colour);
+        const double margin = 36;
+        const double width = page.width() - 2 * margin;
+        QVERIFY2(qAbs(drawn.width() - width) <= 2, qPrintable(QString::number(drawn.width())));
+        QVERIFY2(qAbs(drawn.height() - width * 393 / 631) <= 2, qPrintable(QString::number(drawn.height())));
+        QVERIFY(qAbs(drawn.top() - margin) <= 2);
     }
 };
 
