@@ -140,6 +140,37 @@ private slots:
         QVERIFY(pages[6].contains("  " + m_state->SummaryLines[1]));
         QVERIFY(m_services->printedJobs[0].ended);
     }
+
+    // The how-to-use document speaks of every button of the Graphs screen, in both of its
+    // captions, and of the database printout.
+    void helpDocumentCoversTheScreen()
+    {
+        QFile file(":/help/howtouse.html");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll());
+        auto section = [&html](const char* name, const char* next) {
+            const qsizetype start = html.indexOf(QStringLiteral("<a name=\"%1\"></a>").arg(QLatin1String(name)));
+            const qsizetype end = html.indexOf(QStringLiteral("<a name=\"%1\"></a>").arg(QLatin1String(next)));
+            return start > 0 && end > start ? html.mid(start, end - start) : QString();
+        };
+        const QString graphs = section("graphs", "extract");
+        openSample();
+        clickOn(current(), "DGraphs");
+        QStringList captions;
+        for (int view = 0; view < 2; ++view) {
+            for (QPushButton* button : current()->findChildren<QPushButton*>())
+                captions << button->text().remove('&');
+            clickOn(current(), "ChngView");
+            clickOn(current(), "TwoDBut");
+        }
+        for (const QString& caption : captions)
+            QVERIFY2(graphs.contains("<b>" + caption + "</b>"), qPrintable(caption));
+        for (const QString& question : {QString("Continue with Printout."), QString("Print in Color.")})
+            QVERIFY2(graphs.contains(question), qPrintable(question));
+        const QString print = section("print", "invest");
+        QVERIFY(print.contains("<b>Print Current Database</b>"));
+        QVERIFY(print.contains("Page 1"));
+    }
 };
 
 QTEST_MAIN(TestGraphsFlow)
