@@ -174,9 +174,10 @@ protected:
 
     void writeDrawing(const PageDrawing& drawing) override
     {
-        // A job that opens with a black-and-white drawing asks the printer for grey.
-        if (!m_started && !drawing.colour)
-            m_printer->setColorMode(QPrinter::GrayScale);
+        // A job that opens with a drawing asks for its colour mode: Qt starts a printer in
+        // the mode the print system calls its default, which is often grey.
+        if (!m_started)
+            m_printer->setColorMode(drawing.colour ? QPrinter::Color : QPrinter::GrayScale);
         if (!beginPage() || !drawing.paint || drawing.size.isEmpty())
             return;
         const QSizeF area = m_geometry.area;
