@@ -267,6 +267,19 @@ private slots:
         QCOMPARE(state.NumberCounts[1][12], 3);
     }
 
+    // A page length never read from the settings breaks pages as the settings would,
+    // instead of failing on a page length of 0.
+    void unsetPageLength()
+    {
+        ProgramState state = WithDraws(47);
+        state.PrintPageLines = 0;
+        ScriptedServices services;
+        const Pages pages = Print(state, services);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0].size(), 54);
+        QCOMPARE(pages[0].last(), PageNumberLine(1));
+    }
+
     // No at the question prints nothing; no draws ask nothing.
     void nothingPrinted_data()
     {
