@@ -172,6 +172,27 @@ protected:
         m_painter.drawImage(QRectF(QPointF((area.width() - size.width()) / 2, 0), size), image);
     }
 
+    void writeDrawing(const PageDrawing& drawing) override
+    {
+        // A job that opens with a drawing asks for its colour mode: Qt starts a printer in
+        // the mode the print system calls its default, which is often grey.
+        if (!m_started)
+            m_printer->setColorMode(drawing.colour ? QPrinter::Color : QPrinter::GrayScale);
+        if (!beginPage() || !drawing.paint || drawing.size.isEmpty())
+            return;
+        const QSizeF area = m_geometry.area;
+        // As wide as the page, unless that would run past its foot.
+        const QSizeF size = drawing.size.scaled(area, Qt::KeepAspectRatio);
+        const qreal scale = size.width() / drawing.size.width();
+        m_painter.save();
+        m_painter.setRenderHint(QPainter::Antialiasing);
+        m_painter.translate((area.width() - size.width()) / 2, 0);
+        m_painter.scale(scale, scale);
+        m_painter.setClipRect(QRectF(QPointF(0, 0), drawing.size));
+        drawing.paint(m_painter);
+        m_painter.restore();
+    }
+
     void finishDocument() override
     {
         if (!m_started)

@@ -1,5 +1,9 @@
 #include "textprinter.h"
 
+#include <QPainter>
+
+#include <cmath>
+
 TextPrinter::TextPrinter(int linesPerPage) : m_linesPerPage(qMax(1, linesPerPage)) {}
 
 TextPrinter::~TextPrinter() = default;
@@ -59,11 +63,21 @@ void TextPrinter::append(const QString& text)
 void TextPrinter::makeRoom()
 {
     // The printer's own page advance; a picture keeps its page to itself.
-    if (m_lineOnPage >= m_linesPerPage || m_imageOnPage)
+    if (pageIsFull())
         advancePage();
     // Pages left blank by NewPage exist only once something follows them.
     for (; m_blankPagesOwed > 0; --m_blankPagesOwed)
         finishPage();
+    // So do empty lines that ran past a page's end; they come before the text.
+    for (; m_blankLinesOwed > 0; --m_blankLinesOwed) {
+        if (pageIsFull())
+            advancePage();
+        writeLine(QString(), m_lineOnPage);
+        ++m_lineOnPage;
+        m_pageHasContent = true;
+    }
+    if (pageIsFull())
+        advancePage();
 }
 
 void TextPrinter::advancePage()
@@ -77,6 +91,12 @@ void TextPrinter::advancePage()
 
 void TextPrinter::flushLine()
 {
+    if (m_line.isEmpty() && (m_blankLinesOwed > 0 || pageIsFull())) {
+        // Only text that follows decides whether the next page is needed at all.
+        ++m_blankLinesOwed;
+        m_lineOpen = false;
+        return;
+    }
     makeRoom();
     writeLine(m_line, m_lineOnPage);
     ++m_lineOnPage;
@@ -99,6 +119,7 @@ void TextPrinter::newPage()
     if (m_finished)
         return;
     flushOpenLine();
+    m_blankLinesOwed = 0;
     if (m_pageHasContent)
         finishPage();
     else
@@ -114,6 +135,7 @@ void TextPrinter::endDoc()
     if (m_finished)
         return;
     flushOpenLine();
+    m_blankLinesOwed = 0;
     if (m_pageHasContent)
         finishPage();
     // Blank pages at the end are never printed: NewPage then EndDoc adds no page.
@@ -122,17 +144,55 @@ void TextPrinter::endDoc()
     finishDocument();
 }
 
+void TextPrinter::startPicturePage()
+{
+    flushOpenLine();
+    // Empty lines at the foot of the text would only make a page of their own.
+    m_blankLinesOwed = 0;
+    if (m_pageHasContent)
+        advancePage();
+    makeRoom();
+}
+
 void TextPrinter::printImage(const QImage& image)
 {
     if (m_finished)
         return;
-    flushOpenLine();
-    if (m_pageHasContent)
-        advancePage();
-    makeRoom();
+    startPicturePage();
     writeImage(image);
     m_pageHasContent = true;
     m_imageOnPage = true;
+}
+
+void TextPrinter::printDrawing(const PageDrawing& drawing)
+{
+    if (m_finished)
+        return;
+    startPicturePage();
+    writeDrawing(drawing);
+    m_pageHasContent = true;
+    m_imageOnPage = true;
+}
+
+void TextPrinter::writeDrawing(const PageDrawing& drawing)
+{
+    writeImage(RenderDrawing(drawing, 4.0));
+}
+
+QImage RenderDrawing(const PageDrawing& drawing, double scale)
+{
+    const QSize size(qMax(1, int(std::ceil(drawing.size.width() * scale))),
+                     qMax(1, int(std::ceil(drawing.size.height() * scale))));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (drawing.paint && !drawing.size.isEmpty()) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        painter.setClipRect(QRectF(QPointF(0, 0), drawing.size));
+        drawing.paint(painter);
+    }
+    return image;
 }
 
 QList<QStringList> CapturePrinter::pages() const
@@ -157,6 +217,11 @@ void CapturePrinter::finishPage()
 void CapturePrinter::writeImage(const QImage& image)
 {
     m_images.append(image);
+}
+
+void CapturePrinter::writeDrawing(const PageDrawing& drawing)
+{
+    m_drawings.append({drawing.size, drawing.colour, RenderDrawing(drawing)});
 }
 
 void CapturePrinter::finishDocument()

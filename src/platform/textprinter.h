@@ -2,8 +2,26 @@
 
 #include <QImage>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+
+class QPainter;
+
+// A drawing for a page of its own. `paint` draws it in its own units, from 0,0 to
+// `size`, with texts sized in those units too; a back end scales it to fill the page
+// width with its shape kept. `colour` false: the drawing uses greys only and the
+// printer is asked for black and white.
+struct PageDrawing {
+    QSizeF size;
+    bool colour = true;
+    std::function<void(QPainter&)> paint;
+};
+
+// The drawing painted on an image of its size times `scale`, on white.
+QImage RenderDrawing(const PageDrawing& drawing, double scale = 1.0);
 
 // A print job that places text by print column, as every printout is laid out:
 // column 1 is the left edge, a column is one character of the fixed-pitch font.
@@ -38,6 +56,9 @@ public:
     // A picture (a window's image) on a page of its own, scaled to the page width;
     // text printed afterwards starts on the next page.
     void printImage(const QImage& image);
+    // A drawing on a page of its own, as printImage places a picture, but drawn at the
+    // printer's own resolution.
+    void printDrawing(const PageDrawing& drawing);
 
     int linesPerPage() const { return m_linesPerPage; }
     bool isFinished() const { return m_finished; }
@@ -58,6 +79,9 @@ protected:
     // A picture for a page of its own: text before it is on an earlier page, text
     // after it on a later one.
     virtual void writeImage(const QImage& image) = 0;
+    // A drawing for a page of its own, like writeImage. Unless a back end draws it
+    // itself, it is handed to writeImage as an image at four times its size.
+    virtual void writeDrawing(const PageDrawing& drawing);
     // The whole document is complete.
     virtual void finishDocument() = 0;
 
@@ -70,12 +94,17 @@ private:
     void advancePage();
     void flushLine();
     void flushOpenLine();
+    bool pageIsFull() const { return m_lineOnPage >= m_linesPerPage || m_imageOnPage; }
+    void startPicturePage();
 
     int m_linesPerPage;
     int m_page = 1;
     int m_lineOnPage = 0;
     // Pages before the current one that NewPage left empty and no back end has seen yet.
     int m_blankPagesOwed = 0;
+    // Empty lines that ran past the end of a page: printed on the next page only when
+    // text follows them there, so they never make a sheet of their own.
+    int m_blankLinesOwed = 0;
     bool m_pageHasContent = false;
     bool m_imageOnPage = false;
     bool m_lineOpen = false;
@@ -93,17 +122,27 @@ public:
     // Every finished page, and the page under way, as its lines (trailing blanks kept).
     QList<QStringList> pages() const;
     QList<QImage> images() const { return m_images; }
+
+    // A drawing as it was printed: its size, its colour mode and its picture.
+    struct Drawing {
+        QSizeF size;
+        bool colour = true;
+        QImage image;  // RenderDrawing at its own size
+    };
+    QList<Drawing> drawings() const { return m_drawings; }
     bool documentEnded() const { return m_ended; }
 
 protected:
     void writeLine(const QString& line, int lineOnPage) override;
     void finishPage() override;
     void writeImage(const QImage& image) override;
+    void writeDrawing(const PageDrawing& drawing) override;
     void finishDocument() override;
 
 private:
     QList<QStringList> m_pages;
     QStringList m_current;
     QList<QImage> m_images;
+    QList<Drawing> m_drawings;
     bool m_ended = false;
 };

@@ -3,14 +3,15 @@
 #include "backdrop.h"
 #include "lotomenu.h"
 #include "messages.h"
-#include "placeholderscreen.h"
 
 #include "checker/lcheckwin.h"
 #include "core/drawfile.h"
 #include "core/personalize.h"
 #include "core/programstate.h"
+#include "editor/dbprintout.h"
 #include "editor/ldbase.h"
 #include "extract/extract.h"
+#include "graphs/lgraph.h"
 #include "invest/invtrack.h"
 #include "picker/lottery.h"
 #include "platform/screenhost.h"
@@ -59,11 +60,8 @@ Program::Program(ProgramState& state, Services& services)
         m_host->open(ScreenId::Database);
     });
     connect(m_menu, &LotoMenu::PrintDbaseClicked, this, [this] {
-        if (!needsDraws())
-            return;
-        // The database printout comes with a later version.
-        auto* page = new PlaceholderScreen(QStringLiteral("Print Current Database"), *m_host);
-        m_host->showAgain(page);
+        if (needsDraws())
+            PrintDatabase(m_state, m_services);
     });
     connect(m_menu, &LotoMenu::ShowGraph1Clicked, this, [this] {
         if (!needsDraws())
@@ -113,9 +111,9 @@ void Program::registerScreens()
     m_host->setBuilder(ScreenId::CheckNumbers,
                        [this]() -> QWidget* { return new LCheckWin(m_state, m_services, *m_host); });
     m_host->setBuilder(ScreenId::Graphs, [this]() -> QWidget* {
-        m_services.setBusy(false);
-        return new PlaceholderScreen(QStringLiteral("Graphs"), *m_host, QString(),
-                                     [this] { leaveGraphs(); });
+        auto* screen = new LGraph(m_state, m_services);
+        connect(screen, &LGraph::ExitRequested, this, &Program::leaveGraphs);
+        return screen;
     });
     m_host->setBuilder(ScreenId::InvestmentTracker,
                        [this]() -> QWidget* { return new LInvTrack(m_state, m_services, *m_host); });

@@ -152,7 +152,11 @@ private slots:
 
         QWidget* graphs = current();
         QVERIFY(graphs != screen);
-        clickOn(graphs, "Exit");
+        // Whatever view was looked at, the screen comes back as it was left.
+        clickOn(graphs, "TwoDBut");
+        clickOn(graphs, "ChngView");
+        clickOn(graphs, "ChngView");
+        clickOn(graphs, "ExitGrp");
         QCOMPARE(current(), static_cast<QWidget*>(screen.data()));
         QCOMPARE(title(), QString("Database"));
         QVERIFY(screen->isVisible());
@@ -161,6 +165,7 @@ private slots:
         QCOMPARE(screen->findChild<QLineEdit*>("InDate")->text(), date);
         QCOMPARE(m_state->AdaNextDays, next);
         QCOMPARE(m_state->RecordCount, 300);
+        QCOMPARE(m_state->AppMode, 0);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second));
         QTest::keyClicks(second, "4");
         QCOMPARE(second->text(), QString("74"));
@@ -179,7 +184,7 @@ private slots:
         clickMenu("ShowGraph1");
         QCOMPARE(m_state->GraphCaller, 1);
         QCOMPARE(title(), QString("Graphs"));
-        clickOn(current(), "Exit");
+        clickOn(current(), "ExitGrp");
         QCOMPARE(current(), static_cast<QWidget*>(m_program->menu()));
     }
 

@@ -1,6 +1,7 @@
 // The page printer on a real print system. libcups settles on its server once per
 // process, so CTest runs realPrint on its own (against the private scheduler that
 // test.sh starts) and the no-printer cases in a second process; see CMakeLists.txt.
+#include "platform/barchart.h"
 #include "platform/pageprinter.h"
 #include "platform/printjob.h"
 #include "scriptedservices.h"
@@ -88,6 +89,22 @@ QStringList PdfsIn(const QString& folder)
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
+// The first PDF in `folder` that was not there `before` and is complete; empty after 30 s.
+QString AwaitPdf(const QString& folder, const QStringList& before)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        QThread::msleep(200);
+        for (const QString& name : PdfsIn(folder)) {
+            // A file that pdfinfo can read is complete.
+            if (!before.contains(name) && PdfPages(QDir(folder).filePath(name)) > 0)
+                return QDir(folder).filePath(name);
+        }
+    }
+    return QString();
+}
+
 }  // namespace
 
 class TestRealPrint : public QObject {
@@ -150,22 +167,59 @@ private slots:
         FinishPrintJob(*printer, services);
         QVERIFY2(services.messages.isEmpty(), qPrintable(services.lastMessage().text));
 
-        QString pdf;
-        QElapsedTimer clock;
-        clock.start();
-        while (pdf.isEmpty() && clock.elapsed() < 30000) {
-            QThread::msleep(200);
-            for (const QString& name : PdfsIn(out)) {
-                // A file that pdfinfo can read is complete.
-                if (!before.contains(name) && PdfPages(QDir(out).filePath(name)) > 0)
-                    pdf = QDir(out).filePath(name);
-            }
-        }
+        const QString pdf = AwaitPdf(out, before);
         QVERIFY2(!pdf.isEmpty(),
                  qPrintable(QStringLiteral("no PDF arrived in %1 within 30 s; the scheduler's logs are in %2")
                                 .arg(out, QDir::cleanPath(out + QStringLiteral("/../log")))));
         QCOMPARE(PdfPages(pdf), 1);
         QVERIFY2(PdfText(pdf).contains(known), qPrintable(PdfText(pdf)));
+    }
+
+    // A chart through the spooler comes out in the colour mode asked for, whatever the
+    // printer calls its default.
+    void realChart_data()
+    {
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("colour") << true;
+        QTest::newRow("black and white") << false;
+    }
+    void realChart()
+    {
+        QFETCH(bool, colour);
+        const QString out = qEnvironmentVariable("BREVANTO_PDF_OUT");
+        if (qEnvironmentVariableIsEmpty("CUPS_SERVER") || out.isEmpty() || m_noPrintSystem)
+            QSKIP("no private print scheduler: skipped");
+        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "the private scheduler has no default printer");
+        const QStringList before = PdfsIn(out);
+        BarChart chart;
+        chart.resize(631, 393);
+        chart.setTitle(QStringLiteral("Spooled chart %1").arg(QCoreApplication::applicationPid()));
+        chart.setBars({"1", "2", "3"}, {4, 9, 2});
+        chart.setPrintColour(colour);
+        chart.redraw();
+        ScriptedServices services;
+        std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Graphs"));
+        printer->printDrawing(chart.pageDrawing());
+        printer->endDoc();
+        ReportPrintOutcome(*printer, services);
+        QVERIFY2(services.messages.isEmpty(), qPrintable(services.lastMessage().text));
+
+        const QString pdf = AwaitPdf(out, before);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("no PDF arrived in %1 within 30 s").arg(out)));
+        QCOMPARE(PdfPages(pdf), 1);
+        QVERIFY(PdfText(pdf).contains(chart.shown().title));
+        const QString png = m_home->filePath(QStringLiteral("spooled"));
+        QVERIFY(Poppler("pdftoppm", {"-r", "36", "-png", "-singlefile", pdf, png}));
+        const QImage page = QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull());
+        int coloured = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb c = page.pixel(x, y);
+                coloured += std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 8;
+            }
+        }
+        QCOMPARE(coloured > 0, colour);
     }
 
     // How the font is sized: the common papers keep the nominal size, a small one shrinks.
@@ -341,6 +395,62 @@ private slots:
         QVERIFY2(qAbs(red.height() - expected.height()) <= 2, qPrintable(QString::number(red.height())));
         QVERIFY(qAbs(red.top() - margin) <= 2);
         QVERIFY(qAbs(red.left() - (page.width() - red.right() - 1)) <= 2);
+    }
+
+    // A chart is drawn on the page at the printer's own resolution, as wide as the page
+    // between its margins and as tall as its shape says; its texts stay texts. In black
+    // and white not a dot of colour comes out.
+    void fallbackDrawing_data()
+    {
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("colour") << true;
+        QTest::newRow("black and white") << false;
+    }
+    void fallbackDrawing()
+    {
+        QFETCH(bool, colour);
+        if (!useNoPrinter())
+            QSKIP("a printer is installed in this process; the fallback runs as its own CTest case");
+        BarChart chart;
+        chart.resize(631, 393);
+        chart.setTitle(QStringLiteral("Normal distribution of numbers in 300 Draws"));
+        chart.setKind(BarChartData::Kind::ThreeD);
+        chart.setBars({"1", "2", "3", "4", "5", "6"}, {12, 30, 0, 7, 22, 18});
+        chart.setPrintColour(colour);
+        chart.redraw();
+        ScriptedServices services;
+        std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Graphs"));
+        printer->printDrawing(chart.pageDrawing());
+        printer->endDoc();
+        ReportPrintOutcome(*printer, services);
+        QCOMPARE(services.messages.size(), 1);
+        const QStringList pdfs = PdfsIn(documents());
+        QCOMPARE(pdfs.size(), 1);
+        const QString pdf = QDir(documents()).filePath(pdfs.first());
+        QCOMPARE(PdfPages(pdf), 1);
+        QVERIFY(PdfText(pdf).simplified().contains(QStringLiteral("Normal distribution of numbers in 300 Draws")));
+
+        const QString png = m_home->filePath(QStringLiteral("chart"));
+        QVERIFY(Poppler("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, png}));
+        const QImage page = QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull());
+        QRect drawn;
+        int coloured = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                const QRgb c = page.pixel(x, y);
+                if (c != qRgb(255, 255, 255))
+                    drawn |= QRect(x, y, 1, 1);
+                const int spread = std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
+                coloured += spread > 8 ? 1 : 0;
+            }
+        }
+        QCOMPARE(coloured > 0, colour);
+        const double margin = 36;
+        const double width = page.width() - 2 * margin;
+        QVERIFY2(qAbs(drawn.width() - width) <= 2, qPrintable(QString::number(drawn.width())));
+        QVERIFY2(qAbs(drawn.height() - width * 393 / 631) <= 2, qPrintable(QString::number(drawn.height())));
+        QVERIFY(qAbs(drawn.top() - margin) <= 2);
     }
 };
 

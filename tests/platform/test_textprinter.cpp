@@ -1,5 +1,6 @@
 #include "platform/textprinter.h"
 
+#include <QPainter>
 #include <QTest>
 
 using Pages = QList<QStringList>;
@@ -8,7 +9,7 @@ namespace {
 
 // Runs a printout written as steps: "p<text>" print (line stays open), "l<text>" print
 // and end the line, "t<n>" tab to column n, "e" end the line, "n" NewPage, "d" EndDoc,
-// "i" print a picture, "#" note the current Page().
+// "i" print a picture, "g" print a drawing, "#" note the current Page().
 QList<int> Run(TextPrinter& printer, const QStringList& steps)
 {
     QList<int> pageNumbers;
@@ -22,6 +23,7 @@ QList<int> Run(TextPrinter& printer, const QStringList& steps)
         case 'n': printer.newPage(); break;
         case 'd': printer.endDoc(); break;
         case 'i': printer.printImage(QImage(4, 3, QImage::Format_RGB32)); break;
+        case 'g': printer.printDrawing(PageDrawing{QSizeF(4, 3), true, {}}); break;
         case '#': pageNumbers.append(printer.page()); break;
         default: qFatal("unknown step %s", qPrintable(step));
         }
@@ -109,6 +111,21 @@ private slots:
             << QStringList{"la", "i", "#", "lb", "#", "d"} << Pages{{"a"}, {}, {"b"}} << QList<int>{2, 3};
         QTest::newRow("picture on the fresh page after NewPage")
             << QStringList{"la", "n", "i", "#", "n", "d"} << Pages{{"a"}, {}} << QList<int>{2};
+        QTest::newRow("drawing after text has a page of its own")
+            << QStringList{"la", "g", "#", "lb", "#", "d"} << Pages{{"a"}, {}, {"b"}} << QList<int>{2, 3};
+        QTest::newRow("empty lines past the page end make no page when nothing follows")
+            << QStringList{"la", "lb", "lc", "l", "l", "#", "d"} << Pages{{"a", "b", "c"}} << QList<int>{1};
+        QTest::newRow("empty lines past the page end come first when text follows")
+            << QStringList{"la", "lb", "lc", "l", "#", "ld", "#", "d"}
+            << Pages{{"a", "b", "c"}, {"", "d"}} << QList<int>{1, 2};
+        QTest::newRow("NewPage drops empty lines past the page end")
+            << QStringList{"la", "lb", "lc", "l", "n", "#", "ld", "d"}
+            << Pages{{"a", "b", "c"}, {"d"}} << QList<int>{2};
+        QTest::newRow("empty lines past the page end make no page before a picture")
+            << QStringList{"la", "lb", "lc", "l", "g", "#", "d"} << Pages{{"a", "b", "c"}, {}} << QList<int>{2};
+        QTest::newRow("more empty lines past the page end than a page holds")
+            << QStringList{"la", "lb", "lc", "l", "l", "l", "l", "px", "#", "e", "d"}
+            << Pages{{"a", "b", "c"}, {"", "", ""}, {"", "x"}} << QList<int>{3};
         QTest::newRow("nothing is printed after EndDoc")
             << QStringList{"la", "d", "lb", "t9", "px", "n", "i", "d"} << Pages{{"a"}} << QList<int>{};
     }
@@ -123,6 +140,55 @@ private slots:
         QVERIFY(printer.isFinished());
         QVERIFY(printer.documentEnded());
         QCOMPARE(printer.images().size(), steps.mid(0, steps.indexOf("d")).count("i"));
+    }
+
+    // A drawing is kept with its size and colour mode and pictured as it would print;
+    // a back end of pictures only gets it as an image, four times its size.
+    void drawings_data()
+    {
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("colour") << true;
+        QTest::newRow("black and white") << false;
+    }
+    void drawings()
+    {
+        QFETCH(bool, colour);
+        PageDrawing drawing;
+        drawing.size = QSizeF(40, 30);
+        drawing.colour = colour;
+        drawing.paint = [colour](QPainter& painter) {
+            painter.fillRect(QRectF(10, 10, 20, 10), colour ? QColor(Qt::red) : QColor(Qt::gray));
+        };
+        CapturePrinter printer(66);
+        printer.printLine(QStringLiteral("before"));
+        printer.printDrawing(drawing);
+        printer.endDoc();
+        QCOMPARE(printer.drawings().size(), 1);
+        const CapturePrinter::Drawing printed = printer.drawings().first();
+        QCOMPARE(printed.size, QSizeF(40, 30));
+        QCOMPARE(printed.colour, colour);
+        QCOMPARE(printed.image.size(), QSize(40, 30));
+        QCOMPARE(QColor(printed.image.pixel(20, 15)), colour ? QColor(Qt::red) : QColor(Qt::gray));
+        QCOMPARE(QColor(printed.image.pixel(2, 2)), QColor(Qt::white));
+        QCOMPARE(printer.pages(), (Pages{{"before"}, {}}));
+        QVERIFY(printer.images().isEmpty());
+
+        class PicturesOnly : public TextPrinter {
+        public:
+            PicturesOnly() : TextPrinter(66) {}
+            QList<QImage> images;
+
+        protected:
+            void writeLine(const QString&, int) override {}
+            void finishPage() override {}
+            void writeImage(const QImage& image) override { images.append(image); }
+            void finishDocument() override {}
+        } pictures;
+        pictures.printDrawing(drawing);
+        pictures.endDoc();
+        QCOMPARE(pictures.images.size(), 1);
+        QCOMPARE(pictures.images[0].size(), QSize(160, 120));
+        QCOMPARE(QColor(pictures.images[0].pixel(80, 60)), colour ? QColor(Qt::red) : QColor(Qt::gray));
     }
 
     // The database printout's pages of 55 lines and its own page numbers must survive

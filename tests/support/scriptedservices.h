@@ -97,6 +97,8 @@ public:
         QList<QStringList> pages;
         QList<QImage> images;
         bool ended = false;
+        // Drawings (a chart) with their colour mode, as CapturePrinter keeps them.
+        QList<CapturePrinter::Drawing> drawings;
     };
     QList<PrintJob> printedJobs;
 
@@ -108,7 +110,7 @@ private:
         TrackedPrinter(int lines, ScriptedServices* owner) : CapturePrinter(lines), m_owner(owner) {}
         ~TrackedPrinter() override
         {
-            m_owner->printedJobs.append({pages(), images(), documentEnded()});
+            m_owner->printedJobs.append({pages(), images(), documentEnded(), drawings()});
         }
 
     private:

@@ -1,0 +1,122 @@
+// The Graphs screen at full size: drawing the chart of 60 bars in each view, flat and
+// three-dimensional, in colour and in black and white, and a click on the screen's
+// switches until the chart is repainted; then building the printout of a 2,000-draw
+// database. Medians beside their targets; never fails on time.
+
+#include "scriptedservices.h"
+#include "timing.h"
+
+#include "core/programstate.h"
+#include "editor/dbprintout.h"
+#include "editor/distribution.h"
+#include "graphs/lgraph.h"
+#include "platform/barchart.h"
+#include "platform/textprinter.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 51;
+
+// 2,000 draws of a 6/60 lottery, twice a week, counted as the Database screen counts them.
+void FillDraws(ProgramState& state, int draws)
+{
+    SizeTables(state);
+    state.DefaultPicks = 6;
+    state.DefaultHighNum = 60;
+    ShapeEmptyDatabase(state);
+    state.PrintPageLines = 53;
+    state.RecordCount = draws;
+    state.DbTitle = QStringLiteral("Lotto 6/60, Wednesday and Saturday");
+    std::mt19937 random(60);
+    QDate date(1982, 6, 12);
+    std::vector<int> pool(60);
+    for (int r = 1; r <= draws; ++r) {
+        state.DrawTable(0, r) = Cell::fromWhole(r);
+        state.DrawTable(1, r) = Cell::fromDate(date);
+        date = date.addDays(r % 2 ? 4 : 3);
+        for (int n = 0; n < 60; ++n)
+            pool[size_t(n)] = n + 1;
+        std::shuffle(pool.begin(), pool.end(), random);
+        for (int c = 0; c < 6; ++c)
+            state.DrawTable(2 + c, r) = Cell::fromWhole(pool[size_t(c)]);
+    }
+    CountNumbers(state);
+    RankAndSummarize(state);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ProgramState state;
+    FillDraws(state, 2000);
+    ScriptedServices services;
+
+    std::printf("Graphs, 60 bars, %d runs each (target < 16 ms, one frame)\n", Runs);
+    BarChart chart;
+    chart.resize(631, 393);
+    QStringList labels;
+    QList<int> values;
+    for (int n = 1; n <= 60; ++n) {
+        labels.append(QString::number(n));
+        values.append(state.NumberCounts[1][n]);
+    }
+    chart.setBars(labels, values);
+    chart.setTitle(QStringLiteral("Normal distribution of numbers in 2000 Draws"));
+    chart.show();
+    // A repaint counts only once the window is on the screen.
+    if (!QTest::qWaitForWindowExposed(&chart))
+        std::printf("  (the chart's window was not shown: on-screen times are empty)\n");
+    QImage frame(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    for (const bool threeD : {false, true}) {
+        for (const bool colour : {true, false}) {
+            chart.setKind(threeD ? BarChartData::Kind::ThreeD : BarChartData::Kind::Flat);
+            chart.setColour(colour);
+            chart.redraw();
+            const Timings painted = TimeMilliseconds(Runs, [&] {
+                QPainter painter(&frame);
+                PaintBarChart(painter, QRectF(0, 0, 631, 393), chart.shown());
+            });
+            const Timings shown = TimeMilliseconds(Runs, [&] { chart.repaint(); });
+            std::printf("  %-5s %-15s drawn: median %6.2f ms  worst %6.2f ms;  on screen: median %6.2f ms  worst %6.2f ms\n",
+                        threeD ? "3-D" : "flat", colour ? "colour" : "black and white", painted.median,
+                        painted.worst, shown.median, shown.worst);
+        }
+    }
+
+    LGraph screen(state, services);
+    screen.show();
+    if (!QTest::qWaitForWindowExposed(&screen))
+        std::printf("  (the screen's window was not shown: click times leave out the painting)\n");
+    QWidget* lotoGraph = screen.findChild<QWidget*>(QStringLiteral("LotoGraph"));
+    for (const char* name : {"ChngView", "TwoDBut"}) {
+        auto* button = screen.findChild<QPushButton*>(QString::fromLatin1(name));
+        const Timings clicked = TimeMilliseconds(Runs, [&] {
+            button->click();
+            lotoGraph->repaint();
+        });
+        std::printf("  a click on %-8s until repainted: median %6.2f ms  worst %6.2f ms\n", name, clicked.median,
+                    clicked.worst);
+    }
+
+    int pages = 0;
+    const Timings printout = TimeMilliseconds(21, [&] {
+        CapturePrinter printer(66);
+        PrintDatabaseOn(state, printer, services);
+        pages = int(printer.pages().size());
+    });
+    std::printf("printout of a 2,000-draw database built: median %.2f ms  worst %.2f ms  (%d pages; target < 50 ms)\n",
+                printout.median, printout.worst, pages);
+    return 0;
+}

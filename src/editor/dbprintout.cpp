@@ -1,0 +1,106 @@
+#include "dbprintout.h"
+
+#include "core/programstate.h"
+#include "core/textforms.h"
+#include "platform/printjob.h"
+#include "platform/services.h"
+#include "platform/textprinter.h"
+
+#include <memory>
+
+namespace {
+
+// A drawn number, a number or a count of the distribution: "####" or "###", in a field of four.
+QString NumberText(qint64 value)
+{
+    return RightJustify(FormatHash(value), 4);
+}
+
+QString DateText(const Cell& cell)
+{
+    // A date that cannot be read is printed as it stands rather than stopping the printout.
+    const std::optional<QDate> date = CellDate(cell);
+    return date ? ShortDateText(*date) : CellText(cell);
+}
+
+}  // namespace
+
+void PrintDatabase(ProgramState& state, Services& services)
+{
+    if (state.RecordCount < 1)
+        return;
+    if (services.messageBox(QStringLiteral("Continue with Printout."), QStringLiteral("Printer"), MsgStyle::YesNo)
+        != MsgAnswer::Yes)
+        return;
+    std::unique_ptr<TextPrinter> printer = services.openPrinter(QStringLiteral("Database"));
+    PrintDatabaseOn(state, *printer, services);
+}
+
+void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& services)
+{
+    state.PrintLines = QStringList(9);
+    const CellTable& table = state.DrawTable;
+    const int columns = qBound(2, state.NumColumns, Limits::DrawColumns);
+    const int records = qBound(0, state.RecordCount, qMax(0, table.rows() - 1));
+    const int highest = qBound(0, state.HighestNumber, Limits::MaxNumber);
+    // A page length of 0 would never break a page; the settings always give 53.
+    const int pageLines = state.PrintPageLines > 0 ? state.PrintPageLines : 53;
+
+    const QString rule(5 * (columns + 1), u'_');
+    const QString heading = QStringLiteral("Winning numbers in ") + state.DbTitle + QStringLiteral(" Draw");
+
+    printer.printLine();
+    printer.printLine();
+    printer.tab(5);
+    printer.printLine(heading);
+    printer.tab(5);
+    printer.printLine(rule);
+    printer.printLine();
+    int lineCount = 6;
+
+    for (int j = 1; j <= records; ++j) {
+        printer.tab(5);
+        printer.print(DateText(table(1, j)));
+        for (int c = 2; c <= columns - 1; ++c) {
+            printer.tab(5 * (c + 2));
+            printer.print(NumberText(RoundHalfEven(CellNumber(table(c, j)))));
+        }
+        ++lineCount;
+        if (lineCount % pageLines == 0) {
+            printer.endLine();
+            printer.printLine();
+            printer.tab(40);
+            printer.printLine(QStringLiteral("Page") + SignedText(printer.page()) + u' ');
+            printer.newPage();
+            printer.printLine();
+            printer.tab(5);
+            printer.printLine(heading);
+            printer.tab(5);
+            printer.printLine(rule);
+            lineCount = 4;
+        }
+        printer.endLine();
+    }
+    printer.printLine();
+    printer.printLine();
+
+    // Four groups of 18: numbers on the odd lines, their counts on the even ones.
+    for (int n = 1; n <= highest; ++n) {
+        const int group = (n - 1) / 18;
+        state.PrintLines[1 + 2 * group] += NumberText(n);
+        state.PrintLines[2 + 2 * group] += NumberText(state.NumberCounts[1][n]);
+    }
+    const QString summary = state.SummaryLines.size() > 1 ? state.SummaryLines[1] : QString();
+    printer.printLine(QStringLiteral("  ") + summary);
+    printer.printLine(QStringLiteral("  ") + QString(70, u'_'));
+    printer.printLine();
+    for (int line = 1; line <= 8; line += 2) {
+        if (line > 1)
+            printer.printLine();
+        printer.printLine(state.PrintLines[line]);
+        printer.printLine(state.PrintLines[line + 1]);
+    }
+
+    state.PrintLines.clear();
+    FinishPrintJob(printer, services);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct ProgramState;
+
+// The first word of the chart's title, naming the order of the bars.
+namespace GraphViews {
+inline const QString Normal = QStringLiteral("Normal");
+inline const QString Sorted = QStringLiteral("Sorted");
+}  // namespace GraphViews
+
+// What the Graphs screen tells its chart: the bars left to right, the title, flat or
+// three-dimensional, and whether a printout comes out in colour.
+struct GraphChart {
+    QString title;
+    QStringList labels;
+    QList<int> values;
+    bool threeD = false;
+    bool colourPrint = false;
+};
+
+// The bars the screen opens with: RankedNumbers made anew, holding every number
+// 1..HighestNumber in number order with its count (without ranking).
+void StartGraphBars(ProgramState& state);
+
+// The order switch: AppMode 0 and the ranking by count for the sorted view, AppMode 10
+// and number order for the normal one; RankedNumbers is rebuilt either way.
+void ReorderGraphBars(ProgramState& state, bool sorted);
+
+// "Normal distribution of numbers in 250 Draws"; three-dimensional with a second blank
+// before the count.
+QString GraphTitle(const QString& graphView, int records, bool threeD);
+
+// The chart of bars 1..HighestNumber from RankedNumbers: each labelled with its number
+// and as high as its count.
+GraphChart ChartOfGraph(const ProgramState& state, const QString& graphView, bool threeD, int colourPrint);

@@ -1,0 +1,162 @@
+#include "lgraph.h"
+
+#include "graphchart.h"
+
+#include "core/programstate.h"
+#include "platform/barchart.h"
+#include "platform/fonts.h"
+#include "platform/labels.h"
+#include "platform/printjob.h"
+#include "platform/services.h"
+#include "platform/textprinter.h"
+#include "platform/twips.h"
+
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+const QString ShowSorted = QStringLiteral("&Show Sorted");
+const QString ShowNormal = QStringLiteral("&Show Normal");
+const QString ThreeDGraph = QStringLiteral("&ThreeD Graph");
+const QString TwoDGraph = QStringLiteral("&TwoD Graph");
+
+}  // namespace
+
+LGraph::LGraph(ProgramState& state, Services& services, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services)
+{
+    setObjectName(QStringLiteral("LGraph"));
+    setWindowTitle(QStringLiteral("Graphs"));
+    setFixedSize(Px(9480), Px(6360));
+    setFont(UiFont(8.25));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Colours::Blue);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    m_chart = new BarChart(this);
+    m_chart->setObjectName(QStringLiteral("LotoGraph"));
+    m_chart->setGeometry(TwipsRect(0, 30, 9465, 5895));
+
+    BoxedLabel(this, "Label1", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
+    m_exit = addButton("ExitGrp", QStringLiteral("E&xit to Menu"), 180, 1555);
+    m_chngView = addButton("ChngView", ShowSorted, 2160, 1815);
+    m_twoD = addButton("TwoDBut", ThreeDGraph, 5760, 1950);
+    m_printer = addButton("Printer3", QStringLiteral("To &Printer"), 8010, 1320);
+    setTabOrder(m_exit, m_chngView);
+    setTabOrder(m_chngView, m_twoD);
+    setTabOrder(m_twoD, m_printer);
+
+    connect(m_exit, &QPushButton::clicked, this, &LGraph::ExitGrpClick);
+    connect(m_chngView, &QPushButton::clicked, this, &LGraph::ChngViewClick);
+    connect(m_twoD, &QPushButton::clicked, this, &LGraph::TwoDButClick);
+    connect(m_printer, &QPushButton::clicked, this, &LGraph::Printer3Click);
+
+    // The screen opens on the flat chart in number order.
+    StartGraphBars(m_state);
+    m_graphView = GraphViews::Normal;
+    DrawChart2D();
+}
+
+QPushButton* LGraph::addButton(const char* name, const QString& caption, int left, int width)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(TwipsRect(left, 6000, width, 325));
+    button->setFont(UiFont(9.75));
+    button->setAutoDefault(true);
+    return button;
+}
+
+void LGraph::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_focusGiven) {
+        m_focusGiven = true;
+        m_exit->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool LGraph::threeD() const
+{
+    // The button names the kind a click switches to.
+    return m_twoD->text() == TwoDGraph;
+}
+
+void LGraph::DrawChart2D()
+{
+    drawChart(false);
+}
+
+void LGraph::DrawChart3D()
+{
+    drawChart(true);
+}
+
+void LGraph::drawChart(bool threeD)
+{
+    const GraphChart chart = ChartOfGraph(m_state, m_graphView, threeD, m_colourPrint);
+    m_chart->setBars(chart.labels, chart.values);
+    m_chart->setTitle(chart.title);
+    m_chart->setPrintColour(chart.colourPrint);
+    m_chart->setKind(chart.threeD ? BarChartData::Kind::ThreeD : BarChartData::Kind::Flat);
+    m_chart->redraw();
+}
+
+void LGraph::redrawCurrentKind()
+{
+    if (threeD())
+        DrawChart3D();
+    else
+        DrawChart2D();
+}
+
+void LGraph::ChngViewClick()
+{
+    const bool toSorted = m_chngView->text() == ShowSorted;
+    m_chngView->setText(toSorted ? ShowNormal : ShowSorted);
+    m_graphView = toSorted ? GraphViews::Sorted : GraphViews::Normal;
+    ReorderGraphBars(m_state, toSorted);
+    redrawCurrentKind();
+}
+
+void LGraph::TwoDButClick()
+{
+    if (m_twoD->text() == ThreeDGraph) {
+        m_twoD->setText(TwoDGraph);
+        DrawChart3D();
+    } else {
+        m_twoD->setText(ThreeDGraph);
+        DrawChart2D();
+    }
+}
+
+void LGraph::Printer3Click()
+{
+    const QString title = QStringLiteral("Printer");
+    if (m_services.messageBox(QStringLiteral("Continue with Printout."), title, MsgStyle::YesNo) != MsgAnswer::Yes)
+        return;
+    m_colourPrint =
+        m_services.messageBox(QStringLiteral("Print in Color."), title, MsgStyle::YesNo) == MsgAnswer::Yes ? 1 : 0;
+    redrawCurrentKind();
+
+    // The chart itself goes on the page, drawn at the printer's resolution, as wide as the
+    // page allows; the screen stays as it is.
+    std::unique_ptr<TextPrinter> printer;
+    {
+        BusyPointer busy(m_services);
+        printer = m_services.openPrinter(QStringLiteral("Graphs"));
+        printer->printDrawing(m_chart->pageDrawing());
+        printer->endDoc();
+    }
+    ReportPrintOutcome(*printer, m_services);
+    m_colourPrint = 0;
+}
+
+void LGraph::ExitGrpClick()
+{
+    m_state.AppMode = AppModes::None;
+    emit ExitRequested();
+}
