@@ -309,6 +309,30 @@ private slots:
         QVERIFY(m_services->messages.isEmpty());
     }
 
+    // While the window is open the screen under it waits, but a window of its own, like
+    // the help that F1 opens from here, can still be read, scrolled and closed.
+    void onlyTheWindowUnderItWaits()
+    {
+        openWindow();
+        auto* under = new QPushButton(QStringLiteral("under"), m_parent.get());
+        under->show();
+        QPushButton apart(QStringLiteral("apart"));
+        apart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&apart));
+        QSignalSpy underClicks(under, &QPushButton::clicked);
+        QSignalSpy apartClicks(&apart, &QPushButton::clicked);
+        // Clicked through their windows, as the desktop delivers clicks, so that a window
+        // held by a modal one does not see them.
+        const auto clickThroughWindow = [](QWidget* button) {
+            QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              button->mapTo(button->window(), button->rect().center()));
+        };
+        clickThroughWindow(under);
+        clickThroughWindow(&apart);
+        QCOMPARE(underClicks.count(), 0);
+        QCOMPARE(apartClicks.count(), 1);
+    }
+
     void f1OpensTheHelp()
     {
         openWindow();
