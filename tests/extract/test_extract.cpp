@@ -169,6 +169,22 @@ private slots:
         QCOMPARE(m_state->ExtractHigh, 10.0);
     }
 
+    // Delete empties the start box without an edit, so it is not checked; the end box
+    // still refuses a record below 1.
+    void endBelowOneAfterDelete()
+    {
+        openWindow();
+        low()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(low(), Qt::Key_Home);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(low(), Qt::Key_Delete);
+        QCOMPARE(low()->text(), QString());
+        typeInto(high(), "0");
+        expectMessage(" Must be between  1 and  10");
+        QCOMPARE(high()->text(), QString("  10"));
+        QCOMPARE(m_state->ExtractHigh, 10.0);
+    }
+
     void keys()
     {
         openWindow();
