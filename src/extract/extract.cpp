@@ -50,7 +50,9 @@ Extract::Extract(ProgramState& state, Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Extract"));
     setWindowTitle(QStringLiteral("Extract"));
-    setModal(true);
+    // Modal over the program's window only: the help window, which F1 opens from here
+    // too, stays readable and can be closed while this one is open.
+    setWindowModality(Qt::WindowModal);
     setFont(UiFont(8.25));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

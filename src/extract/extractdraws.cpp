@@ -52,7 +52,9 @@ QString LeaveHighRecNo(ProgramState& state, Services& services, const QString& t
 {
     QString shown = RecordBoxText(typed);
     const double value = LeadingNumber(shown);
-    if (value < LeadingNumber(lowBox) || value > state.RecordCount) {
+    // Never below record 1, even when the start box was emptied with Delete, which is
+    // no edit and so leaves it unchecked.
+    if (value < std::max(1.0, LeadingNumber(lowBox)) || value > state.RecordCount) {
         services.messageBox(QStringLiteral(" Must be between ") + u' ' + Digits(state.ExtractLow)
                                 + QStringLiteral(" and ") + u' ' + QString::number(state.RecordCount),
                             HelpTitle, MsgStyle::OkOnly);

@@ -169,6 +169,22 @@ private slots:
         QCOMPARE(m_state->ExtractHigh, 10.0);
     }
 
+    // Delete empties the start box without an edit, so it is not checked; the end box
+    // still refuses a record below 1.
+    void endBelowOneAfterDelete()
+    {
+        openWindow();
+        low()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(low(), Qt::Key_Home);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(low(), Qt::Key_Delete);
+        QCOMPARE(low()->text(), QString());
+        typeInto(high(), "0");
+        expectMessage(" Must be between  1 and  10");
+        QCOMPARE(high()->text(), QString("  10"));
+        QCOMPARE(m_state->ExtractHigh, 10.0);
+    }
+
     void keys()
     {
         openWindow();
@@ -307,6 +323,30 @@ private slots:
         QVERIFY(pane()->isHidden());
         QCOMPARE(focus(), static_cast<QWidget*>(help));
         QVERIFY(m_services->messages.isEmpty());
+    }
+
+    // While the window is open the screen under it waits, but a window of its own, like
+    // the help that F1 opens from here, can still be read, scrolled and closed.
+    void onlyTheWindowUnderItWaits()
+    {
+        openWindow();
+        auto* under = new QPushButton(QStringLiteral("under"), m_parent.get());
+        under->show();
+        QPushButton apart(QStringLiteral("apart"));
+        apart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&apart));
+        QSignalSpy underClicks(under, &QPushButton::clicked);
+        QSignalSpy apartClicks(&apart, &QPushButton::clicked);
+        // Clicked through their windows, as the desktop delivers clicks, so that a window
+        // held by a modal one does not see them.
+        const auto clickThroughWindow = [](QWidget* button) {
+            QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              button->mapTo(button->window(), button->rect().center()));
+        };
+        clickThroughWindow(under);
+        clickThroughWindow(&apart);
+        QCOMPARE(underClicks.count(), 0);
+        QCOMPARE(apartClicks.count(), 1);
     }
 
     void f1OpensTheHelp()

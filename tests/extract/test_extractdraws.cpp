@@ -102,6 +102,9 @@ private slots:
         QTest::newRow("12 of 10") << "   3" << 3.0 << "12" << "  10" << 10.0 << " Must be between  3 and  10";
         QTest::newRow("below the start") << "   7" << 7.0 << "4" << "  10" << 10.0 << " Must be between  7 and  10";
         QTest::newRow("nothing") << "   1" << 1.0 << "" << "  10" << 10.0 << " Must be between  1 and  10";
+        // Delete empties a box without counting as an edit: the start box is then not checked.
+        QTest::newRow("0 after a start box emptied by Delete") << "" << 1.0 << "0" << "  10" << 10.0
+                                                              << " Must be between  1 and  10";
     }
     void endBox()
     {
