@@ -30,8 +30,12 @@ void InputBox::keyPressEvent(QKeyEvent* event)
     }
     const int code = TypedCharacterCode(*event);
     if (code == 0) {
-        // Cursor keys, Delete and shortcuts edit as usual.
+        // Cursor keys, Delete and shortcuts edit as usual, but a box they change counts
+        // as edited, so that leaving it still checks what is left.
+        const QString before = text();
         QLineEdit::keyPressEvent(event);
+        if (text() != before && keepsThePendingFlag())
+            m_editPending = 1;
         return;
     }
     event->accept();

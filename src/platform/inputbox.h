@@ -65,6 +65,8 @@ private:
     void typeCharacter(int code, QKeyEvent* typed);
     // Pasted text is typed character by character, so it meets the same filter.
     void typeText(const QString& text);
+    // Whether this box takes part in the EditPending protocol at all.
+    bool keepsThePendingFlag() const { return m_click != Click::Nothing || m_firstKey != FirstKey::Types; }
 
     int& m_editPending;
     Click m_click = Click::Nothing;

@@ -171,8 +171,9 @@ private slots:
 
     // Delete empties the start box without an edit, so it is not checked; the end box
     // still refuses a record below 1.
-    void endBelowOneAfterDelete()
+    void startEmptiedByDelete()
     {
+        // Delete is an edit too: the emptied start box is checked when it is left.
         openWindow();
         low()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(low(), Qt::Key_Home);
@@ -180,7 +181,11 @@ private slots:
             QTest::keyClick(low(), Qt::Key_Delete);
         QCOMPARE(low()->text(), QString());
         typeInto(high(), "0");
-        expectMessage(" Must be between  1 and  10");
+        QCOMPARE(m_services->messages.size(), 2);
+        QCOMPARE(m_services->messages[0].text, QString(" Must be between 1 and  10"));
+        QCOMPARE(low()->text(), QString("   1"));
+        QCOMPARE(m_state->ExtractLow, 1.0);
+        QCOMPARE(m_services->messages[1].text, QString(" Must be between  1 and  10"));
         QCOMPARE(high()->text(), QString("  10"));
         QCOMPARE(m_state->ExtractHigh, 10.0);
     }

@@ -157,26 +157,37 @@ private slots:
 
     void editingKeysBypassTheProtocol_data()
     {
+        QTest::addColumn<bool>("protocol");
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("text");
-        QTest::newRow("left arrow") << int(Qt::Key_Left) << "49";
-        QTest::newRow("delete") << int(Qt::Key_Delete) << "4";
-        QTest::newRow("home") << int(Qt::Key_Home) << "49";
+        // A key that changes the text marks the box edited, so leaving it is checked.
+        QTest::addColumn<int>("pending");
+        QTest::newRow("left arrow") << true << int(Qt::Key_Left) << 0 << "49" << 0;
+        QTest::newRow("delete") << true << int(Qt::Key_Delete) << 0 << "4" << 1;
+        QTest::newRow("home") << true << int(Qt::Key_Home) << 0 << "49" << 0;
+        QTest::newRow("cut") << true << int(Qt::Key_X) << int(Qt::ControlModifier) << "4" << 1;
+        // A box outside the protocol (typing only adds) leaves the flag to the others.
+        QTest::newRow("delete in a plain box") << false << int(Qt::Key_Delete) << 0 << "4" << 0;
     }
     void editingKeysBypassTheProtocol()
     {
+        QFETCH(bool, protocol);
         QFETCH(int, key);
+        QFETCH(int, modifiers);
         QFETCH(QString, text);
+        QFETCH(int, pending);
         Screen screen;
         QVERIFY(screen.ready());
-        screen.first->setFirstKey(InputBox::FirstKey::EmptiesAlways);
+        if (protocol)
+            screen.first->setFirstKey(InputBox::FirstKey::EmptiesAlways);
         screen.setFilter(Filter::Digits);
         screen.first->setText(QStringLiteral("49"));
         screen.first->setFocus();
-        screen.first->setCursorPosition(1);
-        QTest::keyClick(screen.first, Qt::Key(key));
+        screen.first->setSelection(1, 1);
+        QTest::keyClick(screen.first, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(screen.first->text(), text);
-        QCOMPARE(screen.editPending, 0);
+        QCOMPARE(screen.editPending, pending);
         QCOMPARE(screen.filterCalls, 0);
         QCOMPARE(screen.services.beeps, 0);
     }
