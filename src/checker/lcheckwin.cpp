@@ -6,43 +6,23 @@
 
 #include "core/programstate.h"
 #include "core/textforms.h"
+#include "editor/recordgrid.h"
+#include "platform/buttons.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
 #include "platform/screenhost.h"
 #include "platform/services.h"
 #include "platform/textprinter.h"
 #include "platform/twips.h"
-#include "platform/typedkey.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace {
-
-const QString QuickHelpCaption = QStringLiteral("Quick &Help");
-const QString CloseHelpCaption = QStringLiteral("Close &Help");
-
-// The Quick Help pane: it can be read and scrolled; characters typed into it go nowhere.
-class CheckHelpPane final : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (TypedCharacterCode(*event) != 0) {
-            event->accept();
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
-};
 
 QGroupBox* AddFrame(QWidget* parent, const char* name, const QRect& place, const QString& title)
 {
@@ -103,20 +83,8 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, ScreenHost& host, 
     m_grid->setObjectName(QStringLiteral("CGrid"));
     m_grid->setGeometry(TwipsRect(135, 1170, 9195, 4590));
 
-    m_textBox = new CheckHelpPane(this);
-    m_textBox->setObjectName(QStringLiteral("CTextBox"));
-    m_textBox->setGeometry(TwipsRect(0, 2835, 9470, 3135));
-    m_textBox->setReadOnly(true);
-    m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    {
-        QPalette pane = m_textBox->palette();
-        pane.setColor(QPalette::Base, Colours::Cyan);
-        pane.setColor(QPalette::Text, Colours::Black);
-        m_textBox->setPalette(pane);
-    }
-    m_textBox->hide();
+    // The pane scrolls only if a larger font no longer lets the text fit.
+    m_textBox = new HelpPane(this, "CTextBox", TwipsRect(0, 2835, 9470, 3135), Qt::ScrollBarAsNeeded);
 
     BoxedLabel(this, "Label1", TwipsRect(0, 5940, 9465, 420), QString(), Colours::Grey);
     m_exit = addButton("CExit", QStringLiteral("E&xit to Menu"), 225, 1545, 330);
@@ -158,13 +126,7 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, ScreenHost& host, 
 
 QPushButton* LCheckWin::addButton(const char* name, const QString& caption, int left, int width, int height)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(TwipsRect(left, 6000, width, height));
-    button->setFont(UiFont(9.75));
-    // Enter presses the button that has the focus, where the boxes' Enter chain ends.
-    button->setAutoDefault(true);
-    return button;
+    return ScreenButton(this, name, caption, TwipsRect(left, 6000, width, height));
 }
 
 void LCheckWin::showEvent(QShowEvent* event)
@@ -203,23 +165,7 @@ void LCheckWin::MakeCGrid()
     }
     m_keepEntryBoxes = 0;
 
-    const int cols = m_state.NumColumns;
-    m_grid->setCols(cols);
-    m_grid->setRows(m_state.GridRows);
-    m_grid->setWidth(cols * 600 + 1340);
-    m_grid->setColWidth(0, 900);
-    m_grid->setColWidth(1, 1320);
-    for (int c = 2; c < cols; ++c)
-        m_grid->setColWidth(c, 580);
-    for (int c = 0; c < cols; ++c) {
-        m_grid->setFixedAlignment(c, GridAlign::Centre);
-        if (c >= 1)
-            m_grid->setColAlignment(c, GridAlign::Centre);
-    }
-    m_grid->setCellText(0, 0, QStringLiteral("Record"));
-    m_grid->setCellText(0, 1, QStringLiteral("Date"));
-    for (int j = 2; j < cols; ++j)
-        m_grid->setCellText(0, j, SignedText(j - 1));
+    ShapeRecordGrid(*m_grid, m_state.NumColumns, m_state.GridRows);
 }
 
 void LCheckWin::ClearCGrid()
@@ -296,13 +242,7 @@ void LCheckWin::CHelpClick()
         return;
     }
     m_help->setText(CloseHelpCaption);
-    QString text = CheckHelpText();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_textBox->setPlainText(text);
-    m_textBox->moveCursor(QTextCursor::Start);
-    m_textBox->verticalScrollBar()->setValue(0);
-    m_textBox->show();
-    m_textBox->raise();
+    m_textBox->showText(CheckHelpText());
 }
 
 void LCheckWin::CPrinterClick()

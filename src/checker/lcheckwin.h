@@ -5,9 +5,9 @@
 #include <array>
 
 class Grid;
+class HelpPane;
 class InputBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class ScreenHost;
 class Services;
@@ -62,7 +62,7 @@ private:
     QLabel* m_titleCheck = nullptr;
     std::array<InputBox*, 10> m_numbers{};
     Grid* m_grid = nullptr;
-    QPlainTextEdit* m_textBox = nullptr;
+    HelpPane* m_textBox = nullptr;
     QPushButton* m_exit = nullptr;
     QPushButton* m_printer = nullptr;
     QPushButton* m_clearAll = nullptr;

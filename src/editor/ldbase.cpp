@@ -5,54 +5,32 @@
 #include "drawedit.h"
 #include "inrecnum.h"
 #include "quickhelp.h"
+#include "recordgrid.h"
 
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "core/textforms.h"
+#include "platform/buttons.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/typedkey.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
 
 const QString HelpTitle = QStringLiteral("Help");
-const QString QuickHelpCaption = QStringLiteral("Quick &Help");
-const QString CloseHelpCaption = QStringLiteral("Close &Help");
 
 QString TwoDigits(qint64 value) { return RightJustify(FormatHash(value), 2); }
 
-// The Quick Help pane: it can be read and scrolled, and every character typed into it
-// is swallowed with a beep.
-class HelpPane final : public QPlainTextEdit {
-public:
-    HelpPane(Services& services, QWidget* parent) : QPlainTextEdit(parent), m_services(services) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (TypedCharacterCode(*event) != 0) {
-            event->accept();
-            m_services.beep();
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
-
-private:
-    Services& m_services;
-};
 
 // The entry row's date box lets through what a date is written with.
 int DateKeyFilter(int code, Services& services)
@@ -205,13 +183,7 @@ void LDbase::buildControls()
 
     BoxedLabel(this, "Label3", TwipsRect(0, 5940, 9480, 420), QString());
     auto button = [this](const char* name, const QString& caption, int left, int width) {
-        auto* pushButton = new QPushButton(caption, this);
-        pushButton->setObjectName(QString::fromLatin1(name));
-        pushButton->setGeometry(TwipsRect(left, 6000, width, 325));
-        pushButton->setFont(UiFont(9.75));
-        // Enter on a button that has the focus presses it.
-        pushButton->setAutoDefault(true);
-        return pushButton;
+        return ScreenButton(this, name, caption, TwipsRect(left, 6000, width, 325));
     };
     m_exit = button("DExit", QStringLiteral("E&xit to Menu"), 90, 1455);
     m_graphs = button("DGraphs", QStringLiteral("&Show Graph"), 1665, 1455);
@@ -220,19 +192,8 @@ void LDbase::buildControls()
     m_help = button("DHelp", QuickHelpCaption, 6480, 1320);
     m_calc = button("DCalc", QStringLiteral("&Add Record"), 7920, 1455);
 
-    auto* help = new HelpPane(m_services, this);
-    help->setObjectName(QStringLiteral("HelpBoxD"));
-    help->setGeometry(TwipsRect(6180, 1125, 3300, 4815));
-    help->setReadOnly(true);
-    help->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    help->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    help->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    help->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette helpPalette = help->palette();
-    helpPalette.setColor(QPalette::Base, Colours::Cyan);
-    helpPalette.setColor(QPalette::Text, Colours::Black);
-    help->setPalette(helpPalette);
-    help->hide();
+    auto* help = new HelpPane(this, "HelpBoxD", TwipsRect(6180, 1125, 3300, 4815), Qt::ScrollBarAlwaysOn,
+                              &m_services);
     m_helpBox = help;
 
     // Enter moves along the setup boxes to the entry row; the number boxes' chain
@@ -307,23 +268,7 @@ void LDbase::SetUpRecordGrid()
         number->setNextInChain(i + 1 < shown ? static_cast<QWidget*>(m_numbers[size_t(i + 1)]) : m_calc);
     }
 
-    const int cols = m_state.NumColumns;
-    m_grid1->setCols(cols);
-    m_grid1->setRows(m_state.GridRows);
-    m_grid1->setWidth(cols * 600 + 1340);
-    m_grid1->setColWidth(0, 900);
-    m_grid1->setColWidth(1, 1320);
-    for (int c = 2; c < cols; ++c)
-        m_grid1->setColWidth(c, 580);
-    for (int c = 0; c < cols; ++c) {
-        m_grid1->setFixedAlignment(c, GridAlign::Centre);
-        if (c >= 1)
-            m_grid1->setColAlignment(c, GridAlign::Centre);
-    }
-    m_grid1->setCellText(0, 0, QStringLiteral("Record"));
-    m_grid1->setCellText(0, 1, QStringLiteral("Date"));
-    for (int c = 2; c < cols; ++c)
-        m_grid1->setCellText(0, c, SignedText(c - 1));
+    ShapeRecordGrid(*m_grid1, m_state.NumColumns, m_state.GridRows);
 }
 
 void LDbase::writeRecordRows()
@@ -586,11 +531,7 @@ void LDbase::DHelpClick()
         return;
     if (m_help->text() == QuickHelpCaption) {
         m_help->setText(CloseHelpCaption);
-        m_helpBox->show();
-        m_helpBox->raise();
-        QString text = DatabaseQuickHelp();
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        m_helpBox->setPlainText(text);
+        m_helpBox->showText(DatabaseQuickHelp());
         m_helpBox->setFocus(Qt::OtherFocusReason);
     } else {
         m_help->setText(QuickHelpCaption);

@@ -7,9 +7,9 @@
 #include <array>
 
 class Grid;
+class HelpPane;
 class InputBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class Services;
 struct EntryRow;
@@ -102,7 +102,7 @@ private:
     Grid* m_grid1 = nullptr;
     QLabel* m_label4 = nullptr;
     std::array<Grid*, 3> m_distribution{};
-    QPlainTextEdit* m_helpBox = nullptr;
+    HelpPane* m_helpBox = nullptr;
     QPushButton* m_exit = nullptr;
     QPushButton* m_graphs = nullptr;
     QPushButton* m_deleteAll = nullptr;

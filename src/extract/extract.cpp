@@ -4,44 +4,19 @@
 
 #include "core/programstate.h"
 #include "core/textforms.h"
+#include "platform/buttons.h"
 #include "platform/fonts.h"
+#include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/typedkey.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcut>
-
-namespace {
-
-const QString QuickHelpCaption = QStringLiteral("Quick &Help");
-const QString CloseHelpCaption = QStringLiteral("Close &Help");
-
-// The help box: it can be read and scrolled; characters typed into it, Enter among
-// them, go nowhere (not to the window's buttons).
-class ExtractHelpBox final : public QPlainTextEdit {
-public:
-    using QPlainTextEdit::QPlainTextEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (TypedCharacterCode(*event) != 0 && event->key() != Qt::Key_Escape) {
-            event->accept();
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
-};
-
-}  // namespace
 
 Extract::Extract(ProgramState& state, Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -74,20 +49,7 @@ Extract::Extract(ProgramState& state, Services& services, QWidget* parent)
     BoxedLabel(frame, "Label2", TwipsRect(150, 750, 2655, 285), QStringLiteral(" Ending record number (High)"));
     m_highRecNo = addBox(frame, "HighRecNo", 750);
 
-    m_textBox = new ExtractHelpBox(this);
-    m_textBox->setObjectName(QStringLiteral("ETextBox"));
-    m_textBox->setGeometry(TwipsRect(0, 1440, 5505, 2025));
-    m_textBox->setReadOnly(true);
-    m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_textBox->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    {
-        QPalette pane = m_textBox->palette();
-        pane.setColor(QPalette::Base, Colours::Cyan);
-        pane.setColor(QPalette::Text, Colours::Black);
-        m_textBox->setPalette(pane);
-    }
-    m_textBox->hide();
+    m_textBox = new HelpPane(this, "ETextBox", TwipsRect(0, 1440, 5505, 2025), Qt::ScrollBarAlwaysOn);
 
     BoxedLabel(this, "Label3", TwipsRect(0, 3480, 5505, 435), QString(), Colours::Grey);
     m_extractRecs = addButton("EExtractRecs", QStringLiteral("&Extract Records"), 180, 1935);
@@ -147,15 +109,8 @@ bool Extract::eventFilter(QObject* watched, QEvent* event)
 
 QPushButton* Extract::addButton(const char* name, const QString& caption, int left, int width)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(TwipsRect(left, 3540, width, 330));
-    button->setFont(UiFont(9.75));
-    // Enter presses the button that has the focus, where the boxes' Enter chain ends;
-    // none is pressed by Enter from anywhere else.
-    button->setAutoDefault(true);
-    button->setDefault(false);
-    return button;
+    // Enter presses only the button that has the focus, where the boxes' Enter chain ends.
+    return ScreenButton(this, name, caption, TwipsRect(left, 3540, width, 330));
 }
 
 void Extract::lowRecNoLeft()
@@ -190,10 +145,7 @@ void Extract::EHelpClick()
 {
     if (m_help->text() == QuickHelpCaption) {
         m_help->setText(CloseHelpCaption);
-        m_textBox->setPlainText(ExtractHelpText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        m_textBox->moveCursor(QTextCursor::Start);
-        m_textBox->verticalScrollBar()->setValue(0);
-        m_textBox->show();
+        m_textBox->showText(ExtractHelpText());
         m_textBox->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
+class HelpPane;
 class InputBox;
-class QPlainTextEdit;
 class QPushButton;
 class Services;
 struct ProgramState;
@@ -36,7 +36,7 @@ private:
     Services& m_services;
     InputBox* m_lowRecNo = nullptr;
     InputBox* m_highRecNo = nullptr;
-    QPlainTextEdit* m_textBox = nullptr;
+    HelpPane* m_textBox = nullptr;
     QPushButton* m_extractRecs = nullptr;
     QPushButton* m_help = nullptr;
     QPushButton* m_exit = nullptr;

@@ -10,46 +10,19 @@
 #include "core/textforms.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/helppane.h"
 #include "platform/screenhost.h"
 #include "platform/services.h"
 #include "platform/twips.h"
-#include "platform/typedkey.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
 
-const QString QuickHelpCaption = QStringLiteral("Quick &Help");
-const QString CloseHelpCaption = QStringLiteral("Close &Help");
 
 // The quick help can be read and scrolled but not typed into.
-class HelpTextBox final : public QPlainTextEdit {
-public:
-    HelpTextBox(Services& services, QWidget* parent) : QPlainTextEdit(parent), m_services(services)
-    {
-        setReadOnly(true);
-        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (TypedCharacterCode(*event) != 0) {
-            m_services.beep();
-            event->accept();
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
-
-private:
-    Services& m_services;
-};
-
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, QRect place)
 {
     auto* button = new QPushButton(caption, parent);
@@ -105,12 +78,8 @@ LInvTrack::LInvTrack(ProgramState& state, Services& services, ScreenHost& host, 
     Paint(m_change, QPalette::Window, Colours::Cyan);
     m_change->hide();
 
-    m_textBox = new HelpTextBox(m_services, this);
-    m_textBox->setObjectName(QStringLiteral("ITextBox"));
-    m_textBox->setGeometry(TwipsRect(0, 1050, 9480, 4890));
+    m_textBox = new HelpPane(this, "ITextBox", TwipsRect(0, 1050, 9480, 4890), Qt::ScrollBarAsNeeded, &m_services);
     m_textBox->setFont(UiFont(8.25));
-    Paint(m_textBox, QPalette::Base, Colours::Cyan);
-    m_textBox->hide();
 
     m_exit = AddButton(this, "IExit", QStringLiteral("E&xit to Menu"), TwipsRect(180, 6000, 1455, 325));
     m_printer = AddButton(this, "IPrinter", QStringLiteral("To &Printer"), TwipsRect(1890, 6000, 1230, 325));
@@ -274,12 +243,8 @@ void LInvTrack::helpClicked()
         return;
     }
     m_help->setText(CloseHelpCaption);
-    m_textBox->show();
-    m_textBox->raise();
+    m_textBox->showText(InvQuickHelpText());
     m_textBox->setFocus();
-    QString text = InvQuickHelpText();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_textBox->setPlainText(text);
 }
 
 void LInvTrack::openClicked()

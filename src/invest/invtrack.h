@@ -6,8 +6,8 @@
 #include <QWidget>
 
 class Grid;
+class HelpPane;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class ScreenHost;
 class Services;
@@ -64,7 +64,7 @@ private:
     Grid* m_grid = nullptr;
     QPushButton* m_insert = nullptr;
     QLabel* m_change = nullptr;
-    QPlainTextEdit* m_textBox = nullptr;
+    HelpPane* m_textBox = nullptr;
     QPushButton* m_exit = nullptr;
     QPushButton* m_printer = nullptr;
     QPushButton* m_help = nullptr;

@@ -6,8 +6,10 @@
 
 #include "core/programstate.h"
 #include "core/textforms.h"
+#include "platform/buttons.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
 #include "platform/screenhost.h"
@@ -18,17 +20,13 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 #include <algorithm>
 
 namespace {
 
-const QString QuickHelpCaption = QStringLiteral("Quick &Help");
-const QString CloseHelpCaption = QStringLiteral("Close &Help");
 const QString PickedFromAtRest = QStringLiteral("  Picked from numbers:  ");
 
 QString TwoDigits(int value) { return RightJustify(FormatHash(value), 2); }
@@ -124,19 +122,7 @@ Lottery::Lottery(ProgramState& state, Services& services, ScreenHost& host,
     m_grid->setObjectName(QStringLiteral("PGrid"));
     m_grid->setGeometry(TwipsRect(90, 2835, 7620, 3120));
 
-    m_textBox = new QPlainTextEdit(this);
-    m_textBox->setObjectName(QStringLiteral("PTextBox"));
-    m_textBox->setGeometry(TwipsRect(0, 2790, 9480, 3165));
-    m_textBox->setReadOnly(true);
-    m_textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_textBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    {
-        QPalette pane = m_textBox->palette();
-        pane.setColor(QPalette::Base, Colours::Cyan);
-        pane.setColor(QPalette::Text, Colours::Black);
-        m_textBox->setPalette(pane);
-    }
-    m_textBox->hide();
+    m_textBox = new HelpPane(this, "PTextBox", TwipsRect(0, 2790, 9480, 3165), Qt::ScrollBarAlwaysOn);
 
     BoxedLabel(this, "Label4", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
     m_exit = addButton("PExit", QStringLiteral("E&xit to Menu"), 315, 1500);
@@ -226,13 +212,7 @@ InputBox* Lottery::addBox(QWidget* frame, const char* name, int top, int maxLeng
 
 QPushButton* Lottery::addButton(const char* name, const QString& caption, int left, int width)
 {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(TwipsRect(left, 6000, width, 325));
-    button->setFont(UiFont(9.75));
-    // Enter presses the button that has the focus, where the boxes' Enter chain ends.
-    button->setAutoDefault(true);
-    return button;
+    return ScreenButton(this, name, caption, TwipsRect(left, 6000, width, 325));
 }
 
 void Lottery::showEvent(QShowEvent* event)
@@ -462,13 +442,7 @@ void Lottery::toggleHelp()
         return;
     }
     m_help->setText(CloseHelpCaption);
-    QString text = PickHelpText();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_textBox->setPlainText(text);
-    m_textBox->moveCursor(QTextCursor::Start);
-    m_textBox->verticalScrollBar()->setValue(0);
-    m_textBox->show();
-    m_textBox->raise();
+    m_textBox->showText(PickHelpText());
 }
 
 void Lottery::closeHelp()

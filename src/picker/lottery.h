@@ -10,11 +10,11 @@
 
 class BallCaption;
 class Grid;
+class HelpPane;
 class InputBox;
 class PickBall;
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class ScreenHost;
@@ -89,7 +89,7 @@ private:
     std::array<PickBall*, BallCount> m_balls{};
     BallCaption* m_picture7 = nullptr;
     Grid* m_grid = nullptr;
-    QPlainTextEdit* m_textBox = nullptr;
+    HelpPane* m_textBox = nullptr;
     QPushButton* m_exit = nullptr;
     QPushButton* m_printer = nullptr;
     QPushButton* m_clearAll = nullptr;

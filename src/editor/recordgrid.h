@@ -1,0 +1,8 @@
+#pragma once
+
+class Grid;
+
+// Lays out a grid that lists draws as the Database screen does: `numColumns` columns
+// (record number, date, one per pick) of the usual widths, `rows` rows, centred
+// headings "Record", "Date", " 1", " 2", … and centred dates and numbers.
+void ShapeRecordGrid(Grid& grid, int numColumns, int rows);

@@ -1,0 +1,46 @@
+#include "helppane.h"
+
+#include "services.h"
+#include "twips.h"
+#include "typedkey.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+HelpPane::HelpPane(QWidget* parent, const char* name, const QRect& place, Qt::ScrollBarPolicy scrollBar,
+                   Services* beeps)
+    : QPlainTextEdit(parent), m_beeps(beeps)
+{
+    setObjectName(QString::fromLatin1(name));
+    setGeometry(place);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setVerticalScrollBarPolicy(scrollBar);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette pane = palette();
+    pane.setColor(QPalette::Base, Colours::Cyan);
+    pane.setColor(QPalette::Text, Colours::Black);
+    setPalette(pane);
+    hide();
+}
+
+void HelpPane::showText(const QString& text)
+{
+    setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    moveCursor(QTextCursor::Start);
+    verticalScrollBar()->setValue(0);
+    show();
+    raise();
+}
+
+void HelpPane::keyPressEvent(QKeyEvent* event)
+{
+    if (TypedCharacterCode(*event) != 0 && event->key() != Qt::Key_Escape) {
+        event->accept();
+        if (m_beeps)
+            m_beeps->beep();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
