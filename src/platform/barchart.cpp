@@ -250,7 +250,8 @@ QRectF BarChartLayout::barFront(int bar, int value) const
         return QRectF();
     const qreal left = std::round(slotCentre(bar) - barWidth / 2);
     const qreal right = std::round(slotCentre(bar) + barWidth / 2);
-    const qreal bottom = std::round(plot.bottom());
+    // The axis covers the pixel row that plot.bottom() falls in (see Crisp); bars stand on it.
+    const qreal bottom = std::floor(plot.bottom());
     // A bar of 1 stays visible however high the scale reaches.
     const qreal topEdge = std::min(bottom - 1, std::round(valueY(std::min(value, top))));
     return QRectF(QPointF(left, topEdge), QPointF(std::max(right, left + 1), bottom));

@@ -244,6 +244,50 @@ private slots:
         }
     }
 
+    // A count of 1 beside one of 2000 still shows above the axis line, wherever the plot's
+    // foot falls between two pixel rows, so it is never taken for a number not drawn.
+    void smallestBarShows_data()
+    {
+        QTest::addColumn<BarChartData::Kind>("kind");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<int>("height");
+        QTest::newRow("flat, 60 bars") << BarChartData::Kind::Flat << 60 << 393;
+        QTest::newRow("3-D, 60 bars") << BarChartData::Kind::ThreeD << 60 << 393;
+        QTest::newRow("flat, 3 bars") << BarChartData::Kind::Flat << 3 << 393;
+        QTest::newRow("flat, 3 bars, lower") << BarChartData::Kind::Flat << 3 << 388;
+        QTest::newRow("3-D, 3 bars") << BarChartData::Kind::ThreeD << 3 << 393;
+    }
+    void smallestBarShows()
+    {
+        QFETCH(BarChartData::Kind, kind);
+        QFETCH(int, bars);
+        QFETCH(int, height);
+        QStringList labels;
+        QList<int> values;
+        for (int bar = 0; bar < bars; ++bar) {
+            labels.append(QString::number(bar + 1));
+            values.append(bar == 0 ? 2000 : 1);
+        }
+        BarChart chart;
+        chart.resize(631, height);
+        chart.setKind(kind);
+        chart.setBars(labels, values);
+        chart.redraw();
+        const QImage shot = Grab(chart);
+        const BarChartLayout layout = LayOutBarChart(QRectF(chart.rect()), chart.shown());
+        values[1] = 0;
+        chart.setBars(labels, values);
+        chart.redraw();
+        const QImage without = Grab(chart);
+
+        // The row just above the axis line, which runs through the pixel row of the plot's foot.
+        const int y = int(std::floor(layout.plot.bottom())) - 1;
+        const int x = int(std::floor(layout.slotCentre(1)));
+        QVERIFY2(std::abs(qGray(shot.pixel(x, y)) - qGray(without.pixel(x, y))) > 60,
+                 qPrintable(QStringLiteral("%1 against %2 at %3")
+                                .arg(qGray(shot.pixel(x, y))).arg(qGray(without.pixel(x, y))).arg(y)));
+    }
+
     // The printed chart is drawn by the same painter in the print colour, at any scale.
     void pageDrawing_data()
     {
