@@ -7,7 +7,7 @@
 #include "timing.h"
 
 #include "core/programstate.h"
-#include "editor/dbprintout.h"
+#include "shell/dbprintout.h"
 #include "editor/distribution.h"
 #include "graphs/lgraph.h"
 #include "platform/barchart.h"

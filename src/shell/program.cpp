@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "backdrop.h"
+#include "dbprintout.h"
 #include "lotomenu.h"
 #include "messages.h"
 
@@ -8,7 +9,6 @@
 #include "core/drawfile.h"
 #include "core/personalize.h"
 #include "core/programstate.h"
-#include "editor/dbprintout.h"
 #include "editor/ldbase.h"
 #include "extract/extract.h"
 #include "graphs/lgraph.h"

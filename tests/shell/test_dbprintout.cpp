@@ -4,7 +4,7 @@
 
 #include "core/programstate.h"
 #include "editor/distribution.h"
-#include "editor/dbprintout.h"
+#include "shell/dbprintout.h"
 
 #include <QLocale>
 #include <QRegularExpression>
