@@ -172,15 +172,7 @@ void LCheckWin::ClearCGrid()
 {
     for (int r = 1; r < m_grid->rows(); ++r)
         m_grid->setCellText(r, 0, QString());
-    m_grid->setRow(1);
-    m_grid->setCol(1);
-    m_grid->setSelStartRow(1);
-    m_grid->setSelEndRow(m_grid->rows() - 1);
-    m_grid->setSelStartCol(1);
-    m_grid->setSelEndCol(m_grid->cols() - 1);
-    m_grid->setFillMode(true);
-    m_grid->setText(QString());
-    m_grid->setFillMode(false);
+    m_grid->emptyBlockFrom(1, 1);
     m_grid->setRow(1);
     m_grid->setCol(1);
 }

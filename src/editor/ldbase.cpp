@@ -366,22 +366,11 @@ void LDbase::ClearAllCels()
 {
     for (int r = 1; r < m_state.GridRows && r < m_grid1->rows(); ++r)
         m_grid1->setCellText(r, 0, QString());
-    auto emptyBlock = [](Grid* grid, int firstCol) {
-        grid->setRow(1);
-        grid->setCol(firstCol);
-        grid->setSelStartRow(1);
-        grid->setSelEndRow(grid->rows() - 1);
-        grid->setSelStartCol(firstCol);
-        grid->setSelEndCol(grid->cols() - 1);
-        grid->setFillMode(true);
-        grid->setText(QString());
-        grid->setFillMode(false);
-    };
-    emptyBlock(m_grid1, 1);
+    m_grid1->emptyBlockFrom(1, 1);
     m_grid1->setRow(1);
     m_grid1->setCol(1);
     for (Grid* grid : m_distribution) {
-        emptyBlock(grid, 0);
+        grid->emptyBlockFrom(1, 0);
         grid->setSelStartRow(1);
         grid->setSelEndRow(1);
         grid->setSelStartCol(0);

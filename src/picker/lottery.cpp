@@ -330,15 +330,7 @@ void Lottery::LayoutPickGrid()
 
 void Lottery::ClearPickGrid()
 {
-    m_grid->setRow(1);
-    m_grid->setCol(1);
-    m_grid->setSelStartRow(1);
-    m_grid->setSelEndRow(m_grid->rows() - 1);
-    m_grid->setSelStartCol(1);
-    m_grid->setSelEndCol(m_grid->cols() - 1);
-    m_grid->setFillMode(true);
-    m_grid->setText(QString());
-    m_grid->setFillMode(false);
+    m_grid->emptyBlockFrom(1, 1);
     m_grid->setRow(1);
     m_grid->setCol(1);
     m_pickFromLabel->setText(PickedFromAtRest);

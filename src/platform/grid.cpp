@@ -416,6 +416,20 @@ void Grid::setCol(int col)
 
 QString Grid::text() const { return m_model->cell(m_row, m_col); }
 
+void Grid::emptyBlockFrom(int row, int col)
+{
+    setRow(row);
+    setCol(col);
+    setSelStartRow(row);
+    setSelEndRow(rows() - 1);
+    setSelStartCol(col);
+    setSelEndCol(cols() - 1);
+    const bool wasFilling = m_fillMode;
+    m_fillMode = true;
+    setText(QString());
+    m_fillMode = wasFilling;
+}
+
 void Grid::setText(const QString& text)
 {
     if (!m_fillMode) {

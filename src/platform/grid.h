@@ -78,6 +78,10 @@ public:
     void setFillMode(bool on) { m_fillMode = on; }
     bool fillMode() const { return m_fillMode; }
 
+    // Empties every cell from (row, col) to the last row and column in one step, through
+    // the fill mode; the block stays selected with (row, col) the current cell.
+    void emptyBlockFrom(int row, int col);
+
     // True when the current cell lies in the selected block.
     bool isCurrentCellSelected() const;
 

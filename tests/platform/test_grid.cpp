@@ -207,6 +207,21 @@ private slots:
         QCOMPARE(grid.cellText(2, 0), top <= 2 && bottom >= 2 && left == 0 ? QString() : Tag(2, 0));
     }
 
+    void emptyBlockFromACell()
+    {
+        Grid grid(1, 1);
+        grid.setRows(6);
+        grid.setCols(4);
+        FillTagged(grid);
+        grid.emptyBlockFrom(2, 1);
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c)
+                QCOMPARE(grid.cellText(r, c), r >= 2 && c >= 1 ? QString() : Tag(r, c));
+        QVERIFY(!grid.fillMode());
+        QCOMPARE(grid.row(), 2);
+        QCOMPARE(grid.col(), 1);
+    }
+
     // The fixed row and column are the view's headings; texts and alignment reach them.
     void fixedCellsAreHeadings()
     {
