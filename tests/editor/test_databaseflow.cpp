@@ -30,15 +30,7 @@ class TestDatabaseFlow : public ProgramTest {
     Q_OBJECT
 
 private:
-
-    QWidget* current() const { return m_program->host().current(); }
     LDbase* database() const { return qobject_cast<LDbase*>(current()); }
-    void clickOn(QWidget* screen, const char* name)
-    {
-        auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(name));
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     InputBox* number(QWidget* screen, int i) const
     {
         return screen->findChild<InputBox*>(QStringLiteral("DYourNumIn(%1)").arg(i));
@@ -47,11 +39,6 @@ private:
     {
         m_program->window()->activateWindow();
         return QTest::qWaitForWindowActive(m_program->window());
-    }
-    void openSample()
-    {
-        m_services->paths.enqueue(QDir(ProgramFolder()).absoluteFilePath("Sample.lto"));
-        clickMenu("LoadFile");
     }
     void answerRecordDialog(int option, const QString& typed)
     {

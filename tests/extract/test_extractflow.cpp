@@ -35,17 +35,9 @@ class TestExtractFlow : public ProgramTest {
     Q_OBJECT
 
 private:
-    QWidget* current() const { return m_program->host().current(); }
-    void clickOn(QWidget* screen, const char* name)
-    {
-        auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(name));
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
     void openSampleToMenu()
     {
-        m_services->paths.enqueue(QDir(ProgramFolder()).absoluteFilePath("Sample.lto"));
-        clickMenu("LoadFile");
+        openSample();
         QVERIFY(qobject_cast<LDbase*>(current()));
         clickOn(current(), "DExit");
         QCOMPARE(current(), static_cast<QWidget*>(m_program->menu()));

@@ -14,18 +14,6 @@ class TestGraphsFlow : public ProgramTest {
     Q_OBJECT
 
 private:
-    QWidget* current() const { return m_program->host().current(); }
-    void clickOn(QWidget* screen, const char* name)
-    {
-        auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(name));
-        QVERIFY2(button, name);
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    void openSample()
-    {
-        m_services->paths.enqueue(QDir(ProgramFolder()).absoluteFilePath("Sample.lto"));
-        clickMenu("LoadFile");
-    }
     const BarChartData& shown() const { return current()->findChild<BarChart*>("LotoGraph")->shown(); }
 
 private slots:

@@ -3,6 +3,7 @@
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
+#include "platform/screenhost.h"
 #include "shell/backdrop.h"
 #include "shell/lotomenu.h"
 #include "shell/program.h"
@@ -64,6 +65,19 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
     }
     QString title() const { return m_program->window()->windowTitle(); }
+    QWidget* current() const { return m_program->host().current(); }
+    void clickOn(QWidget* screen, const char* name)
+    {
+        auto* button = screen->findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Opens the sample database from the program folder; it ends on the Database screen.
+    void openSample()
+    {
+        m_services->paths.enqueue(QDir(ProgramFolder()).absoluteFilePath(QStringLiteral("Sample.lto")));
+        clickMenu("LoadFile");
+    }
 };
 
 // The Alt+letter keys of the push buttons on `screen`. A button without one, or a key
