@@ -57,8 +57,6 @@ void FillTenOfForty(ProgramState& state)
     }
 }
 
-double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
 }  // namespace
 
 int main(int argc, char* argv[])

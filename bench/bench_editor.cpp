@@ -59,8 +59,6 @@ void FillDraws(ProgramState& state, int draws)
     }
 }
 
-double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
 }  // namespace
 
 int main(int argc, char* argv[])

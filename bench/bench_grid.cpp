@@ -1,15 +1,11 @@
 // Filling the record grid at its largest: 2,024 rows by 12 columns.
+#include "timing.h"
+
 #include "platform/grid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
-
-namespace {
-
-double Milliseconds(QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {

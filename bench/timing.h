@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -40,3 +42,6 @@ Timings TimeMilliseconds(int runs, Work work)
     const Timings micro = TimeMicroseconds(runs, work);
     return {micro.median / 1000.0, micro.worst / 1000.0};
 }
+
+// The time since `timer` was started, in milliseconds.
+inline double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
