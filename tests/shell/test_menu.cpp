@@ -246,6 +246,52 @@ private slots:
         QCOMPARE(closedByEscape, escapeCancels);
     }
 
+    // A box clicked on one screen leaves nothing pending for the next window: there the
+    // first key typed into a box reached without a click still replaces what it shows.
+    void nextWindowStartsWithNothingEdited_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Personalize") << "PtrFnt" << true << "InNumChoices" << "7";
+        QTest::newRow("Pick-a-Winner") << "PickForm" << false << "InColNum" << "5";
+    }
+    void nextWindowStartsWithNothingEdited()
+    {
+        QFETCH(QString, opener);
+        QFETCH(bool, modal);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        click("DBaseForm");
+        auto* title = current()->findChild<QLineEdit*>("InFileName");
+        QVERIFY(title);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTest::keyClicks(title, "Mine");
+        clickOn(current(), "DExit");
+        QString shown = QStringLiteral("(no box)");
+        const auto typeInto = [&](QWidget* window) {
+            if (auto* target = window->findChild<QLineEdit*>(box)) {
+                target->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(target, typed);
+                shown = target->text();
+            }
+        };
+        if (modal) {
+            QTimer::singleShot(0, this, [&] {
+                if (QWidget* dialog = QApplication::activeModalWidget()) {
+                    typeInto(dialog);
+                    dialog->close();
+                }
+            });
+            click(opener.toLatin1().constData());
+        } else {
+            click(opener.toLatin1().constData());
+            typeInto(current());
+        }
+        QCOMPARE(shown, typed);
+    }
+
     // Every section a screen can ask for is in the document.
     void helpHasEverySection()
     {
