@@ -179,8 +179,12 @@ void Program::openExtract()
         return;
     m_host->hideCurrent();
     // Extracted or cancelled, the Database screen shows (and counts) what is in memory.
-    Extract dialog(m_state, m_services, m_backdrop);
-    dialog.exec();
+    {
+        Extract dialog(m_state, m_services, m_backdrop);
+        dialog.exec();
+    }
+    // Not every desktop hands the keyboard back to the program's window when a dialog closes.
+    m_backdrop->activateWindow();
     m_host->open(ScreenId::Database);
 }
 
@@ -188,8 +192,11 @@ void Program::openPersonalize()
 {
     QWidget* menu = m_host->hideCurrent();
     m_state.EditPending = 0;
-    ChangeFnt dialog(m_state, m_services, m_backdrop);
-    dialog.exec();
+    {
+        ChangeFnt dialog(m_state, m_services, m_backdrop);
+        dialog.exec();
+    }
+    m_backdrop->activateWindow();
     m_host->showAgain(menu);
 }
 

@@ -292,6 +292,46 @@ private slots:
         QCOMPARE(shown, typed);
     }
 
+    // When a modal window closes, the keyboard is back in the program's window, so the
+    // next access key or typed number lands on the screen shown.
+    void keyboardIsBackAfterAModalWindow_data()
+    {
+        QTest::addColumn<QString>("screen");  // the menu button to the opener's screen
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("Personalize") << QString() << "PtrFnt";
+        QTest::newRow("Extract") << QString() << "SelectRec";
+        QTest::newRow("Correct Record") << "DBaseForm" << "DCorrectRec";
+        QTest::newRow("Insert blank line") << "InvTrack" << "InsertAss";
+    }
+    void keyboardIsBackAfterAModalWindow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, opener);
+        openSample();
+        clickOn(current(), "DExit");
+        if (!screen.isEmpty())
+            click(screen.toLatin1().constData());
+        m_program->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_program->window()));
+        bool closed = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->activateWindow();
+            for (int i = 0; i < 100 && QApplication::activeWindow() != dialog; ++i)
+                QTest::qWait(5);
+            closed = QApplication::activeWindow() == dialog;
+            dialog->close();
+        });
+        if (screen.isEmpty())
+            click(opener.toLatin1().constData());
+        else
+            clickOn(current(), opener.toLatin1().constData());
+        QVERIFY(closed);
+        QTRY_COMPARE(QApplication::activeWindow(), m_program->window());
+    }
+
     // Every section a screen can ask for is in the document.
     void helpHasEverySection()
     {
