@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -36,7 +37,8 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("ChangeFnt"));
     setWindowTitle(QStringLiteral("Personalize"));
-    setModal(true);
+    // Modal over the program's window only, so the help F1 opens from here can be read.
+    setWindowModality(Qt::WindowModal);
     setFont(UiFont(8.25));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Colours::Blue);
@@ -110,6 +112,10 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     connect(m_sy, &InputBox::lostFocus, this, &ChangeFnt::currencyBoxLeft);
     connect(m_myName, &InputBox::lostFocus, this, &ChangeFnt::nameBoxLeft);
     connect(m_exit, &QPushButton::clicked, this, &ChangeFnt::SaveSettings);
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { m_services.showHelp(QStringLiteral("personal")); });
 
     m_numChoices->setText(TwoDigits(m_state.DefaultPicks));
     m_hiNum->setText(TwoDigits(m_state.DefaultHighNum));

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace {
 
@@ -41,7 +42,8 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("InRecNum"));
     setWindowTitle(QStringLiteral("Input "));
-    setModal(true);
+    // Modal over the program's window only, so the help F1 opens from here can be read.
+    setWindowModality(Qt::WindowModal);
     setFont(UiFont(8.25));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -87,6 +89,8 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
     m_curVal->setGeometry(TwipsRect(900, 2160, 555, 285));
     m_curVal->setMaxLength(4);
     m_curVal->setKeyFilter([this](int code) { return DigitKeyFilter(code, m_services); });
+    // Escape cancels from the box too, rather than being refused as a typed key.
+    m_curVal->installEventFilter(this);
 
     BoxedLabel(this, "Label2", TwipsRect(0, 2565, 2400, 420), QString(), Colours::Cyan, FromTop);
 
@@ -103,6 +107,10 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
     m_curVal->setNextInChain(m_accept);
     connect(m_accept, &QPushButton::clicked, this, &InRecNum::AcceptClick);
     connect(m_noAccept, &QPushButton::clicked, this, &InRecNum::NoAcceptClick);
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [this] { m_services.showHelp(QStringLiteral("database")); });
 
     setTabOrder(m_options[0], m_curVal);
     setTabOrder(m_curVal, m_accept);
@@ -122,6 +130,11 @@ void InRecNum::CorInsDelClick(int index)
 bool InRecNum::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == m_curVal && key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            reject();
+            return true;
+        }
         for (QRadioButton* option : m_options) {
             if (watched != option)
                 continue;

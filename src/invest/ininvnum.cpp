@@ -8,15 +8,18 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 InInvNum::InInvNum(ProgramState& state, Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state)
 {
     setObjectName(QStringLiteral("InInvNum"));
     setWindowTitle(QStringLiteral("Input "));
-    setModal(true);
+    // Modal over the program's window only, so the help F1 opens from here can be read.
+    setWindowModality(Qt::WindowModal);
     setFont(UiFont(8.25));
     const QRect place = TwipsRect(3405, 2775, 2430, 2070);
     setFixedSize(place.size());
@@ -36,6 +39,8 @@ InInvNum::InInvNum(ProgramState& state, Services& services, QWidget* parent)
     m_curVal->setObjectName(QStringLiteral("CurVal"));
     m_curVal->setGeometry(TwipsRect(630, 945, 1095, 285));
     m_curVal->setKeyFilter([&services](int code) { return DigitKeyFilter(code, services); });
+    // Escape cancels from the box too, rather than being refused as a typed key.
+    m_curVal->installEventFilter(this);
 
     m_noAccept = new QPushButton(QStringLiteral("&Cancel"), this);
     m_noAccept->setObjectName(QStringLiteral("NoAccept"));
@@ -50,6 +55,10 @@ InInvNum::InInvNum(ProgramState& state, Services& services, QWidget* parent)
 
     connect(m_accept, &QPushButton::clicked, this, &InInvNum::acceptClicked);
     connect(m_noAccept, &QPushButton::clicked, this, &InInvNum::reject);
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, [&services] { services.showHelp(QStringLiteral("invest")); });
     m_curVal->setFocus();
 }
 
@@ -57,6 +66,18 @@ void InInvNum::acceptClicked()
 {
     m_state.RowNoInput = m_curVal->text();
     accept();
+}
+
+bool InInvNum::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_curVal && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void InInvNum::reject()

@@ -229,6 +229,8 @@ void LInvTrack::insertClicked()
         InInvNum dialog(m_state, m_services, window());
         dialog.exec();
     }
+    // Not every desktop hands the keyboard back to the screen when a dialog closes.
+    window()->activateWindow();
     const int row = WholeValue(m_state.RowNoInput);
     if (InsertBlankRow(m_state, row))
         CalculateSheet();

@@ -94,8 +94,16 @@ Program::~Program()
 
 void Program::registerScreens()
 {
+    // A screen opens with nothing pending: a box clicked on the screen before must not
+    // keep the first key typed here from replacing a box's text.
+    const auto fresh = [this](ScreenHost::Builder build) -> ScreenHost::Builder {
+        return [this, build = std::move(build)] {
+            m_state.EditPending = 0;
+            return build();
+        };
+    };
     m_host->setBuilder(ScreenId::Menu, [this] { return m_menu; });
-    m_host->setBuilder(ScreenId::Database, [this]() -> QWidget* {
+    m_host->setBuilder(ScreenId::Database, fresh([this]() -> QWidget* {
         auto* screen = new LDbase(m_state, m_services);
         connect(screen, &LDbase::ExitRequested, this, [this] { m_host->open(ScreenId::Menu); });
         connect(screen, &LDbase::ShowGraphRequested, this, [this, screen] {
@@ -104,19 +112,20 @@ void Program::registerScreens()
             m_host->open(ScreenId::Graphs, true);
         });
         return screen;
-    });
-    m_host->setBuilder(ScreenId::PickAWinner, [this]() -> QWidget* {
+    }));
+    m_host->setBuilder(ScreenId::PickAWinner, fresh([this]() -> QWidget* {
         return new Lottery(m_state, m_services, *m_host, [this] { ShowNoRecordsMessage(m_services); });
-    });
+    }));
     m_host->setBuilder(ScreenId::CheckNumbers,
-                       [this]() -> QWidget* { return new LCheckWin(m_state, m_services, *m_host); });
+                       fresh([this]() -> QWidget* { return new LCheckWin(m_state, m_services, *m_host); }));
+    // The graphs have no boxes; the Database screen they may hide keeps what it had.
     m_host->setBuilder(ScreenId::Graphs, [this]() -> QWidget* {
         auto* screen = new LGraph(m_state, m_services);
         connect(screen, &LGraph::ExitRequested, this, &Program::leaveGraphs);
         return screen;
     });
     m_host->setBuilder(ScreenId::InvestmentTracker,
-                       [this]() -> QWidget* { return new LInvTrack(m_state, m_services, *m_host); });
+                       fresh([this]() -> QWidget* { return new LInvTrack(m_state, m_services, *m_host); }));
 }
 
 void Program::show()
@@ -170,16 +179,24 @@ void Program::openExtract()
         return;
     m_host->hideCurrent();
     // Extracted or cancelled, the Database screen shows (and counts) what is in memory.
-    Extract dialog(m_state, m_services, m_backdrop);
-    dialog.exec();
+    {
+        Extract dialog(m_state, m_services, m_backdrop);
+        dialog.exec();
+    }
+    // Not every desktop hands the keyboard back to the program's window when a dialog closes.
+    m_backdrop->activateWindow();
     m_host->open(ScreenId::Database);
 }
 
 void Program::openPersonalize()
 {
     QWidget* menu = m_host->hideCurrent();
-    ChangeFnt dialog(m_state, m_services, m_backdrop);
-    dialog.exec();
+    m_state.EditPending = 0;
+    {
+        ChangeFnt dialog(m_state, m_services, m_backdrop);
+        dialog.exec();
+    }
+    m_backdrop->activateWindow();
     m_host->showAgain(menu);
 }
 

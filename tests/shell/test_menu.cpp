@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -193,13 +194,152 @@ private slots:
         QCOMPARE(m_services->helpTopics, QStringList{topic});
     }
 
+    // The modal windows answer F1 with their own section and hold only the program's
+    // window, so the help they open can be read and closed; the record and row dialogs
+    // take Escape as Cancel from the box that has the focus when they open.
+    void modalWindowsOpenTheirHelp_data()
+    {
+        QTest::addColumn<QString>("screen");  // the menu button to the opener's screen
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<bool>("escapeCancels");
+        QTest::newRow("Personalize") << QString() << "PtrFnt" << "personal" << false;
+        QTest::newRow("Extract") << QString() << "SelectRec" << "extract" << true;
+        QTest::newRow("Correct Record") << "DBaseForm" << "DCorrectRec" << "database" << true;
+        QTest::newRow("Insert blank line") << "InvTrack" << "InsertAss" << "invest" << true;
+    }
+    void modalWindowsOpenTheirHelp()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, opener);
+        QFETCH(QString, topic);
+        QFETCH(bool, escapeCancels);
+        openSample();
+        clickOn(current(), "DExit");
+        if (!screen.isEmpty())
+            click(screen.toLatin1().constData());
+        Qt::WindowModality modality = Qt::NonModal;
+        bool closedByEscape = false;
+        QTimer::singleShot(0, this, [&] {
+            QPointer<QWidget> dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            modality = dialog->windowModality();
+            dialog->activateWindow();
+            if (QTest::qWaitForWindowActive(dialog)) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : dialog.data(), Qt::Key_F1);
+                if (escapeCancels) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                    closedByEscape = !dialog || !dialog->isVisible();
+                }
+            }
+            if (dialog && dialog->isVisible())
+                dialog->close();
+        });
+        if (screen.isEmpty())
+            click(opener.toLatin1().constData());
+        else
+            clickOn(current(), opener.toLatin1().constData());
+        QCOMPARE(m_services->helpTopics, QStringList{topic});
+        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(closedByEscape, escapeCancels);
+    }
+
+    // A box clicked on one screen leaves nothing pending for the next window: there the
+    // first key typed into a box reached without a click still replaces what it shows.
+    void nextWindowStartsWithNothingEdited_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Personalize") << "PtrFnt" << true << "InNumChoices" << "7";
+        QTest::newRow("Pick-a-Winner") << "PickForm" << false << "InColNum" << "5";
+    }
+    void nextWindowStartsWithNothingEdited()
+    {
+        QFETCH(QString, opener);
+        QFETCH(bool, modal);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        click("DBaseForm");
+        auto* title = current()->findChild<QLineEdit*>("InFileName");
+        QVERIFY(title);
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTest::keyClicks(title, "Mine");
+        clickOn(current(), "DExit");
+        QString shown = QStringLiteral("(no box)");
+        const auto typeInto = [&](QWidget* window) {
+            if (auto* target = window->findChild<QLineEdit*>(box)) {
+                target->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(target, typed);
+                shown = target->text();
+            }
+        };
+        if (modal) {
+            QTimer::singleShot(0, this, [&] {
+                if (QWidget* dialog = QApplication::activeModalWidget()) {
+                    typeInto(dialog);
+                    dialog->close();
+                }
+            });
+            click(opener.toLatin1().constData());
+        } else {
+            click(opener.toLatin1().constData());
+            typeInto(current());
+        }
+        QCOMPARE(shown, typed);
+    }
+
+    // When a modal window closes, the keyboard is back in the program's window, so the
+    // next access key or typed number lands on the screen shown.
+    void keyboardIsBackAfterAModalWindow_data()
+    {
+        QTest::addColumn<QString>("screen");  // the menu button to the opener's screen
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("Personalize") << QString() << "PtrFnt";
+        QTest::newRow("Extract") << QString() << "SelectRec";
+        QTest::newRow("Correct Record") << "DBaseForm" << "DCorrectRec";
+        QTest::newRow("Insert blank line") << "InvTrack" << "InsertAss";
+    }
+    void keyboardIsBackAfterAModalWindow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, opener);
+        openSample();
+        clickOn(current(), "DExit");
+        if (!screen.isEmpty())
+            click(screen.toLatin1().constData());
+        m_program->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_program->window()));
+        bool closed = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->activateWindow();
+            for (int i = 0; i < 100 && QApplication::activeWindow() != dialog; ++i)
+                QTest::qWait(5);
+            closed = QApplication::activeWindow() == dialog;
+            dialog->close();
+        });
+        if (screen.isEmpty())
+            click(opener.toLatin1().constData());
+        else
+            clickOn(current(), opener.toLatin1().constData());
+        QVERIFY(closed);
+        QTRY_COMPARE(QApplication::activeWindow(), m_program->window());
+    }
+
     // Every section a screen can ask for is in the document.
     void helpHasEverySection()
     {
         QFile document(":/help/howtouse.html");
         QVERIFY(document.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(document.readAll());
-        for (const char* topic : {"menu", "database", "pick", "check", "graphs", "invest"})
+        for (const char* topic :
+             {"menu", "personal", "database", "pick", "check", "graphs", "extract", "invest"})
             QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(topic))), topic);
     }
 
