@@ -4,6 +4,7 @@
 #include "core/settingsfile.h"
 #include "core/textforms.h"
 #include "platform/fonts.h"
+#include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
 #include "platform/services.h"
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace {
 
@@ -113,9 +113,7 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     connect(m_myName, &InputBox::lostFocus, this, &ChangeFnt::nameBoxLeft);
     connect(m_exit, &QPushButton::clicked, this, &ChangeFnt::SaveSettings);
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { m_services.showHelp(QStringLiteral("personal")); });
+    OpenHelpOnF1(this, m_services, QStringLiteral("personal"));
 
     m_numChoices->setText(TwoDigits(m_state.DefaultPicks));
     m_hiNum->setText(TwoDigits(m_state.DefaultHighNum));

@@ -5,6 +5,7 @@
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/fonts.h"
+#include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
 #include "platform/services.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace {
 
@@ -108,9 +108,7 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
     connect(m_accept, &QPushButton::clicked, this, &InRecNum::AcceptClick);
     connect(m_noAccept, &QPushButton::clicked, this, &InRecNum::NoAcceptClick);
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { m_services.showHelp(QStringLiteral("database")); });
+    OpenHelpOnF1(this, m_services, QStringLiteral("database"));
 
     setTabOrder(m_options[0], m_curVal);
     setTabOrder(m_curVal, m_accept);

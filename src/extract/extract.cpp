@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
-#include <QShortcut>
 
 Extract::Extract(ProgramState& state, Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -71,9 +70,7 @@ Extract::Extract(ProgramState& state, Services& services, QWidget* parent)
     connect(m_exit, &QPushButton::clicked, this, &Extract::reject);
 
     // F1 opens the how-to-use help here too: the window is a window of its own.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { m_services.showHelp(QStringLiteral("extract")); });
+    OpenHelpOnF1(this, m_services, QStringLiteral("extract"));
 
     // Window load; nothing has been edited yet.
     m_state.EditPending = 0;

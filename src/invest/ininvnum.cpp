@@ -3,6 +3,7 @@
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/fonts.h"
+#include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
 #include "platform/services.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 InInvNum::InInvNum(ProgramState& state, Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state)
@@ -56,9 +56,7 @@ InInvNum::InInvNum(ProgramState& state, Services& services, QWidget* parent)
     connect(m_accept, &QPushButton::clicked, this, &InInvNum::acceptClicked);
     connect(m_noAccept, &QPushButton::clicked, this, &InInvNum::reject);
 
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [&services] { services.showHelp(QStringLiteral("invest")); });
+    OpenHelpOnF1(this, services, QStringLiteral("invest"));
     m_curVal->setFocus();
 }
 

@@ -6,6 +6,14 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QShortcut>
+
+void OpenHelpOnF1(QWidget* window, Services& services, const QString& topic)
+{
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    f1->setContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QShortcut::activated, window, [&services, topic] { services.showHelp(topic); });
+}
 
 HelpPane::HelpPane(QWidget* parent, const char* name, const QRect& place, Qt::ScrollBarPolicy scrollBar,
                    Services* beeps)

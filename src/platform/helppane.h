@@ -4,6 +4,10 @@
 
 class Services;
 
+// F1 in `window` (one of the program's own windows, such as a dialog) opens the
+// how-to-use help at `topic`.
+void OpenHelpOnF1(QWidget* window, Services& services, const QString& topic);
+
 // The captions of a Quick Help button, which opens and closes the pane.
 inline const QString QuickHelpCaption = QStringLiteral("Quick &Help");
 inline const QString CloseHelpCaption = QStringLiteral("Close &Help");
