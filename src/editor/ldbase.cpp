@@ -50,6 +50,9 @@ LDbase::LDbase(ProgramState& state, Services& services, QWidget* parent)
     buildControls();
 
     // Window load.
+    // A longer title read from a file is shown whole, so visiting the box cuts nothing off.
+    if (m_state.DbTitle.size() > m_fileName->maxLength())
+        m_fileName->setMaxLength(int(m_state.DbTitle.size()));
     m_fileName->setText(m_state.DbTitle);
     m_numCol->setText(TwoDigits(m_state.DefaultPicks));
     m_highNum->setText(QString::number(m_state.DefaultHighNum));
@@ -478,7 +481,13 @@ void LDbase::ada1Left()
     m_showNxtAdv->setText(AdvanceTypedText(m_ada1->text(), m_state.Ada1Days));
 }
 
-void LDbase::fileNameLeft() { m_state.DbTitle = m_fileName->text(); }
+void LDbase::fileNameLeft()
+{
+    // The title is saved with the draws, so a new one is as unsaved as a new draw.
+    if (m_fileName->text() != m_state.DbTitle)
+        m_state.DbChanged = 1;
+    m_state.DbTitle = m_fileName->text();
+}
 
 void LDbase::inDateLeft()
 {

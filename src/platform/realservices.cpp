@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -83,6 +84,9 @@ std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QStri
     dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile
                                                     : QFileDialog::AnyFile);
     dialog.setNameFilter(filter.description);
+    const QString lastFolder = m_lastFolders.value(filter.pattern);
+    if (!lastFolder.isEmpty())
+        dialog.setDirectory(lastFolder);
     if (!initialName.isEmpty())
         dialog.selectFile(initialName);
     dialog.resize(760, 480);
@@ -93,6 +97,7 @@ std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QStri
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
+    m_lastFolders.insert(filter.pattern, QFileInfo(chosen.first()).absolutePath());
     return chosen.first();
 }
 

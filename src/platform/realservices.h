@@ -3,6 +3,7 @@
 #include "helpviewer.h"
 #include "services.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -33,6 +34,9 @@ private:
     void giveFocusBack();
 
     QPointer<QWidget> m_window;
+    // Per file pattern, the folder of the file last chosen: the names the screens propose
+    // are bare, and belong there rather than in the program's own folder.
+    QHash<QString, QString> m_lastFolders;
     HelpViewer m_help;
     std::mt19937_64 m_random;
     bool m_busy = false;

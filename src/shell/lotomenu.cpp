@@ -89,11 +89,15 @@ QPushButton* LotoMenu::button(const QString& name) const
 
 void LotoMenu::sizeToText(QLabel* label)
 {
+    label->move(Px(4650), label->y());
     label->adjustSize();
-    // Keep it inside the window however long the text.
-    const int room = label->parentWidget()->width() - label->x() - 2;
-    if (label->width() > room)
-        label->resize(room, label->height());
+    // A long title or name moves left rather than losing its end at the window's edge;
+    // only a text wider than the whole window is cut.
+    const int right = label->parentWidget()->width() - 2;
+    if (label->x() + label->width() > right)
+        label->move(qMax(2, right - label->width()), label->y());
+    if (label->x() + label->width() > right)
+        label->resize(right - label->x(), label->height());
 }
 
 void LotoMenu::refreshLabels()

@@ -403,6 +403,37 @@ private slots:
         QCOMPARE(m_state->DbTitle, QString("Lotto"));
     }
 
+    void titleBoxKeepsAndMarksTheTitle_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("changed");
+        const QString sixty = QStringLiteral("Lotto, 6/49, Wed & Sat \u2014 \u20ac2 Z\u00fcrich Fr. 1234567890 ABCDEFGHIJ");
+        QTest::newRow("new title") << "Lotto" << "Lotto Max" << "Lotto Max" << 1;
+        QTest::newRow("same title typed again") << "Lotto" << "Lotto" << "Lotto" << 0;
+        QTest::newRow("only visited") << "Lotto" << QString() << "Lotto" << 0;
+        QTest::newRow("60 characters from a file, only visited") << sixty << QString() << sixty << 0;
+    }
+    void titleBoxKeepsAndMarksTheTitle()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(int, changed);
+        FillDraws(*m_state, 3, 6, 49);
+        m_state->DbTitle = before;
+        m_state->DbChanged = 0;
+        QVERIFY(open());
+        InputBox* title = box("InFileName");
+        title->setFocus(Qt::TabFocusReason);
+        if (!typed.isEmpty())
+            type(typed);
+        leave();
+        QCOMPARE(m_state->DbTitle, after);
+        QCOMPARE(m_state->DbChanged, changed);
+    }
+
     void theDateBox_data()
     {
         QTest::addColumn<QString>("typed");

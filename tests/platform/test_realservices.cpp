@@ -1,13 +1,19 @@
 #include "platform/realservices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +45,62 @@ class TestRealServices : public QObject {
     Q_OBJECT
 
 private slots:
+    // The file dialog keeps its history among the user's settings; keep ours apart.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void fileDialogReturnsToTheLastFolder_data()
+    {
+        QTest::addColumn<QString>("firstPattern");
+        QTest::addColumn<int>("firstMode");
+        QTest::addColumn<QString>("nextPattern");
+        QTest::addColumn<int>("nextMode");
+        const int open = int(FileDialogMode::Open);
+        const int save = int(FileDialogMode::Save);
+        QTest::newRow("save after open") << "*.inv" << open << "*.inv" << save;
+        QTest::newRow("open after save") << "*.lto" << save << "*.lto" << open;
+    }
+    void fileDialogReturnsToTheLastFolder()
+    {
+        QFETCH(QString, firstPattern);
+        QFETCH(int, firstMode);
+        QFETCH(QString, nextPattern);
+        QFETCH(int, nextMode);
+        const int open = int(FileDialogMode::Open);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString chosen = QDir(folder.path()).filePath(QStringLiteral("Week") + firstPattern.mid(1));
+        // An open needs the file; a save over one would ask first.
+        if (firstMode == open) {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+
+        RealServices services;
+        const FileFilter first{QStringLiteral("Files (") + firstPattern + QLatin1Char(')'), firstPattern};
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            // Typed in full, as a user does, rather than browsed to.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(chosen);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QCOMPARE(services.chooseFile(FileDialogMode(firstMode), QString(), first), std::optional<QString>(chosen));
+
+        // The screens propose the bare name of the file last chosen.
+        const FileFilter next{QStringLiteral("Files (") + nextPattern + QLatin1Char(')'), nextPattern};
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        QVERIFY(!services.chooseFile(FileDialogMode(nextMode), QFileInfo(chosen).fileName(), next));
+        QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(chosen).absolutePath());
+    }
+
     void pauseWaitsATenthAndRepaints()
     {
         PaintCounter widget;

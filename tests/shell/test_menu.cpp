@@ -519,6 +519,33 @@ private slots:
         QCOMPARE(settings.readAll(), QByteArray("6,49,1,\"$\",\"Kim\"\r\n"));
     }
 
+    void longTitleAndNameShowWhole_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short title") << "InfoLabel" << "Lotto";
+        QTest::newRow("60-character title")
+            << "InfoLabel" << QStringLiteral("Lotto, 6/49, Wed & Sat \u2014 \u20ac2 Z\u00fcrich Fr. 1234567890 ABCDEFGHIJ");
+        QTest::newRow("short name") << "MyName" << "Kim";
+        QTest::newRow("long name") << "MyName" << QStringLiteral("Jean-Fran\u00e7oise O'Brien-Smythe, Esq., of 1234 Very Long Street Name, Apartment 99, Springfield");
+    }
+    void longTitleAndNameShowWhole()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        (label == "InfoLabel" ? m_state->DbTitle : m_state->OwnerName) = text;
+        LotoMenu* menu = m_program->menu();
+        menu->refreshLabels();
+        auto* shown = menu->findChild<QLabel*>(label);
+        QVERIFY(shown->isVisible());
+        QVERIFY2(shown->width() >= shown->sizeHint().width(), qPrintable(shown->text()));
+        QVERIFY(shown->x() >= 0);
+        QVERIFY(shown->geometry().right() < menu->width());
+        // Where the text fits, the label keeps its own place.
+        if (shown->sizeHint().width() < menu->width() - 4650 / 15)
+            QCOMPARE(shown->x(), 4650 / 15);
+    }
+
     void helpWindowDoesNotBlock()
     {
         HelpViewer help;
