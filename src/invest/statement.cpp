@@ -11,6 +11,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// An amount right-aligned in the field of `width` from `column`. One too long for the
+// field starts further left, ending where the field ends, rather than losing its last
+// digits.
+void PrintInField(TextPrinter& printer, int column, int width, const QString& amount)
+{
+    const int overflow = std::max(0, int(amount.size()) - width);
+    printer.tab(std::max(1, column - overflow));
+    printer.print(RightJustify(amount, width + overflow));
+}
+
+}  // namespace
+
 QString StatementCaption(const ProgramState& state, Services& services)
 {
     const QString day = ShortDateText(services.today());
@@ -41,8 +55,7 @@ void WriteStatement(const ProgramState& state, Services& services, TextPrinter& 
     for (int i = 1; i <= rows && sheet.columns() >= 2; ++i) {
         printer.tab(8);
         printer.print(CellText(sheet(0, i)).left(SheetLimits::DescriptionLength));
-        printer.tab(56);
-        printer.print(RightJustify(AmountText(sheet(1, i)), 12));
+        PrintInField(printer, 56, 12, AmountText(sheet(1, i)));
         printer.endLine();
     }
     printer.printLine();
@@ -50,8 +63,7 @@ void WriteStatement(const ProgramState& state, Services& services, TextPrinter& 
     printer.printLine();
     printer.tab(8);
     printer.print(QStringLiteral("Total"));
-    printer.tab(55);
-    printer.print(RightJustify(state.CurrencySymbol + TotalText(state.InvTotal, false), 13));
+    PrintInField(printer, 55, 13, state.CurrencySymbol + TotalText(state.InvTotal, false));
     printer.endLine();
     FinishPrintJob(printer, services);
 }

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString Heading = QStringLiteral("DESCRIPTION") + QString(43, u' ') + QStringLiteral("AMOUNT");
@@ -22,8 +24,9 @@ QString At(int column, const QString& text)
 QString Row(const QString& description, const QString& amount)
 {
     QString line = At(8, description);
-    line += QString(55 - line.size(), u' ');
-    return line + QString(12 - amount.size(), u' ') + amount;
+    const int overflow = std::max(0, int(amount.size()) - 12);
+    line += QString(55 - overflow - line.size(), u' ');
+    return line + QString(12 + overflow - amount.size(), u' ') + amount;
 }
 
 QStringList Printed(ProgramState& state, ScriptedServices& services)
@@ -102,9 +105,10 @@ private slots:
         QTest::newRow("a total of 0 prints the symbol and .00")
             << QStringList{"A|2", "B|-2"} << "$" << QStringList{Row("A", "2.00"), Row("B", "-2.00")}
             << "         $.00";
-        QTest::newRow("amounts over 12 characters keep their first 12")
+        // Too long for its field, an amount reaches further left instead of losing digits.
+        QTest::newRow("amounts over 12 characters print whole")
             << QStringList{"Jackpot|12345678.9", "Loss|-1234567.5"} << "$"
-            << QStringList{Row("Jackpot", "12,345,678.9"), Row("Loss", "-1,234,567.5")} << "$11,111,111.4";
+            << QStringList{Row("Jackpot", "12,345,678.90"), Row("Loss", "-1,234,567.50")} << "$11,111,111.40";
         QTest::newRow("a two-character symbol")
             << QStringList{"A|7"} << "Fr" << QStringList{Row("A", "7.00")} << "       Fr7.00";
     }
@@ -119,7 +123,12 @@ private slots:
         ScriptedServices services;
         const QStringList lines = Printed(state, services);
         QCOMPARE(lines.mid(10, rowLines.size()), rowLines);
-        QCOMPARE(lines.last(), At(8, "Total") + QString(42, u' ') + totalField);
+        const int overflow = std::max(0, int(totalField.size()) - 13);
+        QCOMPARE(lines.last(), At(8, "Total") + QString(42 - overflow, u' ') + totalField);
+        // Every amount and the total end at column 67.
+        for (const QString& line : lines.mid(10, rowLines.size()))
+            QCOMPARE(line.size(), 67);
+        QCOMPARE(lines.last().size(), 67);
     }
 
     void anEmptySheetPrintsTheHeadingsAndTotal()
