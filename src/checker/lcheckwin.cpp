@@ -13,6 +13,7 @@
 #include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
+#include "platform/printjob.h"
 #include "platform/screenhost.h"
 #include "platform/services.h"
 #include "platform/textprinter.h"
@@ -245,9 +246,7 @@ void LCheckWin::CPrinterClick()
                               MsgStyle::OkOnly);
         return;
     }
-    if (m_services.messageBox(QStringLiteral("Continue with Printout."), QStringLiteral("Printer"),
-                              MsgStyle::YesNo)
-        != MsgAnswer::Yes)
+    if (!ConfirmPrintout(m_services))
         return;
     std::unique_ptr<TextPrinter> printer = m_services.openPrinter(QStringLiteral("Check Numbers"));
     PrintMatches(m_state, m_matchCount, m_matchNum->text(), entryTexts(), *printer, m_services);

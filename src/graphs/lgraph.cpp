@@ -135,11 +135,11 @@ void LGraph::TwoDButClick()
 
 void LGraph::Printer3Click()
 {
-    const QString title = QStringLiteral("Printer");
-    if (m_services.messageBox(QStringLiteral("Continue with Printout."), title, MsgStyle::YesNo) != MsgAnswer::Yes)
+    if (!ConfirmPrintout(m_services))
         return;
-    m_colourPrint =
-        m_services.messageBox(QStringLiteral("Print in Color."), title, MsgStyle::YesNo) == MsgAnswer::Yes ? 1 : 0;
+    const int colour =
+        m_services.messageBox(QStringLiteral("Print in Color."), QStringLiteral("Printer"), MsgStyle::YesNo);
+    m_colourPrint = colour == MsgAnswer::Yes ? 1 : 0;
     redrawCurrentKind();
 
     // The chart itself goes on the page, drawn at the printer's resolution, as wide as the

@@ -70,8 +70,7 @@ void WriteStatement(const ProgramState& state, Services& services, TextPrinter& 
 
 void PrintStatement(const ProgramState& state, Services& services)
 {
-    if (services.messageBox(QStringLiteral("Continue with Printout."), QStringLiteral("Printer"), MsgStyle::YesNo)
-        != MsgAnswer::Yes)
+    if (!ConfirmPrintout(services))
         return;
     const auto printer = services.openPrinter(QStringLiteral("Investment Statement"));
     WriteStatement(state, services, *printer);

@@ -12,6 +12,7 @@
 #include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
+#include "platform/printjob.h"
 #include "platform/screenhost.h"
 #include "platform/services.h"
 #include "platform/textprinter.h"
@@ -454,9 +455,7 @@ void Lottery::toPrinter()
                               MsgStyle::OkOnly);
         return;
     }
-    if (m_services.messageBox(QStringLiteral("Continue with Printout."), QStringLiteral("Printer"),
-                              MsgStyle::YesNo)
-        != MsgAnswer::Yes)
+    if (!ConfirmPrintout(m_services))
         return;
     std::unique_ptr<TextPrinter> printer = m_services.openPrinter(QStringLiteral("Pick-a-Winner"));
     PrintPickSets(m_state, m_pickFrom, *printer, m_services);

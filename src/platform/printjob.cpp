@@ -3,6 +3,12 @@
 #include "platform/services.h"
 #include "platform/textprinter.h"
 
+bool ConfirmPrintout(Services& services)
+{
+    return services.messageBox(QStringLiteral("Continue with Printout."), QStringLiteral("Printer"), MsgStyle::YesNo)
+           == MsgAnswer::Yes;
+}
+
 void FinishPrintJob(TextPrinter& printer, Services& services)
 {
     printer.newPage();

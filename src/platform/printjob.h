@@ -3,6 +3,10 @@
 class Services;
 class TextPrinter;
 
+// The first step of every printout: "Continue with Printout." (title "Printer", Yes and
+// No); true on Yes.
+bool ConfirmPrintout(Services& services);
+
 // The last step of every text printout: NewPage, then EndDoc, then the outcome is
 // reported as ReportPrintOutcome does.
 void FinishPrintJob(TextPrinter& printer, Services& services);

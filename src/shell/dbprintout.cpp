@@ -29,8 +29,7 @@ void PrintDatabase(ProgramState& state, Services& services)
 {
     if (state.RecordCount < 1)
         return;
-    if (services.messageBox(QStringLiteral("Continue with Printout."), QStringLiteral("Printer"), MsgStyle::YesNo)
-        != MsgAnswer::Yes)
+    if (!ConfirmPrintout(services))
         return;
     std::unique_ptr<TextPrinter> printer = services.openPrinter(QStringLiteral("Database"));
     PrintDatabaseOn(state, *printer, services);
