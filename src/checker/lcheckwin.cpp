@@ -23,21 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QGroupBox* AddFrame(QWidget* parent, const char* name, const QRect& place, const QString& title)
-{
-    auto* frame = new QGroupBox(title, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setGeometry(place);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::WindowText, Colours::White);
-    frame->setPalette(palette);
-    return frame;
-}
-
-}  // namespace
-
 LCheckWin::LCheckWin(ProgramState& state, Services& services, ScreenHost& host, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services), m_host(host)
 {
@@ -51,8 +36,8 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, ScreenHost& host, 
     setPalette(palette);
     m_picks = PicksPerDraw(m_state);
 
-    QGroupBox* setup = AddFrame(this, "Frame1", TwipsRect(0, 0, 4605, 750),
-                                QStringLiteral(" Search Database Setup "));
+    QGroupBox* setup = WhiteTitledFrame(this, "Frame1", TwipsRect(0, 0, 4605, 750),
+                                        QStringLiteral(" Search Database Setup "));
     BoxedLabel(setup, "Label3", TwipsRect(210, 300, 3945, 285),
                QStringLiteral(" Search each record for minimum matches of"));
     m_matchNum = new InputBox(m_state.EditPending, setup);
@@ -64,7 +49,7 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, ScreenHost& host, 
     m_matchNum->setFirstKey(InputBox::FirstKey::EmptiesAlways);
     m_matchNum->setKeyFilter([this](int code) { return DigitKeyFilter(code, m_services); });
 
-    QGroupBox* titleFrame = AddFrame(this, "Frame2", TwipsRect(5275, 0, 4200, 750), QStringLiteral(" Title"));
+    QGroupBox* titleFrame = WhiteTitledFrame(this, "Frame2", TwipsRect(5275, 0, 4200, 750), QStringLiteral(" Title"));
     m_titleCheck = BoxedLabel(titleFrame, "TitleCheck", TwipsRect(510, 300, 3345, 285), QString(),
                               Colours::Cyan, Qt::AlignCenter);
 

@@ -55,12 +55,7 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
     if (parent)
         move(parent->window()->mapToGlobal(place.topLeft()));
 
-    auto* frame = new QGroupBox(QStringLiteral(" Select Option"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(TwipsRect(90, 90, 2220, 1320));
-    QPalette framePalette = frame->palette();
-    framePalette.setColor(QPalette::WindowText, Colours::White);
-    frame->setPalette(framePalette);
+    QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(90, 90, 2220, 1320), QStringLiteral(" Select Option"));
 
     const QString captions[3] = {QStringLiteral(" Correct"), QStringLiteral(" Insert"),
                                  QStringLiteral(" Delete")};

@@ -92,12 +92,7 @@ void LDbase::buildControls()
     palette.setColor(QPalette::Window, Colours::Blue);
     setPalette(palette);
 
-    auto* frame = new QGroupBox(QStringLiteral(" Database setup "), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(TwipsRect(0, 0, 9480, 1095));
-    QPalette framePalette = frame->palette();
-    framePalette.setColor(QPalette::WindowText, Colours::White);
-    frame->setPalette(framePalette);
+    QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(0, 0, 9480, 1095), QStringLiteral(" Database setup "));
 
     auto box = [this](QWidget* parent, const char* name, QRect place, int maxLength) {
         auto* input = new InputBox(m_state.EditPending, parent);

@@ -37,12 +37,7 @@ Extract::Extract(ProgramState& state, Services& services, QWidget* parent)
     if (parent)
         move(parent->window()->mapToGlobal(place.topLeft()));
 
-    auto* frame = new QGroupBox(QStringLiteral("Extract records from between two dates."), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(TwipsRect(810, 60, 3765, 1305));
-    QPalette framePalette = frame->palette();
-    framePalette.setColor(QPalette::WindowText, Colours::White);
-    frame->setPalette(framePalette);
+    QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(810, 60, 3765, 1305), QStringLiteral("Extract records from between two dates."));
     BoxedLabel(frame, "Label1", TwipsRect(150, 390, 2655, 285), QStringLiteral(" Starting record number (Low)"));
     m_lowRecNo = addBox(frame, "LowRecNo", 390);
     BoxedLabel(frame, "Label2", TwipsRect(150, 750, 2655, 285), QStringLiteral(" Ending record number (High)"));

@@ -21,3 +21,14 @@ QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const 
     label->setPalette(palette);
     return label;
 }
+
+QGroupBox* WhiteTitledFrame(QWidget* parent, const char* name, const QRect& place, const QString& title)
+{
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(place);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, Colours::White);
+    frame->setPalette(palette);
+    return frame;
+}

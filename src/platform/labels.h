@@ -3,6 +3,7 @@
 #include "twips.h"
 
 #include <QColor>
+#include <QGroupBox>
 #include <QLabel>
 
 // A label as every screen draws them: a single black border, black text on `back` (an
@@ -10,6 +11,9 @@
 QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
                    const QColor& back = Colours::Cyan,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A frame whose title stands in white on the blue of the screens around it.
+QGroupBox* WhiteTitledFrame(QWidget* parent, const char* name, const QRect& place, const QString& title);
 
 // Labels of more than one line read from their top.
 inline constexpr Qt::Alignment FromTop = Qt::AlignLeft | Qt::AlignTop;
