@@ -125,6 +125,20 @@ void AppendWindows1252(QByteArray& out, QStringView text)
     AppendEncoded(out, text, false);
 }
 
+bool InWindows1252(char16_t c)
+{
+    return c == u'?' || EncodeChar(c) != '?';
+}
+
+int FileTextKeyFilter(int code)
+{
+    if (code == '"')
+        return 0;
+    if (code > 0xFFFF || !InWindows1252(char16_t(code)))
+        return 0;
+    return code;
+}
+
 NumberForm ParseNumberForm(QStringView chars)
 {
     const char16_t* s = chars.utf16();

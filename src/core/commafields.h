@@ -28,6 +28,14 @@ QString DecodeWindows1252(QByteArrayView bytes);
 // Appends `text` in Windows-1252; a character the set cannot hold becomes "?".
 void AppendWindows1252(QByteArray& out, QStringView text);
 
+// Whether Windows-1252 holds the character, so that a file keeps it as typed.
+bool InWindows1252(char16_t c);
+
+// The key filter of the boxes whose text goes into a file: a double quote (the files'
+// text delimiter) and any character the files cannot hold are swallowed without a
+// sound; every other code passes.
+int FileTextKeyFilter(int code);
+
 // Reads fields one after another over decoded text, not caring where lines break:
 // a comma and a line end (CR LF, LF or CR) both end a field, and blanks before a
 // field are skipped. Further rules, chosen so that a damaged file can only fail:

@@ -1,5 +1,6 @@
 #include "personalize.h"
 
+#include "core/commafields.h"
 #include "core/programstate.h"
 #include "core/settingsfile.h"
 #include "core/textforms.h"
@@ -86,9 +87,9 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     m_sy = addBox("InSy", TwipsRect(3600, 2100, 330, 285), 2);
     m_sy->setClick(InputBox::Click::Empties);
     m_sy->setFirstKey(InputBox::FirstKey::EmptiesIfAllowed);
-    m_sy->setKeyFilter(&InputBox::RefuseDoubleQuote);
+    m_sy->setKeyFilter(&FileTextKeyFilter);
     m_myName = addBox("InMyName", TwipsRect(210, 2850, 3585, 285), 97);
-    m_myName->setKeyFilter(&InputBox::RefuseDoubleQuote);
+    m_myName->setKeyFilter(&FileTextKeyFilter);
 
     m_exit = new QPushButton(QStringLiteral("E&xit to Menu"), this);
     m_exit->setObjectName(QStringLiteral("ExitFonts"));

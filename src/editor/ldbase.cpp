@@ -7,6 +7,7 @@
 #include "quickhelp.h"
 #include "recordgrid.h"
 
+#include "core/commafields.h"
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "core/textforms.h"
@@ -128,7 +129,7 @@ void LDbase::buildControls()
     }
     m_fileName->setClick(InputBox::Click::MarksPending);
     m_fileName->setFirstKey(InputBox::FirstKey::EmptiesIfAllowed);
-    m_fileName->setKeyFilter(&InputBox::RefuseDoubleQuote);
+    m_fileName->setKeyFilter(&FileTextKeyFilter);
 
     // The entry row, lined up with the record grid's columns.
     m_inNew = new QLabel(QStringLiteral("New"), this);

@@ -3,6 +3,7 @@
 #include "amounts.h"
 #include "sheet.h"
 
+#include "core/commafields.h"
 #include "core/programstate.h"
 #include "platform/services.h"
 
@@ -33,7 +34,7 @@ SheetEdit SheetKeyPress(ProgramState& state, Services& services, SheetCursor& cu
     }
     if (row < 1 || row >= state.InvSheet.rows())
         return {};
-    if (code == '"')
+    if (FileTextKeyFilter(code) == 0)
         return {};
     if (code == 13)
         return {SheetEdit::MoveDown, QString()};

@@ -43,10 +43,6 @@ public:
     QWidget* nextInChain() const { return m_next; }
     // (maxLength and alignment are QLineEdit's own setMaxLength and setAlignment.)
 
-    // A filter for boxes whose text goes into a file that quotes texts: the double
-    // quote is swallowed without a sound.
-    static int RefuseDoubleQuote(int code) { return code == '"' ? 0 : code; }
-
 signals:
     // The focus went to another control of the window (not to another window). Not
     // raised again while a handler of it is still running, e.g. showing a message box.

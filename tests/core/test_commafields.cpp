@@ -283,6 +283,36 @@ private slots:
         AppendWindows1252(out, QStringLiteral("\u0080\u20AC\u00C4"));
         QCOMPARE(out, QByteArray("?\x80\xC4"));
     }
+
+    // What the text boxes let through is exactly what a file keeps as typed.
+    void fileTextKeyFilter_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("passed");
+        QTest::newRow("a letter") << int('A') << int('A');
+        QTest::newRow("the double quote") << int('"') << 0;
+        QTest::newRow("an apostrophe") << int('\'') << int('\'');
+        QTest::newRow("a question mark") << int('?') << int('?');
+        QTest::newRow("u umlaut") << 0xFC << 0xFC;
+        QTest::newRow("euro sign") << 0x20AC << 0x20AC;
+        QTest::newRow("em dash") << 0x2014 << 0x2014;
+        QTest::newRow("l with stroke") << 0x142 << 0;
+        QTest::newRow("a C1 control") << 0x80 << 0;
+        QTest::newRow("half of a surrogate pair") << 0xD83D << 0;
+        QTest::newRow("Backspace") << 8 << 8;
+        QTest::newRow("Enter") << 13 << 13;
+    }
+    void fileTextKeyFilter()
+    {
+        QFETCH(int, code);
+        QFETCH(int, passed);
+        QCOMPARE(FileTextKeyFilter(code), passed);
+        if (passed > 31) {
+            QByteArray out;
+            AppendWindows1252(out, QString(QChar(char16_t(code))));
+            QCOMPARE(DecodeWindows1252(out), QString(QChar(char16_t(code))));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCommaFields)

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -108,7 +109,18 @@ private:
     QString countShown(int n) const { return distributionCell(1, n); }
     QString heading(int n) const { return distributionCell(0, n); }
     QWidget* focus() const { return QApplication::focusWidget(); }
-    void type(const QString& keys) { QTest::keyClicks(focus(), keys); }
+    // Keys as a keyboard types them; a letter beyond ASCII comes as its text alone.
+    void type(const QString& keys)
+    {
+        for (const QChar c : keys) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(focus(), c.toLatin1());
+            } else {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(focus(), &press);
+            }
+        }
+    }
     void enter() { QTest::keyClick(focus(), Qt::Key_Return); }
     // Leaves the box that has the focus for a control that validates nothing.
     void leave() { grid("DGrid1")->setFocus(Qt::MouseFocusReason); }
@@ -414,6 +426,9 @@ private slots:
         QTest::newRow("same title typed again") << "Lotto" << "Lotto" << "Lotto" << 0;
         QTest::newRow("only visited") << "Lotto" << QString() << "Lotto" << 0;
         QTest::newRow("60 characters from a file, only visited") << sixty << QString() << sixty << 0;
+        // The file keeps a title as typed: a quote and a letter it cannot hold are refused.
+        QTest::newRow("quote and Polish letters refused")
+            << "Lotto" << "\"\u0141\u00f3d\u017a\" \u017e" << "\u00f3d \u017e" << 1;
     }
     void titleBoxKeepsAndMarksTheTitle()
     {

@@ -87,8 +87,10 @@ private:
                 QTest::keyClick(grid(), Qt::Key_Backspace);
             else if (c == u'\r')
                 QTest::keyClick(grid(), Qt::Key_Return);
-            else
+            else if (c.unicode() < 0x80)
                 QTest::keyClicks(grid(), QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, grid(), Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
 
@@ -251,6 +253,8 @@ private slots:
         QTest::newRow("a description") << 0 << "Tickets" << "Tickets" << Cell::fromText("Tickets") << 0;
         QTest::newRow("a double quote in a description") << 0 << "Say \"hi\"" << "Say hi" << Cell::fromText("Say hi")
                                                          << 0;
+        QTest::newRow("a letter the file cannot hold") << 0 << "\u0141\u00f3d\u017a" << "\u00f3d"
+                                                       << Cell::fromText("\u00f3d") << 0;
         QTest::newRow("backspace trims a description") << 0 << "Wins\b" << "Win" << Cell::fromText("Win") << 0;
         QTest::newRow("backspace down to nothing") << 0 << "W\b\b" << "" << Cell() << 0;
         QTest::newRow("46 characters at most") << 0 << QString(50, u'x') << QString(46, u'x')

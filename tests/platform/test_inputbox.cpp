@@ -52,7 +52,7 @@ struct Screen {
         else if (filter == Filter::NoQuote)
             first->setKeyFilter([this](int code) {
                 ++filterCalls;
-                return InputBox::RefuseDoubleQuote(code);
+                return code == '"' ? 0 : code;
             });
     }
 };
