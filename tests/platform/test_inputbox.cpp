@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -279,6 +280,25 @@ private slots:
         QCOMPARE(screen.first->text(), QStringLiteral("12"));
         QCOMPARE(screen.editPending, 1);
         QCOMPARE(screen.services.beeps, 1);
+    }
+
+    // Dead keys and compose sequences arrive from the input method, not as key presses.
+    void composedTextMeetsTheFilter()
+    {
+        Screen screen;
+        QVERIFY(screen.ready());
+        screen.setFilter(Filter::NoQuote);
+        screen.first->setText(QStringLiteral("ab"));
+        screen.first->setFocus();
+        screen.first->end(false);
+        QInputMethodEvent composing(QStringLiteral("\u00b4"), {});
+        QApplication::sendEvent(screen.first, &composing);
+        QCOMPARE(screen.first->text(), QStringLiteral("ab"));
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("\"\u00e9"));
+        QApplication::sendEvent(screen.first, &committed);
+        QCOMPARE(screen.first->text(), QStringLiteral("ab\u00e9"));
+        QCOMPARE(screen.filterCalls, 2);
     }
 
     void colours()
