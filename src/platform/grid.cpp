@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -548,6 +549,20 @@ void Grid::updateGeometries()
         m_corner->setGeometry(verticalHeader()->x(), horizontalHeader()->y(), verticalHeader()->width(),
                               horizontalHeader()->height());
         m_corner->raise();
+    }
+}
+
+void Grid::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text finished by an input method (a dead key, a compose sequence) reaches the
+    // screen's key handler as typed characters, never an editor of the view's own.
+    event->accept();
+    if (!m_keyPress)
+        return;
+    for (const QChar c : event->commitString()) {
+        int code = c.unicode();
+        if (code >= 32 && code != 127)
+            m_keyPress(code);
     }
 }
 

@@ -115,6 +115,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void updateGeometries() override;
     void keyboardSearch(const QString& search) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     int clampRow(int row) const;

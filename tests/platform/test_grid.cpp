@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -432,6 +433,14 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_A);
         QCOMPARE(grid.row(), 2);
         QCOMPARE(grid.col(), 1);
+
+        // Text finished by an input method (a dead key and a letter) comes as typed too.
+        presses.clear();
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("\u00e9a"));
+        QApplication::sendEvent(&grid, &composed);
+        QCOMPARE(presses, (QList<int>{0xE9, 'a'}));
+        QCOMPARE(grid.row(), 2);
     }
 
     void focusKeepsTheCurrentCell()
