@@ -195,8 +195,18 @@ void DeleteDraw(ProgramState& state, Services& services)
     if (row >= 1 && row <= state.RecordCount && row < state.DrawTable.rows()) {
         BusyPointer busy(services);
         const CellTable before = state.DrawTable;
+        const int count = state.RecordCount;
         state.DrawTable(1, row) = Cell::fromDate(SentinelDate);
         if (SortDrawsByDate(state, services)) {
+            if (state.RecordCount == count) {
+                // A draw dated after the mark sorted behind it, so nothing was dropped:
+                // take the draw out by moving it to the end instead, its date untouched.
+                state.DrawTable = before;
+                for (int r = row; r < count; ++r)
+                    state.DrawTable.swapRows(r, r + 1);
+                state.RecordCount = count - 1;
+                SortDrawsByDate(state, services);
+            }
             state.DbChanged = 1;
         } else {
             // Half a sort would leave the marked draw in the table under a false date.

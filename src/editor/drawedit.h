@@ -65,8 +65,9 @@ EditStep StoreEditedDraw(ProgramState& state, const EntryRow& row, Services& ser
 // by date and renumbered.
 void FinishEdit(ProgramState& state, Services& services);
 
-// Removes record RecNoInput: it is dated SentinelDate and the date sort drops it; the
-// draws are renumbered and marked unsaved. When the sort cannot finish, the table is
+// Removes record RecNoInput: it is dated SentinelDate and the date sort drops it (or,
+// when a draw dated later keeps it from the end, it is taken out directly); the draws
+// are renumbered and marked unsaved. When the sort cannot finish, the table is
 // left as it was. The task is over afterwards.
 void DeleteDraw(ProgramState& state, Services& services);
 

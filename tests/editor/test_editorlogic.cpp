@@ -520,17 +520,25 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("record");
         QTest::addColumn<int>("left");
-        QTest::newRow("5 of 10") << 10 << 5 << 9;
-        QTest::newRow("the last") << 10 << 10 << 9;
-        QTest::newRow("the first") << 10 << 1 << 9;
-        QTest::newRow("the only one") << 1 << 1 << 0;
+        QTest::addColumn<QDate>("lastDate");  // null: a week after the one before
+        QTest::newRow("5 of 10") << 10 << 5 << 9 << QDate();
+        QTest::newRow("the last") << 10 << 10 << 9 << QDate();
+        QTest::newRow("the first") << 10 << 1 << 9 << QDate();
+        QTest::newRow("the only one") << 1 << 1 << 0 << QDate();
+        QTest::newRow("5 of 10, the last dated after the removal mark")
+            << 10 << 5 << 9 << QDate(2600, 3, 1);
+        QTest::newRow("the first of 2, the last dated after the removal mark")
+            << 2 << 1 << 1 << QDate(2500, 2, 20);
     }
     void deleteDraw()
     {
         QFETCH(int, records);
         QFETCH(int, record);
         QFETCH(int, left);
+        QFETCH(QDate, lastDate);
         ProgramState state = StateWithDraws(records);
+        if (lastDate.isValid())
+            state.DrawTable(1, records) = Cell::fromDate(lastDate);
         const ProgramState before = state;
         state.RecEditMode = 3;
         state.RecNoInput = record;
