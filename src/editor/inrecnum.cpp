@@ -4,6 +4,7 @@
 
 #include "core/programstate.h"
 #include "core/textforms.h"
+#include "platform/dialogshape.h"
 #include "platform/fonts.h"
 #include "platform/helppane.h"
 #include "platform/inputbox.h"
@@ -42,18 +43,8 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("InRecNum"));
     setWindowTitle(QStringLiteral("Input "));
-    // Modal over the program's window only, so the help F1 opens from here can be read.
-    setWindowModality(Qt::WindowModal);
-    setFont(UiFont(8.25));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::Blue);
-    setPalette(palette);
-    const QRect place = TwipsRect(3525, 2040, 2430, 3000);
-    setFixedSize(place.size());
     // Placed over the middle of the screen that asks.
-    if (parent)
-        move(parent->window()->mapToGlobal(place.topLeft()));
+    ShapeBlueDialog(*this, TwipsRect(3525, 2040, 2430, 3000));
 
     QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(90, 90, 2220, 1320), QStringLiteral(" Select Option"));
 

@@ -5,7 +5,7 @@
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/buttons.h"
-#include "platform/fonts.h"
+#include "platform/dialogshape.h"
 #include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
@@ -24,18 +24,7 @@ Extract::Extract(ProgramState& state, Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("Extract"));
     setWindowTitle(QStringLiteral("Extract"));
-    // Modal over the program's window only: the help window, which F1 opens from here
-    // too, stays readable and can be closed while this one is open.
-    setWindowModality(Qt::WindowModal);
-    setFont(UiFont(8.25));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::Blue);
-    setPalette(palette);
-    const QRect place = TwipsRect(2325, 1515, 5505, 3915);
-    setFixedSize(place.size());
-    if (parent)
-        move(parent->window()->mapToGlobal(place.topLeft()));
+    ShapeBlueDialog(*this, TwipsRect(2325, 1515, 5505, 3915));
 
     QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(810, 60, 3765, 1305), QStringLiteral("Extract records from between two dates."));
     BoxedLabel(frame, "Label1", TwipsRect(150, 390, 2655, 285), QStringLiteral(" Starting record number (Low)"));

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QDialog>
+
+// A small blue dialog of a screen: modal over the program's window only (so the help F1
+// opens from it can still be read), the screens' 8.25-point font, a fixed size, and
+// placed at `place` (twips converted) relative to the window of its parent.
+void ShapeBlueDialog(QDialog& dialog, const QRect& place);
