@@ -1,0 +1,184 @@
+// Any bytes, opened as a draw database through the menu's open command, then saved and
+// opened again. The open either gives a database every screen can trust or the empty
+// one with its message; what was opened comes back from its own file as the writer
+// promises, and a second save writes the same bytes.
+
+#include "fuzzharness.h"
+
+#include "core/cell.h"
+#include "core/drawfile.h"
+#include "scriptedservices.h"
+
+#include <QList>
+
+namespace {
+
+const QString LoadingError = QStringLiteral("Loading Error");
+const QString OldFormat = QStringLiteral("File in wrong or old format. Will try to load it.");
+const QString NotFound =
+    QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+const QString BadFilename = QStringLiteral(" Bad Filename. Must be in the form MYFILE.LTO");
+
+bool Is(const ScriptedServices::Message& message, const QString& text, const QString& title)
+{
+    return message.text == text && message.title == title && message.style == MsgStyle::OkOnly;
+}
+
+bool Within(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+// True whatever an open did: the tables keep their size and the shape stays in the
+// ranges the screens index with.
+void RequireShape(const ProgramState& state)
+{
+    Fuzz::Require(state.DrawTable.columns() == Limits::DrawColumns
+                      && state.DrawTable.rows() == Limits::DrawRows,
+                  "the draw table keeps 12 columns by 2,003 rows");
+    Fuzz::Require(Within(state.RecordCount, 0, Limits::MaxRecords), "RecordCount in 0..2002");
+    Fuzz::Require(Within(state.NumColumns, 3, Limits::DrawColumns), "NumColumns in 3..12");
+    Fuzz::Require(Within(state.HighestNumber, 1, Limits::MaxNumber), "HighestNumber in 1..60");
+    Fuzz::Require(Within(state.Ada1Days, 0, 6), "Ada1Days in 0..6");
+    Fuzz::Require(Within(state.Ada2Days, 0, 7) && Within(state.AdaNextDays, 0, 7),
+                  "Ada2Days and AdaNextDays in 0..7");
+    Fuzz::Require(state.NumberCounts == NumberTable{}, "an open clears the counts");
+    Fuzz::Require(state.AppMode == AppModes::None && state.DialogPath.isEmpty(),
+                  "an open leaves no dialog pending");
+    Fuzz::Require(state.DbChanged == 0, "an open, done or failed, leaves nothing unsaved");
+    // Row 0 and the rows past the draws are never read, so nothing may be left there.
+    for (int row = 0; row < Limits::DrawRows; row = row == 0 ? state.RecordCount + 1 : row + 1) {
+        for (int column = 0; column < Limits::DrawColumns; ++column)
+            Fuzz::Require(state.DrawTable(column, row).isEmpty(), "only rows 1..RecordCount hold cells");
+    }
+}
+
+bool Writable(const std::optional<QDate>& date)
+{
+    return date && date->isValid() && date->year() >= 1 && date->year() <= 9999;
+}
+
+// A save may refuse only a database holding a date it cannot write.
+bool HoldsUnwritableDate(const ProgramState& state)
+{
+    for (int row = 1; row <= state.RecordCount; ++row) {
+        const Cell& number = state.DrawTable(0, row);
+        if (!Writable(CellDate(state.DrawTable(1, row)))
+            || (number.kind() == Cell::Kind::Date && !Writable(number.date())))
+            return true;
+    }
+    return false;
+}
+
+// The record number cell as it was, the date as a date, every number column as its value.
+void RequireSameAfterSave(const ProgramState& before, const ProgramState& after)
+{
+    Fuzz::Require(after.RecordCount == before.RecordCount && after.NumColumns == before.NumColumns
+                      && after.HighestNumber == before.HighestNumber
+                      && after.Ada1Days == before.Ada1Days && after.Ada2Days == before.Ada2Days
+                      && after.AdaNextDays == before.AdaNextDays,
+                  "the header comes back as saved");
+    Fuzz::Require(after.DbTitle == Fuzz::AsSaved(before.DbTitle), "the title comes back as saved");
+    auto number = [](const Cell& cell) {
+        return cell.kind() == Cell::Kind::Whole || cell.kind() == Cell::Kind::Real;
+    };
+    for (int row = 1; row <= before.RecordCount; ++row) {
+        for (int column = 0; column < Limits::DrawColumns; ++column) {
+            const Cell& was = before.DrawTable(column, row);
+            const Cell& is = after.DrawTable(column, row);
+            bool same = false;
+            const char* promise = "every number column comes back as the value it showed";
+            if (column == 1) {
+                promise = "a draw date comes back as a date value";
+                same = is.kind() == Cell::Kind::Date && is.date() == *CellDate(was);
+            } else if (column > 1) {
+                same = number(is) && CellNumber(is) == CellNumber(was);
+            } else if (was.kind() == Cell::Kind::Text) {
+                promise = "a record number cell holding a text comes back as that text";
+                same = is.kind() == Cell::Kind::Text && is.text() == Fuzz::AsSaved(was.text());
+            } else if (number(was)) {
+                promise = "a record number comes back with its value";
+                same = number(is) && CellNumber(is) == CellNumber(was);
+            } else {
+                promise = "an empty or date record number cell comes back the same";
+                same = is == was;
+            }
+            if (!same)
+                Fuzz::Broken(promise, Fuzz::CellsAt("DrawTable", column, row, CellText(was), CellText(is)));
+        }
+    }
+}
+
+OpenOutcome Open(ProgramState& state, const QString& path, QList<ScriptedServices::Message>& messages)
+{
+    ScriptedServices services;
+    services.paths.enqueue(path);
+    const OpenOutcome outcome = LoadDrawFile(state, services);
+    Fuzz::Require(!services.busy || outcome == OpenOutcome::Opened,
+                  "only an open that worked leaves the hourglass to the Database screen");
+    messages = services.messages;
+    return outcome;
+}
+
+QList<ScriptedServices::Message> Save(ProgramState& state, const QString& path)
+{
+    ScriptedServices services;
+    services.paths.enqueue(path);
+    state.DbChanged = 1;
+    SaveDrawFile(state, services);
+    return services.messages;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const QString input = Fuzz::ScratchFile("input.lto");
+    static const QString saved = Fuzz::ScratchFile("saved.lto");
+    static const QString again = Fuzz::ScratchFile("again.lto");
+    Fuzz::PutFile(input, data, size);
+
+    ProgramState state = Fuzz::StartedState();
+    QList<ScriptedServices::Message> messages;
+    const OpenOutcome outcome = Open(state, input, messages);
+    RequireShape(state);
+    if (outcome == OpenOutcome::Failed) {
+        Fuzz::Require(messages.size() == 2 && Is(messages[0], OldFormat, LoadingError)
+                          && Is(messages[1], NotFound, LoadingError),
+                      "a file read neither way says so after the older-format try");
+        Fuzz::Require(state.RecordCount == 0 && state.DbTitle.isEmpty() && state.DbFileName.isEmpty(),
+                      "a failed open leaves the empty database");
+        return 0;
+    }
+    Fuzz::Require(outcome == OpenOutcome::Opened, "an open ends opened or failed");
+    Fuzz::Require(messages.isEmpty() || (messages.size() == 1 && Is(messages[0], OldFormat, LoadingError)),
+                  "an open that worked shows at most the older-format message");
+    Fuzz::Require(state.DbFileName == QStringLiteral("input.lto"), "the open names the file");
+
+    if (state.RecordCount == 0) {
+        const auto said = Save(state, saved);
+        Fuzz::Require(said.size() == 1 && said[0].text == QStringLiteral("No Records to Save"),
+                      "an empty database is not saved");
+        return 0;
+    }
+    QFile::remove(saved);
+    const auto said = Save(state, saved);
+    if (HoldsUnwritableDate(state)) {
+        Fuzz::Require(said.size() == 1 && Is(said[0], BadFilename, QStringLiteral("Saving Error"))
+                          && !QFile::exists(saved) && state.DbChanged == 1,
+                      "a date the file cannot hold fails the save, writes nothing, keeps it unsaved");
+        return 0;
+    }
+    Fuzz::Require(said.isEmpty() && state.DbChanged == 0 && state.DbFileName == QStringLiteral("saved.lto"),
+                  "a database that opened saves without a word");
+
+    ProgramState reread = Fuzz::StartedState();
+    Fuzz::Require(Open(reread, saved, messages) == OpenOutcome::Opened && messages.isEmpty(),
+                  "a saved file opens in the current form");
+    RequireShape(reread);
+    RequireSameAfterSave(state, reread);
+
+    Fuzz::Require(Save(reread, again).isEmpty() && Fuzz::FileBytes(again) == Fuzz::FileBytes(saved),
+                  "saving what was read back writes the same bytes");
+    return 0;
+}
