@@ -204,6 +204,7 @@ private slots:
         const QString target = QDir(folder).filePath(SavedFileName(kind));
         int found[2] = {0, 0};
         QStringList leftovers;
+        qint64 saveMicroseconds = 0;
         for (int round = 0; round < Rounds; ++round) {
             QProcess driver;
             driver.start(Driver, {KindArgument(kind), QStringLiteral("loop"), folder});
@@ -212,7 +213,7 @@ private slots:
             while (!said.contains('\n') && driver.waitForReadyRead(10'000))
                 said += driver.readAllStandardOutput();
             QVERIFY2(said.startsWith("ready "), said.constData());
-            const qint64 saveMicroseconds = qMax<qint64>(1, said.mid(6).trimmed().toLongLong());
+            saveMicroseconds = qMax<qint64>(1, said.mid(6).trimmed().toLongLong());
             // The kills walk across two saves, one of each content, from the start of
             // the first to the end of the second.
             std::this_thread::sleep_for(std::chrono::microseconds(2 * saveMicroseconds * round / Rounds));
@@ -228,15 +229,22 @@ private slots:
                                                   .arg(bytes.size())));
             QVERIFY2(ReadsBackAs(kind, folder, variant), qPrintable(QStringLiteral("round %1").arg(round)));
             ++found[variant];
+            // A kill between naming the finished temporary file and renaming it over
+            // the target leaves that file behind; the target is whole all the same.
             for (const QString& name : FolderEntries(folder))
                 if (name != SavedFileName(kind)) {
-                    leftovers << name;
-                    QVERIFY(QFile::remove(QDir(folder).filePath(name)));
+                    const QString path = QDir(folder).filePath(name);
+                    const QByteArray left = ReadBytes(path);
+                    leftovers << name
+                                     + (left == (*saved)[0] || left == (*saved)[1] ? QStringLiteral(" (whole)")
+                                                                                   : QStringLiteral(" (partial)"));
+                    QVERIFY(QFile::remove(path));
                 }
         }
-        qInfo("%d kills: content 0 left %d times, content 1 %d times; %lld files left beside it%s%s",
-              Rounds, found[0], found[1], qlonglong(leftovers.size()), leftovers.isEmpty() ? "" : ": ",
-              qPrintable(leftovers.join(QStringLiteral(", "))));
+        qInfo("%d kills, one save taking about %lld us: content 0 left %d times, content 1 %d times; "
+              "%lld files left beside it%s%s",
+              Rounds, qlonglong(saveMicroseconds), found[0], found[1], qlonglong(leftovers.size()),
+              leftovers.isEmpty() ? "" : ": ", qPrintable(leftovers.join(QStringLiteral(", "))));
     }
 
     // A save that runs out of room (a full disk, or a file size limit) reports its
