@@ -97,7 +97,9 @@ std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 limit, bool 
 bool WriteFileWhole(const QString& path, QByteArrayView bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk shows in write() itself: QSaveFile would still
+    // commit a file whose buffered bytes failed to reach the disk at commit time.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
         file.cancelWriting();
