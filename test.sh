@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test and benchmark.
+# Installs what is missing, builds, and runs every test and benchmark: the suite, the
+# suite again under the sanitizers, short fuzz runs of the file readers, the end-to-end
+# test of the real program, and the benchmarks.
 # Exits non-zero when any test fails.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -40,5 +42,15 @@ else
 fi
 
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The whole suite once more, built by clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer: any finding, a leak included, fails its test.
+./scripts/build-check.sh
+export UBSAN_OPTIONS=print_stacktrace=1
+ctest --test-dir build-check --output-on-failure --parallel "$(nproc)"
+
+# The three file readers under libFuzzer, a fixed number of executions each, starting
+# from the fixtures and from every input that once broke them.
+./scripts/fuzz.sh --runs 5000
 
 ./scripts/run-benchmarks.sh

@@ -7,6 +7,7 @@
 
 #include "core/cell.h"
 #include "core/drawfile.h"
+#include "editor/distribution.h"
 #include "scriptedservices.h"
 
 #include <QList>
@@ -109,6 +110,33 @@ void RequireSameAfterSave(const ProgramState& before, const ProgramState& after)
     }
 }
 
+// What the Database screen works out as it shows an opened file: the counts, the
+// ranking and the summary line.
+void RequireCounted(ProgramState& state)
+{
+    CountNumbers(state);
+    long total = 0;
+    bool drawnInRange = false;
+    for (int n = 1; n <= Limits::MaxNumber; ++n) {
+        const int count = state.NumberCounts[1][n];
+        // A file may hold a number twice in one draw; each column counts.
+        Fuzz::Require(count >= 0 && count <= 10 * state.RecordCount, "a number is counted at most ten times a draw");
+        drawnInRange = drawnInRange || (count > 0 && n <= state.HighestNumber);
+        Fuzz::Require(state.NumberCounts[0][n] == (count > 0 ? n : 0), "row 0 holds each number drawn");
+        total += count;
+        Fuzz::Require(DistributionCountText(state, n).has_value() == (count > 0),
+                      "a count shows under its number unless it is 0");
+    }
+    Fuzz::Require(total <= 10L * state.RecordCount, "at most ten numbers a draw are counted");
+    const std::optional<QString> summary = RankAndSummarize(state);
+    Fuzz::Require(summary.has_value() == drawnInRange, "a summary exactly when a number of the lottery was drawn");
+    for (int n = 2; n <= state.HighestNumber; ++n)
+        Fuzz::Require(state.RankedNumbers[1][n - 1] >= state.RankedNumbers[1][n], "the ranking falls");
+    state.AppMode = AppModes::None;
+    state.NumberCounts = NumberTable{};
+    state.RankedNumbers = NumberTable{};
+}
+
 OpenOutcome Open(ProgramState& state, const QString& path, QList<ScriptedServices::Message>& messages)
 {
     ScriptedServices services;
@@ -154,6 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Require(messages.isEmpty() || (messages.size() == 1 && Is(messages[0], OldFormat, LoadingError)),
                   "an open that worked shows at most the older-format message");
     Fuzz::Require(state.DbFileName == QStringLiteral("input.lto"), "the open names the file");
+    RequireCounted(state);
 
     if (state.RecordCount == 0) {
         const auto said = Save(state, saved);

@@ -10,6 +10,10 @@ packages=(
   # tests: the private print scheduler and its PDF queue, a display for screenshots
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   xvfb xauth
+  # the end-to-end test: keys and clicks from outside, screenshots
+  xdotool imagemagick
+  # the checking build: clang with its sanitizer and libFuzzer runtimes
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -61,7 +61,7 @@ private:
         m_backdrop = std::make_unique<QWidget>();
         m_backdrop->setFixedSize(632, 424);
         m_host = new ScreenHost(m_backdrop.get());
-        m_menu = new QWidget;
+        m_menu = new QWidget(m_backdrop.get());
         m_menu->setObjectName(QStringLiteral("Menu"));
         m_host->setPersistent(m_menu);
         m_host->setBuilder(ScreenId::Menu, [this] { return m_menu; });

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Fuzzes the three file readers (drawfile: .lto, invfile: .inv, settings: Personal.Lot)
+# with libFuzzer, all at once, through the program's own open and save commands.
+#
+#   scripts/fuzz.sh [SECONDS] [READER...]   each reader for SECONDS (default 600); its
+#                                           corpus grows in build-check/fuzz/corpus/READER
+#   scripts/fuzz.sh --runs N [READER...]    a fixed number of executions per reader from
+#                                           the seeds alone, for ./test.sh
+#
+# Seeds come from the test fixtures and data/; fuzz/regressions/READER holds every input
+# that once broke a promise, and each run starts with them. An input that crashes or
+# breaks a promise lands in build-check/fuzz/findings/READER/ and the script exits 1.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+mode=time
+amount=600
+if [ "${1:-}" = "--runs" ]; then
+  mode=runs
+  amount=${2:?--runs needs a number}
+  shift 2
+elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
+  amount=$1
+  shift
+fi
+readers=("$@")
+[ ${#readers[@]} -gt 0 ] || readers=(drawfile invfile settings)
+
+./scripts/build-check.sh >/dev/null
+
+work=$root/build-check/fuzz
+seed_files() {
+  case "$1" in
+    drawfile) echo "$root"/tests/data/draws/*.lto "$root"/data/Sample.lto ;;
+    invfile) echo "$root"/tests/data/invest/*.inv "$root"/data/Sample.inv ;;
+    settings) echo "$root"/fuzz/seeds/settings/* ;;
+    *) echo "fuzz.sh: no reader named $1 (drawfile, invfile, settings)" >&2; return 1 ;;
+  esac
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+pids=()
+for reader in "${readers[@]}"; do
+  files=$(seed_files "$reader")
+  seeds=$work/seeds/$reader
+  findings=$work/findings/$reader
+  rm -rf "$seeds"
+  mkdir -p "$seeds" "$findings"
+  # shellcheck disable=SC2086 # the list is split on purpose
+  cp $files "$seeds"/
+  regressions=()
+  [ -d "fuzz/regressions/$reader" ] && regressions=("$root/fuzz/regressions/$reader")
+  if [ "$mode" = runs ]; then
+    corpus=$scratch/$reader
+    limit=(-runs="$amount")
+  else
+    corpus=$work/corpus/$reader
+    limit=(-max_total_time="$amount")
+  fi
+  mkdir -p "$corpus"
+  options=(-timeout=10 -rss_limit_mb=2048 -dict="$root/fuzz/fields.dict"
+           -artifact_prefix="$findings/" -print_final_stats=1)
+  [ "$reader" = settings ] || options+=(-max_len=20000)
+  # libFuzzer reports on stderr; keep each reader's report whole.
+  (
+    cd "$scratch"
+    "$root/build-check/bin/fuzz_$reader" "${options[@]}" "${limit[@]}" \
+      "$corpus" "$seeds" "${regressions[@]}" >"$scratch/$reader.log" 2>&1
+  ) &
+  pids+=($!)
+done
+
+status=0
+for i in "${!readers[@]}"; do
+  reader=${readers[$i]}
+  if wait "${pids[$i]}"; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$scratch/$reader.log")
+    seconds=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$scratch/$reader.log")
+    echo "fuzz $reader: ${runs:-?} executions in ${seconds:-?} s, no finding"
+  else
+    status=1
+    echo "fuzz $reader: FINDING (input kept in build-check/fuzz/findings/$reader/):"
+    grep -E "broken promise|ERROR|SUMMARY|Test unit written" "$scratch/$reader.log" | head -20 || tail -30 "$scratch/$reader.log"
+  fi
+done
+exit $status
