@@ -47,13 +47,16 @@ fi
 new_date=2026-11-18
 new_numbers=(7 14 21 28 35 42)
 new_line="301,#$new_date#,7,14,21,28,35,42,0,0,0,0"
-# A title with letters outside ASCII, so the file shows its character set.
-new_title="Café Lotto €"
-title_bytes=$(printf 'Caf\xe9 Lotto \x80')
+# A title with letters outside ASCII, so the file shows its character set, and a tag of
+# this run's own, so that printouts of runs sharing one queue are told apart.
+run_tag=$(printf '%04d' $((($$ + RANDOM) % 10000)))
+new_title="Café Lotto € $run_tag"
+title_bytes=$(printf 'Caf\xe9 Lotto \x80 %s' "$run_tag")
 second_numbers=(1 2 3 4 5 6)
 
 work=""
 xvfb_pid=""
+xvfb_log=""
 program_pid=""
 own_cups=""
 step_no=""
@@ -106,8 +109,9 @@ start_xvfb() {
     fi
     ready_file=$work/xvfb-ready-$n
     : >"$ready_file"
+    xvfb_log=$work/xvfb-$n.log
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset -displayfd 3 \
-      3>"$ready_file" </dev/null >"$work/xvfb-$n.log" 2>&1 &
+      3>"$ready_file" </dev/null >"$xvfb_log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 150); do
       if [ -s "$ready_file" ]; then
@@ -122,6 +126,18 @@ start_xvfb() {
     xvfb_pid=""
   done
   return 1
+}
+
+# The title's letters outside ASCII get keys of their own before the program reads the
+# keyboard's map. Otherwise xdotool binds a spare key for such a letter only while it
+# types it, and a busy program may read the map after the binding was taken back.
+add_letter_keys() {
+  command -v setxkbmap >/dev/null && command -v xkbcomp >/dev/null || return 0
+  setxkbmap -print 2>/dev/null |
+    sed -E 's/^([[:space:]]*xkb_symbols[[:space:]]*\{[[:space:]]*include[[:space:]]+"[^"]*")[[:space:]]*\};/\1\n    override key <I251> { [ eacute ] };\n    override key <I252> { [ EuroSign ] };\n  };/' \
+      >"$work/keymap.xkb" || return 0
+  grep -q 'key <I251>' "$work/keymap.xkb" || return 0
+  xkbcomp -w 0 "$work/keymap.xkb" "$DISPLAY" >/dev/null 2>&1 || true
 }
 
 # ---------------------------------------------------------------------------------------
@@ -484,7 +500,8 @@ else
   set_up_printing
 fi
 
-start_xvfb || skip "no X display from :90 to :189 could be started (see Xvfb's messages)"
+start_xvfb || skip "no X display from :90 to :189 could be started; Xvfb said: $(tail -n 3 "$xvfb_log" 2>/dev/null | tr '\n' ' ')"
+add_letter_keys
 
 program_folder=$work/home/.local/share/brevanto
 sample=$program_folder/Sample.lto
@@ -568,15 +585,18 @@ wait_screen Pick-a-Winner
 keys "$main_window" alt+c
 # The balls roll for about three seconds, and keys pressed meanwhile are dropped: To
 # Printer is pressed until it asks. With no picks it would say so under "Help" instead.
+# The keyboard stays with the window: once the question is up, a further press must
+# not take the keyboard back from it.
 asked=0
+keys "$main_window" alt+p
 deadline=$(($(now_ms) + 40000))
 while [ "$(now_ms)" -lt "$deadline" ]; do
-  keys "$main_window" alt+p
   if poll 2 has_window Printer; then
     asked=1
     break
   fi
   has_window Help && fail "expected picks to print, the program says there are none"
+  timeout 30 xdotool key --clearmodifiers alt+p || fail "xdotool could not press alt+p"
 done
 [ "$asked" -eq 1 ] || fail "expected To Printer to ask \"Continue with Printout.\" after Calculate"
 if [ -n "$pdf_dir" ]; then
