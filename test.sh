@@ -43,6 +43,15 @@ fi
 
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
+# The real program under an X server of its own, driven by keys and clicks from outside
+# as a user would; it prints to the private queue above. It says why when it skips (77).
+e2e_status=0
+tests/e2e/run-e2e.sh build || e2e_status=$?
+case "$e2e_status" in
+  0 | 77) ;;
+  *) exit "$e2e_status" ;;
+esac
+
 # The whole suite once more, built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer: any finding, a leak included, fails its test.
 ./scripts/build-check.sh

@@ -11,7 +11,7 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   xvfb xauth
   # the end-to-end test: keys and clicks from outside, screenshots
-  xdotool imagemagick
+  xdotool imagemagick x11-xkb-utils
   # the checking build: clang with its sanitizer and libFuzzer runtimes
   clang libclang-rt-14-dev
 )
