@@ -1,7 +1,8 @@
 // Any bytes, opened as a draw database through the menu's open command, then saved and
 // opened again. The open either gives a database every screen can trust or the empty
 // one with its message; what was opened comes back from its own file as the writer
-// promises, and a second save writes the same bytes.
+// promises (once any date the file cannot hold has been corrected, as the user would
+// after the save refused it), and a second save writes the same bytes.
 
 #include "fuzzharness.h"
 
@@ -71,6 +72,19 @@ bool HoldsUnwritableDate(const ProgramState& state)
     return false;
 }
 
+// What the user would do after that refusal: correct each such date. The rest of the
+// database still has to come back from its file.
+void CorrectUnwritableDates(ProgramState& state)
+{
+    for (int row = 1; row <= state.RecordCount; ++row) {
+        if (!Writable(CellDate(state.DrawTable(1, row))))
+            state.DrawTable(1, row) = Cell::fromDate(QDate(1998, 1, 3));
+        const Cell& number = state.DrawTable(0, row);
+        if (number.kind() == Cell::Kind::Date && !Writable(number.date()))
+            state.DrawTable(0, row) = Cell::fromWhole(row);
+    }
+}
+
 // The record number cell as it was, the date as a date, every number column as its value.
 void RequireSameAfterSave(const ProgramState& before, const ProgramState& after)
 {
@@ -137,6 +151,27 @@ void RequireCounted(ProgramState& state)
     state.RankedNumbers = NumberTable{};
 }
 
+// The database an open replaces: saved, counted as the Database screen counts it, and
+// with more draws than many inputs hold, so that anything of it left behind shows. Its
+// table holds just those draws: an open that kept it fails the shape check at once, and
+// a full-size table here would cost as much as the read.
+void HoldPreviousDatabase(ProgramState& state)
+{
+    state.RecordCount = 5;
+    state.DrawTable = CellTable(Limits::DrawColumns, state.RecordCount + 1);
+    state.NumColumns = 8;
+    state.HighestNumber = 49;
+    state.DbTitle = QStringLiteral("Before");
+    state.DbFileName = QStringLiteral("before.lto");
+    for (int row = 1; row <= state.RecordCount; ++row) {
+        state.DrawTable(0, row) = Cell::fromWhole(row);
+        state.DrawTable(1, row) = Cell::fromDate(QDate(1990, 1, 6).addDays(7 * row));
+        for (int column = 2; column < Limits::DrawColumns; ++column)
+            state.DrawTable(column, row) = Cell::fromWhole(column < 8 ? row + 6 * column : 0);
+    }
+    CountNumbers(state);
+}
+
 OpenOutcome Open(ProgramState& state, const QString& path, QList<ScriptedServices::Message>& messages)
 {
     ScriptedServices services;
@@ -167,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::PutFile(input, data, size);
 
     ProgramState state = Fuzz::StartedState();
+    HoldPreviousDatabase(state);
     QList<ScriptedServices::Message> messages;
     const OpenOutcome outcome = Open(state, input, messages);
     RequireShape(state);
@@ -181,22 +217,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::Require(outcome == OpenOutcome::Opened, "an open ends opened or failed");
     Fuzz::Require(messages.isEmpty() || (messages.size() == 1 && Is(messages[0], OldFormat, LoadingError)),
                   "an open that worked shows at most the older-format message");
+    if (!messages.isEmpty())
+        Fuzz::Require(state.Ada1Days == 0 && state.Ada2Days == 7 && state.AdaNextDays == 7,
+                      "a file of the older form advances dates by 7 days");
     Fuzz::Require(state.DbFileName == QStringLiteral("input.lto"), "the open names the file");
     RequireCounted(state);
 
     if (state.RecordCount == 0) {
         const auto said = Save(state, saved);
-        Fuzz::Require(said.size() == 1 && said[0].text == QStringLiteral("No Records to Save"),
+        const QString noRecords = QStringLiteral("No Records to Save");
+        Fuzz::Require(said.size() == 1 && Is(said[0], noRecords, QStringLiteral("Help")),
                       "an empty database is not saved");
         return 0;
     }
     QFile::remove(saved);
-    const auto said = Save(state, saved);
+    auto said = Save(state, saved);
     if (HoldsUnwritableDate(state)) {
         Fuzz::Require(said.size() == 1 && Is(said[0], BadFilename, QStringLiteral("Saving Error"))
                           && !QFile::exists(saved) && state.DbChanged == 1,
                       "a date the file cannot hold fails the save, writes nothing, keeps it unsaved");
-        return 0;
+        CorrectUnwritableDates(state);
+        said = Save(state, saved);
     }
     Fuzz::Require(said.isEmpty() && state.DbChanged == 0 && state.DbFileName == QStringLiteral("saved.lto"),
                   "a database that opened saves without a word");

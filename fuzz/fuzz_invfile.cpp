@@ -1,18 +1,20 @@
 // Any bytes, opened as an investment sheet through the tracker's open command and
 // calculated as the screen does, then saved and opened again. The open either gives a
 // sheet of the right shape or the empty sheet with its message; the calculation keeps
-// its counts in range; what was saved comes back as written, and a second save writes
-// the same bytes.
+// the described rows in order and sums them right; what was saved comes back as
+// written, and a second save writes the same bytes.
 
 #include "fuzzharness.h"
 
 #include "core/cell.h"
+#include "core/textforms.h"
 #include "invest/invfile.h"
 #include "invest/sheet.h"
 #include "scriptedservices.h"
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -46,6 +48,48 @@ void RequireCalculated(const ProgramState& state)
                               && std::isfinite(state.InvSheet(1, row).real()),
                           "a sub total row holds a finite sum");
     }
+}
+
+// What the calculation made of the sheet it was given: the rows with a description, in
+// their order, each with its amount; a Sub Total row the sum of the amounts since the
+// previous one; the total the amounts in ten-thousandths, sub totals left out. Sums are
+// compared where no step of them overflowed.
+void RequireCalculatedFrom(const CellTable& given, const ProgramState& state)
+{
+    const int count = int(state.InvRowCount);
+    int n = 0;
+    double sum = 0;
+    bool sumFinite = true;
+    __int128 total = 0;
+    bool totalFits = true;
+    constexpr __int128 Largest = std::numeric_limits<qint64>::max();
+    for (int row = 1; row <= SheetLimits::Rows; ++row) {
+        const Cell& description = given(0, row);
+        if (CellText(description).isEmpty())
+            continue;
+        ++n;
+        Fuzz::Require(n <= count && state.InvSheet(0, n) == description,
+                      "the described rows are kept, in their order");
+        const Cell& amount = state.InvSheet(1, n);
+        if (IsSubTotalRow(description)) {
+            if (sumFinite && !(amount.kind() == Cell::Kind::Real && amount.real() == sum))
+                Fuzz::Broken("a sub total is the sum of the amounts above it",
+                             Fuzz::CellsAt("InvSheet", 1, n, QString::number(sum, 'g', 17), CellText(amount)));
+            sum = 0;
+            sumFinite = true;
+            continue;
+        }
+        Fuzz::Require(amount == given(1, row), "an amount stays with its description");
+        const double value = CellNumber(amount);
+        sum += value;
+        sumFinite = sumFinite && std::isfinite(sum);
+        total += RoundHalfEven(value * 10000.0);
+        totalFits = totalFits && total <= Largest && total >= -Largest - 1;
+    }
+    Fuzz::Require(n == count, "every described row is counted");
+    if (totalFits && state.InvTotal != qint64(total))
+        Fuzz::Broken("the total is the sum of the amounts",
+                     QStringLiteral("%1 instead of %2").arg(state.InvTotal).arg(qint64(total)));
 }
 
 // Exact halves go to the even digit, as in the file, and -0 is 0.
@@ -88,6 +132,19 @@ void RequireSameAfterSave(const ProgramState& before, const ProgramState& after)
     }
 }
 
+// The sheet an open replaces, calculated and saved, with more rows than many inputs
+// hold, so that anything of it left behind shows.
+void HoldPreviousSheet(ProgramState& state)
+{
+    state.InvSheet = NewInvSheet();
+    for (int row = 1; row <= 8; ++row) {
+        state.InvSheet(0, row) = Cell::fromText(row % 4 == 0 ? QStringLiteral("Sub Total") : QStringLiteral("Before"));
+        state.InvSheet(1, row) = Cell::fromReal(-2.5 * row);
+    }
+    CalculateSheet(state);
+    state.InvFileName = QStringLiteral("before.inv");
+}
+
 SheetOpenOutcome Open(ProgramState& state, const QString& path, QList<ScriptedServices::Message>& messages)
 {
     ScriptedServices services;
@@ -118,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Fuzz::PutFile(input, data, size);
 
     ProgramState state = Fuzz::StartedState();
-    state.InvSheet = NewInvSheet();
+    HoldPreviousSheet(state);
     QList<ScriptedServices::Message> messages;
     const SheetOpenOutcome outcome = Open(state, input, messages);
     RequireSheetShape(state);
@@ -135,12 +192,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                   "a sheet that opened shows no message");
     Fuzz::Require(state.InvFileName == QStringLiteral("input.inv"), "the open names the file");
 
+    const CellTable given = state.InvSheet;
     CalculateSheet(state);
     RequireCalculated(state);
+    RequireCalculatedFrom(given, state);
     QFile::remove(saved);
     const auto said = Save(state, saved);
     if (state.InvRowCount == 0) {
         Fuzz::Require(said.size() == 1 && said[0].text == QStringLiteral("No Records to Save")
+                          && said[0].title == QStringLiteral("Help") && said[0].style == MsgStyle::OkOnly
                           && !QFile::exists(saved),
                       "a sheet without rows is not saved");
         return 0;
@@ -149,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                   "a calculated sheet saves without a word");
 
     ProgramState reread = Fuzz::StartedState();
-    reread.InvSheet = NewInvSheet();
+    HoldPreviousSheet(reread);
     Fuzz::Require(Open(reread, saved, messages) == SheetOpenOutcome::Opened && messages.isEmpty(),
                   "a saved sheet opens");
     RequireSheetShape(reread);

@@ -19,6 +19,8 @@ void RequireUsable(const ProgramState& state)
     Fuzz::Require(Within(state.DefaultHighNum, 1, Limits::MaxNumber), "DefaultHighNum in 1..60");
     Fuzz::Require(Within(state.DefaultEntries, 1, 10), "DefaultEntries in 1..10");
     Fuzz::Require(!state.CurrencySymbol.isEmpty(), "there is always a currency symbol");
+    Fuzz::Require(state.CurrencySymbol.size() <= SettingsTextLength && state.OwnerName.size() <= SettingsTextLength,
+                  "the texts are no longer than the name box");
     Fuzz::Require(state.PrintPageLines == 53, "pages are 53 lines");
     Fuzz::Require(state.HighestNumber == state.DefaultHighNum, "the empty database takes the highest number");
 }

@@ -88,7 +88,7 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     m_sy->setClick(InputBox::Click::Empties);
     m_sy->setFirstKey(InputBox::FirstKey::EmptiesIfAllowed);
     m_sy->setKeyFilter(&FileTextKeyFilter);
-    m_myName = addBox("InMyName", TwipsRect(210, 2850, 3585, 285), 97);
+    m_myName = addBox("InMyName", TwipsRect(210, 2850, 3585, 285), SettingsTextLength);
     m_myName->setKeyFilter(&FileTextKeyFilter);
 
     m_exit = new QPushButton(QStringLiteral("E&xit to Menu"), this);

@@ -29,7 +29,7 @@ void LoadSettings(ProgramState& state)
         auto text = [&](QString& into) {
             auto value = reader.readText();
             if (value)
-                into = std::move(*value);
+                into = value->left(SettingsTextLength);
             return value.has_value();
         };
         complete = whole(state.DefaultPicks) && whole(state.DefaultHighNum)

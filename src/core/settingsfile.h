@@ -5,8 +5,14 @@ struct ProgramState;
 // The settings file, read and written in the working directory.
 extern const char* const SettingsFileName;  // "Personal.Lot"
 
+// The most characters a settings text keeps: as many as the name box holds. Longer
+// texts in a file are cut there, so that whatever was read can be written and read
+// back within the part of the file the reader looks at.
+constexpr int SettingsTextLength = 97;
+
 // Reads the five personal settings; a missing, short or damaged file gives the
-// defaults (6, 49, 1, "$", no name) without a message. Sets PrintPageLines = 53 and
+// defaults (6, 49, 1, "$", no name) without a message. The currency symbol and the
+// name keep at most SettingsTextLength characters. Sets PrintPageLines = 53 and
 // HighestNumber = DefaultHighNum.
 void LoadSettings(ProgramState& state);
 

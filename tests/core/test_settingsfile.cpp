@@ -70,6 +70,15 @@ private slots:
         QTest::newRow("word for a number") << QByteArray("six,40,2,\"kr\",\"Al\"\r\n") << 6 << 49 << 1 << "$" << "";
         QTest::newRow("empty file") << QByteArray("") << 6 << 49 << 1 << "$" << "";
         QTest::newRow("binary") << QByteArray("\x00\xff\x8d\x22\x01", 5) << 6 << 49 << 1 << "$" << "";
+        // Longer texts are cut to the name box's length, so that they are written back
+        // within the part of the file that is read, also one running past that part.
+        const QString longest(SettingsTextLength, u'n');
+        QTest::newRow("name longer than its box")
+            << "7,40,2,\"$\",\"" + QByteArray(SettingsTextLength + 1, 'n') + "\"\r\n" << 7 << 40 << 2 << "$" << longest;
+        QTest::newRow("unquoted name past the part read")
+            << "7,40,2,\"$\"," + QByteArray(70'000, 'n') + "\r\n" << 7 << 40 << 2 << "$" << longest;
+        QTest::newRow("symbol longer than the name box")
+            << "7,40,2,\"" + QByteArray(200, 'n') + "\",\"Al\"\r\n" << 7 << 40 << 2 << longest << "Al";
     }
     void load()
     {
@@ -90,6 +99,16 @@ private slots:
         QCOMPARE(state.OwnerName, name);
         QCOMPARE(state.HighestNumber, highest);
         QCOMPARE(state.PrintPageLines, 53);
+
+        // Whatever was read is written back whole and reads the same.
+        QVERIFY(WriteSettings(state));
+        ProgramState reread;
+        LoadSettings(reread);
+        QCOMPARE(reread.DefaultPicks, picks);
+        QCOMPARE(reread.DefaultHighNum, highest);
+        QCOMPARE(reread.DefaultEntries, entries);
+        QCOMPARE(reread.CurrencySymbol, symbol);
+        QCOMPARE(reread.OwnerName, name);
     }
 
     void write_data()
