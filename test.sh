@@ -45,18 +45,23 @@ ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 # The real program under an X server of its own, driven by keys and clicks from outside
 # as a user would; it prints to the private queue above. It says why when it skips (77).
-e2e_status=0
-tests/e2e/run-e2e.sh build || e2e_status=$?
-case "$e2e_status" in
-  0 | 77) ;;
-  *) exit "$e2e_status" ;;
-esac
+end_to_end() {
+  local status=0
+  tests/e2e/run-e2e.sh "$1" || status=$?
+  case "$status" in
+    0 | 77) ;;
+    *) exit "$status" ;;
+  esac
+}
+end_to_end build
 
 # The whole suite once more, built by clang with AddressSanitizer and
 # UndefinedBehaviorSanitizer: any finding, a leak included, fails its test.
 ./scripts/build-check.sh
 export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build-check --output-on-failure --parallel "$(nproc)"
+# And the real program from that build, so the sanitizers watch every screen it drives.
+LSAN_OPTIONS="suppressions=$(pwd)/tests/e2e/lsan.supp" end_to_end build-check
 
 # The three file readers under libFuzzer, a fixed number of executions each, starting
 # from the fixtures and from every input that once broke them.

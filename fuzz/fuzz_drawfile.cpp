@@ -174,22 +174,21 @@ void HoldPreviousDatabase(ProgramState& state)
 
 OpenOutcome Open(ProgramState& state, const QString& path, QList<ScriptedServices::Message>& messages)
 {
-    ScriptedServices services;
-    services.paths.enqueue(path);
-    const OpenOutcome outcome = LoadDrawFile(state, services);
-    Fuzz::Require(!services.busy || outcome == OpenOutcome::Opened,
+    OpenOutcome outcome = OpenOutcome::Failed;
+    bool busy = false;
+    messages = Fuzz::AnsweringDialog(path, [&](ScriptedServices& services) {
+        outcome = LoadDrawFile(state, services);
+        busy = services.busy;
+    });
+    Fuzz::Require(!busy || outcome == OpenOutcome::Opened,
                   "only an open that worked leaves the hourglass to the Database screen");
-    messages = services.messages;
     return outcome;
 }
 
 QList<ScriptedServices::Message> Save(ProgramState& state, const QString& path)
 {
-    ScriptedServices services;
-    services.paths.enqueue(path);
     state.DbChanged = 1;
-    SaveDrawFile(state, services);
-    return services.messages;
+    return Fuzz::AnsweringDialog(path, [&](ScriptedServices& services) { SaveDrawFile(state, services); });
 }
 
 }  // namespace

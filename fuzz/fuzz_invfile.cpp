@@ -147,10 +147,10 @@ void HoldPreviousSheet(ProgramState& state)
 
 SheetOpenOutcome Open(ProgramState& state, const QString& path, QList<ScriptedServices::Message>& messages)
 {
-    ScriptedServices services;
-    services.paths.enqueue(path);
-    const SheetOpenOutcome outcome = OpenInvFile(state, services);
-    messages = services.messages;
+    SheetOpenOutcome outcome = SheetOpenOutcome::Failed;
+    messages = Fuzz::AnsweringDialog(path, [&](ScriptedServices& services) {
+        outcome = OpenInvFile(state, services);
+    });
     Fuzz::Require(state.InvChanged == 0 && state.AppMode == AppModes::None && state.DialogPath.isEmpty(),
                   "an open leaves nothing unsaved and no dialog pending");
     return outcome;
@@ -158,11 +158,8 @@ SheetOpenOutcome Open(ProgramState& state, const QString& path, QList<ScriptedSe
 
 QList<ScriptedServices::Message> Save(ProgramState& state, const QString& path)
 {
-    ScriptedServices services;
-    services.paths.enqueue(path);
     state.InvChanged = 1;
-    SaveInvFile(state, services);
-    return services.messages;
+    return Fuzz::AnsweringDialog(path, [&](ScriptedServices& services) { SaveInvFile(state, services); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // promise of a reader is broken, so that libFuzzer keeps the input that broke it.
 
 #include "core/programstate.h"
+#include "scriptedservices.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -93,6 +94,17 @@ inline ProgramState StartedState()
     state.PrintPageLines = 53;
     ShapeEmptyDatabase(state);
     return state;
+}
+
+// Runs a command of the program with its file dialog answered by `path`, as a user
+// choosing that file would; gives the messages it showed.
+template <typename Command>
+QList<ScriptedServices::Message> AnsweringDialog(const QString& path, Command command)
+{
+    ScriptedServices services;
+    services.paths.enqueue(path);
+    command(services);
+    return services.messages;
 }
 
 // A text as it comes back from a file: the writer turns a double quote into an

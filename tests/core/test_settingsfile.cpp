@@ -92,11 +92,6 @@ private slots:
             QVERIFY(WriteBytes(QString::fromLatin1(SettingsFileName), file));
         ProgramState state;
         LoadSettings(state);
-        QCOMPARE(state.DefaultPicks, picks);
-        QCOMPARE(state.DefaultHighNum, highest);
-        QCOMPARE(state.DefaultEntries, entries);
-        QCOMPARE(state.CurrencySymbol, symbol);
-        QCOMPARE(state.OwnerName, name);
         QCOMPARE(state.HighestNumber, highest);
         QCOMPARE(state.PrintPageLines, 53);
 
@@ -104,11 +99,13 @@ private slots:
         QVERIFY(WriteSettings(state));
         ProgramState reread;
         LoadSettings(reread);
-        QCOMPARE(reread.DefaultPicks, picks);
-        QCOMPARE(reread.DefaultHighNum, highest);
-        QCOMPARE(reread.DefaultEntries, entries);
-        QCOMPARE(reread.CurrencySymbol, symbol);
-        QCOMPARE(reread.OwnerName, name);
+        for (const ProgramState* read : {&state, &reread}) {
+            QCOMPARE(read->DefaultPicks, picks);
+            QCOMPARE(read->DefaultHighNum, highest);
+            QCOMPARE(read->DefaultEntries, entries);
+            QCOMPARE(read->CurrencySymbol, symbol);
+            QCOMPARE(read->OwnerName, name);
+        }
     }
 
     void write_data()
