@@ -4,6 +4,7 @@
 #include "captionfit.h"
 #include "checkfixtures.h"
 #include "programtest.h"
+#include "screenfixture.h"
 #include "scriptedservices.h"
 
 #include "checker/checkhelp.h"
@@ -31,29 +32,16 @@ class TestLCheckWin : public QObject {
 private:
     std::unique_ptr<ProgramState> m_state;
     std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<QWidget> m_backdrop;
-    ScreenHost* m_host = nullptr;
-    QWidget* m_menu = nullptr;
+    ScreenOnBackdrop m_window;
     QPointer<LCheckWin> m_screen;
 
     void openScreen(const QList<Draw>& draws = Steps(5), int picks = 6, int highest = 49)
     {
         *m_state = CheckDatabase(draws, picks, highest);
-        m_backdrop = std::make_unique<QWidget>();
-        m_backdrop->setFixedSize(632, 424);
-        m_host = new ScreenHost(m_backdrop.get());
-        m_menu = new QWidget(m_backdrop.get());
-        m_menu->setObjectName(QStringLiteral("Menu"));
-        m_host->setPersistent(m_menu);
-        m_host->setBuilder(ScreenId::Menu, [this] { return m_menu; });
-        m_host->setBuilder(ScreenId::CheckNumbers,
-                           [this] { return new LCheckWin(*m_state, *m_services, *m_host); });
-        m_host->open(ScreenId::CheckNumbers);
-        m_screen = qobject_cast<LCheckWin*>(m_host->current());
+        m_screen = qobject_cast<LCheckWin*>(m_window.open(ScreenId::CheckNumbers, [this] {
+            return new LCheckWin(*m_state, *m_services, *m_window.host);
+        }));
         QVERIFY(m_screen);
-        m_backdrop->show();
-        m_backdrop->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_backdrop.get()));
     }
 
     template <typename T>
@@ -126,7 +114,7 @@ private slots:
     }
     void cleanup()
     {
-        m_backdrop.reset();
+        m_window.backdrop.reset();
         m_services.reset();
         m_state.reset();
     }
@@ -148,7 +136,7 @@ private slots:
         QList<Draw> draws{Draw(picks, 1)};
         openScreen(draws, picks);
         QCOMPARE(m_screen->objectName(), QString("LCheckWin"));
-        QCOMPARE(m_backdrop->windowTitle(), QString("Check Numbers"));
+        QCOMPARE(m_window.backdrop->windowTitle(), QString("Check Numbers"));
         QCOMPARE(matchNum()->text(), minimum);
         QCOMPARE(child<QLabel>("TitleCheck")->text(), QString("Test Lotto"));
         for (int i = 0; i < 10; ++i) {
@@ -202,11 +190,11 @@ private slots:
         QCOMPARE(number(9)->geometry(), TwipsRect(2400 + 5400, 900, 600, 285));
         QCOMPARE(ClippedCaptions(m_screen), QStringList());
         // With the pane open and a long title too.
-        m_backdrop.reset();
+        m_window.backdrop.reset();
         m_state->DbTitle = QStringLiteral("Lotto 6/49 Wednesdays and Saturdays, since the very first draw");
-        m_backdrop = std::make_unique<QWidget>();
-        m_host = new ScreenHost(m_backdrop.get());
-        auto* screen = new LCheckWin(*m_state, *m_services, *m_host, m_backdrop.get());
+        m_window.backdrop = std::make_unique<QWidget>();
+        m_window.host = new ScreenHost(m_window.backdrop.get());
+        auto* screen = new LCheckWin(*m_state, *m_services, *m_window.host, m_window.backdrop.get());
         screen->show();
         QTest::mouseClick(screen->findChild<QPushButton*>("CHelp"), Qt::LeftButton);
         QCOMPARE(ClippedCaptions(screen), QStringList());
@@ -552,7 +540,7 @@ private slots:
         button("CExit")->click();
         QCOMPARE(m_state->EditPending, 0);
         QCOMPARE(m_state->MatchTable.rows(), 0);
-        QCOMPARE(m_host->current(), m_menu);
+        QCOMPARE(m_window.host->current(), m_window.menu);
         QTRY_VERIFY(!m_screen);
         QVERIFY(m_services->messages.isEmpty());
     }

@@ -1,5 +1,6 @@
 #include "captionfit.h"
 #include "pickfixtures.h"
+#include "screenfixture.h"
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
@@ -50,30 +51,17 @@ class TestLottery : public QObject {
 private:
     std::unique_ptr<ProgramState> m_state;
     std::unique_ptr<ScriptedServices> m_services;
-    std::unique_ptr<QWidget> m_backdrop;
-    ScreenHost* m_host = nullptr;
-    QWidget* m_menu = nullptr;
+    ScreenOnBackdrop m_window;
     Lottery* m_screen = nullptr;
 
     // Builds the screen over the state as the test has set it up, shown and active.
     void openScreen()
     {
-        m_backdrop = std::make_unique<QWidget>();
-        m_backdrop->setFixedSize(632, 424);
-        m_host = new ScreenHost(m_backdrop.get());
-        m_menu = new QWidget(m_backdrop.get());
-        m_menu->setObjectName(QStringLiteral("Menu"));
-        m_host->setPersistent(m_menu);
-        m_host->setBuilder(ScreenId::Menu, [this] { return m_menu; });
-        m_host->setBuilder(ScreenId::PickAWinner, [this] {
-            return new Lottery(*m_state, *m_services, *m_host, [this] { ShowNoRecordsMessage(*m_services); });
-        });
-        m_host->open(ScreenId::PickAWinner);
-        m_screen = qobject_cast<Lottery*>(m_host->current());
+        m_screen = qobject_cast<Lottery*>(m_window.open(ScreenId::PickAWinner, [this] {
+            return new Lottery(*m_state, *m_services, *m_window.host,
+                               [this] { ShowNoRecordsMessage(*m_services); });
+        }));
         QVERIFY(m_screen);
-        m_backdrop->show();
-        m_backdrop->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_backdrop.get()));
     }
 
     void useDatabase(int picks = 6, int highest = 49, const QList<int>& counts = CountsRisingWithNumber(49))
@@ -133,11 +121,11 @@ private:
     // The window as it stands on the screen, from the backing store, without repainting it.
     QImage onScreen() const
     {
-        return m_backdrop->screen()->grabWindow(m_backdrop->winId()).toImage();
+        return m_window.backdrop->screen()->grabWindow(m_window.backdrop->winId()).toImage();
     }
     QColor ballCentre(const QImage& shot, int i) const
     {
-        const QPoint centre = ball(i)->mapTo(m_backdrop.get(), ball(i)->rect().center());
+        const QPoint centre = ball(i)->mapTo(m_window.backdrop.get(), ball(i)->rect().center());
         return shot.pixelColor(centre * shot.devicePixelRatio());
     }
     BallColours ballsIn(const QImage& shot) const
@@ -179,7 +167,7 @@ private slots:
 
     void cleanup()
     {
-        m_backdrop.reset();
+        m_window.backdrop.reset();
         m_screen = nullptr;
         m_services.reset();
         m_state.reset();
@@ -193,7 +181,7 @@ private slots:
         m_state->NumColumns = 12;  // left from another lottery
         m_state->HighestNumber = 60;
         openScreen();
-        QCOMPARE(m_backdrop->windowTitle(), QString("Pick-a-Winner"));
+        QCOMPARE(m_window.backdrop->windowTitle(), QString("Pick-a-Winner"));
         QCOMPARE(m_state->NumColumns, 7);
         QCOMPARE(m_state->HighestNumber, 39);
         QCOMPARE(box("InColNum")->text(), QString(" 5"));
@@ -665,7 +653,7 @@ private slots:
         QCOMPARE(m_services->pauses, 31);
         QVERIFY(m_services->messages.isEmpty());
         QVERIFY(!gridEmpty());
-        QCOMPARE(m_host->current(), static_cast<QWidget*>(m_screen));
+        QCOMPARE(m_window.host->current(), static_cast<QWidget*>(m_screen));
         QVERIFY(child<QPlainTextEdit>("PTextBox")->isHidden());
     }
 
@@ -781,7 +769,7 @@ private slots:
     {
         openScreen();
         click(button("PExit"));
-        QCOMPARE(m_host->current(), m_menu);
+        QCOMPARE(m_window.host->current(), m_window.menu);
     }
 
     void buttons_data()
