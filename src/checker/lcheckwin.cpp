@@ -7,8 +7,8 @@
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "editor/recordgrid.h"
+#include "platform/dialogshape.h"
 #include "platform/buttons.h"
-#include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/helppane.h"
 #include "platform/inputbox.h"
@@ -26,14 +26,7 @@
 LCheckWin::LCheckWin(ProgramState& state, Services& services, ScreenHost& host, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services), m_host(host)
 {
-    setObjectName(QStringLiteral("LCheckWin"));
-    setWindowTitle(QStringLiteral("Check Numbers"));
-    setFixedSize(Px(9480), Px(6360));
-    setFont(UiFont(8.25));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::Blue);
-    setPalette(palette);
+    ShapeBlueScreen(*this, QStringLiteral("LCheckWin"), QStringLiteral("Check Numbers"));
     m_picks = PicksPerDraw(m_state);
 
     QGroupBox* setup = WhiteTitledFrame(this, "Frame1", TwipsRect(0, 0, 4605, 750),

@@ -11,8 +11,8 @@
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "core/textforms.h"
+#include "platform/dialogshape.h"
 #include "platform/buttons.h"
-#include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/helppane.h"
 #include "platform/inputbox.h"
@@ -84,14 +84,7 @@ LDbase::LDbase(ProgramState& state, Services& services, QWidget* parent)
 
 void LDbase::buildControls()
 {
-    setObjectName(QStringLiteral("LDbase"));
-    setWindowTitle(QStringLiteral("Database"));
-    setFixedSize(Px(9480), Px(6360));
-    setFont(UiFont(8.25));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::Blue);
-    setPalette(palette);
+    ShapeBlueScreen(*this, QStringLiteral("LDbase"), QStringLiteral("Database"));
 
     QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(0, 0, 9480, 1095), QStringLiteral(" Database setup "));
 

@@ -3,6 +3,7 @@
 #include "graphchart.h"
 
 #include "core/programstate.h"
+#include "platform/dialogshape.h"
 #include "platform/barchart.h"
 #include "platform/fonts.h"
 #include "platform/labels.h"
@@ -27,14 +28,7 @@ const QString TwoDGraph = QStringLiteral("&TwoD Graph");
 LGraph::LGraph(ProgramState& state, Services& services, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services)
 {
-    setObjectName(QStringLiteral("LGraph"));
-    setWindowTitle(QStringLiteral("Graphs"));
-    setFixedSize(Px(9480), Px(6360));
-    setFont(UiFont(8.25));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::Blue);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ShapeBlueScreen(*this, QStringLiteral("LGraph"), QStringLiteral("Graphs"));
 
     m_chart = new BarChart(this);
     m_chart->setObjectName(QStringLiteral("LotoGraph"));

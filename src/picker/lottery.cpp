@@ -6,6 +6,7 @@
 
 #include "core/programstate.h"
 #include "core/textforms.h"
+#include "platform/dialogshape.h"
 #include "platform/buttons.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
@@ -68,14 +69,7 @@ Lottery::Lottery(ProgramState& state, Services& services, ScreenHost& host,
     : QWidget(parent), m_state(state), m_services(services), m_host(host),
       m_showNoRecords(std::move(showNoRecords))
 {
-    setObjectName(QStringLiteral("Lottery"));
-    setWindowTitle(QStringLiteral("Pick-a-Winner"));
-    setFixedSize(Px(9480), Px(6360));
-    setFont(UiFont(8.25));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Colours::Blue);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    ShapeBlueScreen(*this, QStringLiteral("Lottery"), QStringLiteral("Pick-a-Winner"));
 
     QGroupBox* setup = AddFrame(this, "Frame2", TwipsRect(180, 50, 4110, 1650),
                                 QStringLiteral("  Lottery setup  "));

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 // A small blue dialog of a screen: modal over the program's window only (so the help F1
 // opens from it can still be read), the screens' 8.25-point font, a fixed size, and
 // placed at `place` (twips converted) relative to the window of its parent.
 void ShapeBlueDialog(QDialog& dialog, const QRect& place);
+
+// A screen of the program: its object name (the help and the tests know it by that),
+// its title, the size of the program's window, and the screens' 8.25-point font on blue.
+void ShapeBlueScreen(QWidget& screen, const QString& name, const QString& title);
