@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program (Release, incremental) and starts it.
+# Installs what building and running need, builds the program (Release, incremental)
+# and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh

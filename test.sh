@@ -5,8 +5,8 @@
 # Exits non-zero when any test fails.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
-./scripts/build.sh
+./scripts/install-deps.sh --tests
+./scripts/build.sh --all
 
 # Tests never touch the user's folders and need no display.
 export QT_QPA_PLATFORM=offscreen

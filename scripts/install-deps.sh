@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
+# Installs the Debian packages that building and running the program need; with
+# --tests also what the test suite needs (the print scheduler, X servers, key and
+# screenshot tools, clang with its sanitizer and fuzzer runtimes).
 # Safe to run again: it only installs what is missing.
 set -euo pipefail
 
@@ -7,14 +9,18 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation2 fonts-dejavu-core
-  # tests: the private print scheduler and its PDF queue, a display for screenshots
-  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-  xvfb xauth
-  # the end-to-end test: keys and clicks from outside, screenshots
-  xdotool imagemagick x11-xkb-utils
-  # the checking build: clang with its sanitizer and libFuzzer runtimes
-  clang libclang-rt-14-dev
 )
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(
+    # the private print scheduler and its PDF queue, a display for screenshots
+    cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+    xvfb xauth
+    # the end-to-end test: keys and clicks from outside, screenshots
+    xdotool imagemagick x11-xkb-utils
+    # the checking build: clang with its sanitizer and libFuzzer runtimes
+    clang libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

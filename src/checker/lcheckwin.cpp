@@ -6,7 +6,7 @@
 
 #include "core/programstate.h"
 #include "core/textforms.h"
-#include "editor/recordgrid.h"
+#include "platform/recordgrid.h"
 #include "platform/dialogshape.h"
 #include "platform/buttons.h"
 #include "platform/grid.h"

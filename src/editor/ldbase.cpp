@@ -5,7 +5,7 @@
 #include "drawedit.h"
 #include "inrecnum.h"
 #include "quickhelp.h"
-#include "recordgrid.h"
+#include "platform/recordgrid.h"
 
 #include "core/commafields.h"
 #include "core/programstate.h"

@@ -1,7 +1,6 @@
 #include "recordgrid.h"
 
-#include "core/textforms.h"
-#include "platform/grid.h"
+#include "grid.h"
 
 void ShapeRecordGrid(Grid& grid, int numColumns, int rows)
 {
@@ -20,5 +19,5 @@ void ShapeRecordGrid(Grid& grid, int numColumns, int rows)
     grid.setCellText(0, 0, QStringLiteral("Record"));
     grid.setCellText(0, 1, QStringLiteral("Date"));
     for (int c = 2; c < numColumns; ++c)
-        grid.setCellText(0, c, SignedText(c - 1));
+        grid.setCellText(0, c, QLatin1Char(' ') + QString::number(c - 1));  // " 1", " 2", …
 }
