@@ -1,9 +1,8 @@
 #pragma once
 
-class Services;
+#include "core/norecords.h"
 
-// The four-line message of every command that needs draws when there are none.
-void ShowNoRecordsMessage(Services& services);
+class Services;
 
 // The About box: the version line and its underline.
 void ShowAbout(Services& services);
