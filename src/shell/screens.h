@@ -36,9 +36,9 @@ struct ScreenOpening {
 struct ScreenRow {
     ScreenId id;
     // The anchor of its section in the how-to-use document, for F1.
-    QString helpTopic;
+    QString helpTopic = {};
     // Builds the screen; a screen is built afresh on every opening, unless `persistent`.
-    std::function<QWidget*(ProgramState&, Services&)> build;
+    std::function<QWidget*(ProgramState&, Services&)> build = {};
     bool persistent = false;
     // Opening it forgets a box clicked on the screen before: the first key typed into a
     // box here still replaces what the box shows.
