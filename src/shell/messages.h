@@ -1,5 +1,6 @@
 #pragma once
 
+// The no-records message is core's, so that screens can give it too.
 #include "core/norecords.h"
 
 class Services;

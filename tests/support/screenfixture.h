@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <type_traits>
 
 // One screen on a backdrop the size of the program's window, presented by a screen host
 // over a stand-in menu, as the program shows it; the screen's exit brings the menu back.
