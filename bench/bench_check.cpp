@@ -75,15 +75,13 @@ int main(int argc, char* argv[])
     ScreenHost host(&window);
     QWidget menu;
     host.setPersistent(&menu);
-    host.setBuilder(ScreenId::Menu, [&menu] { return &menu; });
     window.show();
     QCoreApplication::processEvents();
 
     // The check: Check Numbers pressed until the grid is filled and painted.
     {
         ProgramState state = full;
-        host.setBuilder(ScreenId::CheckNumbers, [&] { return new LCheckWin(state, services, host); });
-        host.open(ScreenId::CheckNumbers);
+        host.present(new LCheckWin(state, services));
         auto* screen = qobject_cast<LCheckWin*>(host.current());
         QCoreApplication::processEvents();
         auto* minimum = screen->findChild<InputBox*>(QStringLiteral("MatchNum"));
@@ -103,7 +101,7 @@ int main(int argc, char* argv[])
                     screen->matchCount(), grid->rows(), checking.median, checking.worst);
         if (!services.messages.isEmpty())
             std::printf("unexpected message: %s\n", qPrintable(services.messages.last().text));
-        host.open(ScreenId::Menu);
+        host.present(&menu);
     }
 
     // The extract of every draw, then the Database screen built, filled, counted and painted.
@@ -114,17 +112,16 @@ int main(int argc, char* argv[])
             ProgramState state = full;
             state.ExtractLow = 1;
             state.ExtractHigh = 2000;
-            host.setBuilder(ScreenId::Database, [&]() -> QWidget* { return new LDbase(state, services); });
             QElapsedTimer timer;
             timer.start();
             ExtractDraws(state, services);
-            host.open(ScreenId::Database);
+            host.present(new LDbase(state, services));
             QCoreApplication::processEvents();
             host.current()->repaint();
             extracting.push_back(Milliseconds(timer));
             if (state.RecordCount != 2000 || state.DbTitle != QStringLiteral("Extracted"))
                 std::printf("unexpected database after the extract\n");
-            host.open(ScreenId::Menu);
+            host.present(&menu);
             QCoreApplication::processEvents();
         }
         const Timings timings = Summarize(extracting);

@@ -53,12 +53,8 @@ int main(int argc, char* argv[])
     QWidget backdrop;
     backdrop.resize(632, 424);
     ScreenHost host(&backdrop);
-    LInvTrack* screen = nullptr;
-    host.setBuilder(ScreenId::InvestmentTracker, [&]() -> QWidget* {
-        screen = new LInvTrack(state, services, host);
-        return screen;
-    });
-    host.open(ScreenId::InvestmentTracker);
+    auto* screen = new LInvTrack(state, services);
+    host.present(screen);
     backdrop.show();
     QCoreApplication::processEvents();
 

@@ -52,8 +52,7 @@ int main(int argc, char* argv[])
     QWidget backdrop;
     backdrop.setFixedSize(632, 424);
     ScreenHost host(&backdrop);
-    host.setBuilder(ScreenId::PickAWinner, [&]() -> QWidget* { return new Lottery(state, services, host, {}); });
-    host.open(ScreenId::PickAWinner);
+    host.present(new Lottery(state, services));
     backdrop.show();
     QCoreApplication::processEvents();
     QPushButton* calculate = host.current()->findChild<QPushButton*>(QStringLiteral("PCalc"));

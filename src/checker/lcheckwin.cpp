@@ -14,7 +14,6 @@
 #include "platform/inputbox.h"
 #include "platform/labels.h"
 #include "platform/printjob.h"
-#include "platform/screenhost.h"
 #include "platform/services.h"
 #include "platform/textprinter.h"
 #include "platform/twips.h"
@@ -23,8 +22,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-LCheckWin::LCheckWin(ProgramState& state, Services& services, ScreenHost& host, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_host(host)
+LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services)
 {
     ShapeBlueScreen(*this, QStringLiteral("LCheckWin"), QStringLiteral("Check Numbers"));
     m_picks = PicksPerDraw(m_state);
@@ -234,5 +233,5 @@ void LCheckWin::CExitClick()
 {
     m_state.EditPending = 0;
     m_state.MatchTable = CellTable();
-    m_host.open(ScreenId::Menu);
+    emit ExitRequested();
 }

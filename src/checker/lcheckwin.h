@@ -9,7 +9,6 @@ class HelpPane;
 class InputBox;
 class QLabel;
 class QPushButton;
-class ScreenHost;
 class Services;
 struct ProgramState;
 
@@ -20,7 +19,7 @@ class LCheckWin : public QWidget {
     Q_OBJECT
 
 public:
-    LCheckWin(ProgramState& state, Services& services, ScreenHost& host, QWidget* parent = nullptr);
+    LCheckWin(ProgramState& state, Services& services, QWidget* parent = nullptr);
 
     // Draws found by the last check; Clear All leaves it.
     int matchCount() const { return m_matchCount; }
@@ -31,6 +30,10 @@ public:
     void MakeCGrid();
     // Empties every data cell and the record numbers.
     void ClearCGrid();
+
+signals:
+    // "E&xit to Menu": the results are forgotten.
+    void ExitRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,7 +54,6 @@ private:
 
     ProgramState& m_state;
     Services& m_services;
-    ScreenHost& m_host;
 
     int m_matchCount = 0;
     int m_keepEntryBoxes = 0;

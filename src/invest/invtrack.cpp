@@ -11,7 +11,6 @@
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/helppane.h"
-#include "platform/screenhost.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 
@@ -41,8 +40,8 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 
 }  // namespace
 
-LInvTrack::LInvTrack(ProgramState& state, Services& services, ScreenHost& host, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_host(host)
+LInvTrack::LInvTrack(ProgramState& state, Services& services, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services)
 {
     setObjectName(QStringLiteral("LInvTrack"));
     setWindowTitle(QStringLiteral("Investment Tracker"));
@@ -251,17 +250,24 @@ void LInvTrack::helpClicked()
 
 void LInvTrack::openClicked()
 {
-    m_host.hideCurrent();
+    // The file dialog stands over the bare backdrop.
+    hide();
     if (OpenInvFile(m_state, m_services) != SheetOpenOutcome::StayForSave)
         CalculateSheet();
-    m_host.showAgain(this);
+    showAgain();
 }
 
 void LInvTrack::saveClicked()
 {
-    m_host.hideCurrent();
+    hide();
     SaveInvFile(m_state, m_services);
-    m_host.showAgain(this);
+    showAgain();
+}
+
+void LInvTrack::showAgain()
+{
+    show();
+    raise();
 }
 
 void LInvTrack::printClicked()
@@ -272,7 +278,7 @@ void LInvTrack::printClicked()
 void LInvTrack::exitClicked()
 {
     if (leave())
-        m_host.open(ScreenId::Menu);
+        emit ExitRequested();
 }
 
 bool LInvTrack::leave()

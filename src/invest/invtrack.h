@@ -9,7 +9,6 @@ class Grid;
 class HelpPane;
 class QLabel;
 class QPushButton;
-class ScreenHost;
 class Services;
 struct ProgramState;
 
@@ -20,7 +19,7 @@ class LInvTrack : public QWidget {
     Q_OBJECT
 
 public:
-    LInvTrack(ProgramState& state, Services& services, ScreenHost& host, QWidget* parent = nullptr);
+    LInvTrack(ProgramState& state, Services& services, QWidget* parent = nullptr);
     ~LInvTrack() override;
 
     // Calculates the sheet in memory and shows it.
@@ -31,6 +30,10 @@ public:
 
     Grid* grid() const { return m_grid; }
     const SheetCursor& cursor() const { return m_cursor; }
+
+signals:
+    // "E&xit to Menu", once nothing unsaved is to be kept.
+    void ExitRequested();
 
 protected:
     // The window's close button asks about unsaved rows as the exit button does.
@@ -52,6 +55,8 @@ private:
     void helpClicked();
     void openClicked();
     void saveClicked();
+    // Back over the backdrop after a file dialog.
+    void showAgain();
     void printClicked();
     void exitClicked();
     // Leaves for the menu; true when the user did not choose to go back and save.
@@ -59,7 +64,6 @@ private:
 
     ProgramState& m_state;
     Services& m_services;
-    ScreenHost& m_host;
     SheetCursor m_cursor;
     Grid* m_grid = nullptr;
     QPushButton* m_insert = nullptr;

@@ -4,6 +4,7 @@
 #include "pickhelp.h"
 #include "pickprintout.h"
 
+#include "core/norecords.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/dialogshape.h"
@@ -14,7 +15,6 @@
 #include "platform/inputbox.h"
 #include "platform/labels.h"
 #include "platform/printjob.h"
-#include "platform/screenhost.h"
 #include "platform/services.h"
 #include "platform/textprinter.h"
 #include "platform/twips.h"
@@ -64,10 +64,8 @@ Button* AddChoice(QWidget* parent, const char* name, int top, const QString& cap
 
 }  // namespace
 
-Lottery::Lottery(ProgramState& state, Services& services, ScreenHost& host,
-                 std::function<void()> showNoRecords, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services), m_host(host),
-      m_showNoRecords(std::move(showNoRecords))
+Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services)
 {
     ShapeBlueScreen(*this, QStringLiteral("Lottery"), QStringLiteral("Pick-a-Winner"));
 
@@ -157,7 +155,7 @@ Lottery::Lottery(ProgramState& state, Services& services, ScreenHost& host,
     connect(m_printer, &QPushButton::clicked, this, &Lottery::toPrinter);
     connect(m_exit, &QPushButton::clicked, this, [this] {
         if (!m_shuffling)
-            m_host.open(ScreenId::Menu);
+            emit ExitRequested();
     });
 
     // What the screen shows when it opens.
@@ -290,8 +288,7 @@ void Lottery::chooseThird(int source)
         m_state.PickSource = source;
         return;
     }
-    if (m_showNoRecords)
-        m_showNoRecords();
+    ShowNoRecordsMessage(m_services);
     selectFullRange();
 }
 

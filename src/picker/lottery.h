@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class BallCaption;
 class Grid;
@@ -17,7 +16,6 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class ScreenHost;
 class Services;
 struct ProgramState;
 
@@ -27,11 +25,13 @@ class Lottery : public QWidget {
     Q_OBJECT
 
 public:
-    // `showNoRecords` tells the user there are no draws to rank.
-    Lottery(ProgramState& state, Services& services, ScreenHost& host,
-            std::function<void()> showNoRecords, QWidget* parent = nullptr);
+    Lottery(ProgramState& state, Services& services, QWidget* parent = nullptr);
 
     bool allowLessPicks() const { return m_allowLessPicks == 1; }
+
+signals:
+    // "E&xit to Menu", once the balls have stopped.
+    void ExitRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -66,8 +66,6 @@ private:
 
     ProgramState& m_state;
     Services& m_services;
-    ScreenHost& m_host;
-    std::function<void()> m_showNoRecords;
 
     // 1 while ChkDBPicks is ticked.
     double m_allowLessPicks = 0;

@@ -2,25 +2,29 @@
 
 ScreenHost::ScreenHost(QWidget* backdrop) : QObject(backdrop), m_backdrop(backdrop) {}
 
-void ScreenHost::setBuilder(ScreenId id, Builder builder)
+void ScreenHost::present(QWidget* screen, bool keepPrevious)
 {
-    m_builders.insert(id, std::move(builder));
-}
-
-void ScreenHost::open(ScreenId id, bool keepCurrent)
-{
-    const auto it = m_builders.constFind(id);
-    if (it == m_builders.constEnd())
+    if (!screen)
         return;
-    QWidget* screen = (*it)();
-    if (screen)
-        present(screen, keepCurrent);
+    QWidget* previous = m_current;
+    if (screen->parentWidget() != m_backdrop)
+        screen->setParent(m_backdrop);
+    screen->setGeometry(m_backdrop->rect());
+    m_current = screen;
+    if (previous && previous != screen) {
+        previous->hide();
+        if (!keepPrevious)
+            discard(previous);
+    }
+    m_backdrop->setWindowTitle(screen->windowTitle());
+    screen->show();
+    screen->raise();
 }
 
-void ScreenHost::showAgain(QWidget* kept)
+void ScreenHost::discard(QWidget* kept)
 {
-    if (kept)
-        present(kept, false);
+    if (kept && kept != m_persistent && kept != m_current)
+        kept->deleteLater();
 }
 
 QWidget* ScreenHost::hideCurrent()
@@ -30,25 +34,4 @@ QWidget* ScreenHost::hideCurrent()
         screen->hide();
     m_current = nullptr;
     return screen;
-}
-
-void ScreenHost::present(QWidget* screen, bool keepPrevious)
-{
-    QWidget* previous = m_current;
-    if (screen->parentWidget() != m_backdrop)
-        screen->setParent(m_backdrop);
-    screen->setGeometry(m_backdrop->rect());
-    m_current = screen;
-    if (previous && previous != screen)
-        retire(previous, keepPrevious);
-    m_backdrop->setWindowTitle(screen->windowTitle());
-    screen->show();
-    screen->raise();
-}
-
-void ScreenHost::retire(QWidget* screen, bool keep)
-{
-    screen->hide();
-    if (!keep && screen != m_persistent)
-        screen->deleteLater();
 }

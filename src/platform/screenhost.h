@@ -1,40 +1,31 @@
 #pragma once
 
-#include <QHash>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
-// The screens the program moves between; modal windows are not screens.
-enum class ScreenId { Menu, Database, PickAWinner, CheckNumbers, Graphs, InvestmentTracker };
-
-// The blue backdrop window and the one screen shown inside it at a time. A screen is
-// built afresh each time it opens and discarded when the next one is shown, unless it
-// is kept (the menu always is; the Database screen while the graphs are shown).
+// The blue backdrop window and the one screen shown inside it at a time. Whoever hands
+// it a screen decides what the screens are; the host only presents, hides and keeps
+// them. A screen it replaces is discarded, unless it is kept (then it is only hidden
+// and can be presented again as it was) or persistent (never discarded).
 class ScreenHost : public QObject {
     Q_OBJECT
 
 public:
-    using Builder = std::function<QWidget*()>;
-
     explicit ScreenHost(QWidget* backdrop);
 
     // The top-level window: the parent of every screen and modal dialog.
     QWidget* window() const { return m_backdrop; }
 
-    // How to build a screen; a builder may return the same widget each time (the menu).
-    void setBuilder(ScreenId id, Builder builder);
+    // Shows `screen` over the whole backdrop, with its title on the window. The one
+    // shown before is discarded, or only hidden when `keepPrevious`.
+    void present(QWidget* screen, bool keepPrevious = false);
 
-    // Builds and shows the screen; the one shown before is discarded, or only hidden
-    // when `keepCurrent` (it can then be shown again with showAgain).
-    void open(ScreenId id, bool keepCurrent = false);
-
-    // Shows a screen that was kept hidden, discarding the current one.
-    void showAgain(QWidget* kept);
+    // Discards a screen that was kept hidden and is not coming back.
+    void discard(QWidget* kept);
 
     // Hides the current screen and leaves the backdrop bare, as while a modal window
-    // from the menu is up. The screen is kept for showAgain.
+    // from the menu is up. The screen is kept, to be presented again.
     QWidget* hideCurrent();
 
     QWidget* current() const { return m_current; }
@@ -43,11 +34,7 @@ public:
     void setPersistent(QWidget* screen) { m_persistent = screen; }
 
 private:
-    void present(QWidget* screen, bool keepPrevious);
-    void retire(QWidget* screen, bool keep);
-
     QWidget* m_backdrop;
-    QHash<ScreenId, Builder> m_builders;
     QPointer<QWidget> m_current;
     QPointer<QWidget> m_persistent;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-class Services;
+// The no-records message is core's, so that screens can give it too.
+#include "core/norecords.h"
 
-// The four-line message of every command that needs draws when there are none.
-void ShowNoRecordsMessage(Services& services);
+class Services;
 
 // The About box: the version line and its underline.
 void ShowAbout(Services& services);

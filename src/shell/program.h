@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 class LBlankForm;
 class LotoMenu;
 class ScreenHost;
+class ScreenRouter;
 class Services;
 struct ProgramState;
 
@@ -23,6 +23,7 @@ public:
     LBlankForm* window() const { return m_backdrop; }
     LotoMenu* menu() const { return m_menu; }
     ScreenHost& host() const { return *m_host; }
+    ScreenRouter& screens() const { return *m_screens; }
 
     // "E&xit from Program": true when the program may end (nothing unsaved, or the
     // user chose not to go back and save); then quitRequested is emitted.
@@ -38,14 +39,11 @@ private:
     void saveFile();
     void openExtract();
     void openPersonalize();
-    // The graphs' exit: the Database screen kept hidden when it opened them, else the menu.
-    void leaveGraphs();
-    void registerScreens();
 
     ProgramState& m_state;
     Services& m_services;
     LBlankForm* m_backdrop;
     ScreenHost* m_host;
+    ScreenRouter* m_screens;
     LotoMenu* m_menu;
-    QPointer<QWidget> m_keptDatabase;
 };

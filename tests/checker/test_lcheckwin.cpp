@@ -38,9 +38,8 @@ private:
     void openScreen(const QList<Draw>& draws = Steps(5), int picks = 6, int highest = 49)
     {
         *m_state = CheckDatabase(draws, picks, highest);
-        m_screen = qobject_cast<LCheckWin*>(m_window.open(ScreenId::CheckNumbers, [this] {
-            return new LCheckWin(*m_state, *m_services, *m_window.host);
-        }));
+        m_screen = qobject_cast<LCheckWin*>(
+            m_window.open([this] { return new LCheckWin(*m_state, *m_services); }));
         QVERIFY(m_screen);
     }
 
@@ -193,8 +192,7 @@ private slots:
         m_window.backdrop.reset();
         m_state->DbTitle = QStringLiteral("Lotto 6/49 Wednesdays and Saturdays, since the very first draw");
         m_window.backdrop = std::make_unique<QWidget>();
-        m_window.host = new ScreenHost(m_window.backdrop.get());
-        auto* screen = new LCheckWin(*m_state, *m_services, *m_window.host, m_window.backdrop.get());
+        auto* screen = new LCheckWin(*m_state, *m_services, m_window.backdrop.get());
         screen->show();
         QTest::mouseClick(screen->findChild<QPushButton*>("CHelp"), Qt::LeftButton);
         QCOMPARE(ClippedCaptions(screen), QStringList());

@@ -12,7 +12,6 @@
 #include "platform/grid.h"
 #include "platform/inputbox.h"
 #include "platform/screenhost.h"
-#include "shell/messages.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -57,10 +56,8 @@ private:
     // Builds the screen over the state as the test has set it up, shown and active.
     void openScreen()
     {
-        m_screen = qobject_cast<Lottery*>(m_window.open(ScreenId::PickAWinner, [this] {
-            return new Lottery(*m_state, *m_services, *m_window.host,
-                               [this] { ShowNoRecordsMessage(*m_services); });
-        }));
+        m_screen = qobject_cast<Lottery*>(
+            m_window.open([this] { return new Lottery(*m_state, *m_services); }));
         QVERIFY(m_screen);
     }
 

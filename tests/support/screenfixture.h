@@ -7,17 +7,19 @@
 #include <QWidget>
 
 #include <memory>
+#include <type_traits>
 
-// One screen on a backdrop the size of the program's window, opened by a screen host
-// over a stand-in menu, as the program shows it.
+// One screen on a backdrop the size of the program's window, presented by a screen host
+// over a stand-in menu, as the program shows it; the screen's exit brings the menu back.
 struct ScreenOnBackdrop {
     std::unique_ptr<QWidget> backdrop;
     ScreenHost* host = nullptr;  // owned by the backdrop
     QWidget* menu = nullptr;     // owned by the backdrop, named "Menu"
 
-    // A fresh backdrop with `build` registered for `id`, opened, shown and active. The
-    // screen opened, or nothing when the window did not become active.
-    QWidget* open(ScreenId id, ScreenHost::Builder build)
+    // A fresh backdrop with the screen `build` makes presented, shown and active. The
+    // screen, or nothing when the window did not become active.
+    template <class Build>
+    QWidget* open(Build build)
     {
         backdrop = std::make_unique<QWidget>();
         backdrop->setFixedSize(632, 424);
@@ -25,9 +27,10 @@ struct ScreenOnBackdrop {
         menu = new QWidget(backdrop.get());
         menu->setObjectName(QStringLiteral("Menu"));
         host->setPersistent(menu);
-        host->setBuilder(ScreenId::Menu, [this] { return menu; });
-        host->setBuilder(id, std::move(build));
-        host->open(id);
+        auto* screen = build();
+        using Screen = std::remove_pointer_t<decltype(screen)>;
+        QObject::connect(screen, &Screen::ExitRequested, host, [this] { host->present(menu); });
+        host->present(screen);
         backdrop->show();
         backdrop->activateWindow();
         if (!QTest::qWaitForWindowActive(backdrop.get()))
