@@ -8,6 +8,7 @@
 #include "platform/recordgrid.h"
 
 #include "core/commafields.h"
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "core/textforms.h"
@@ -19,6 +20,7 @@
 #include "platform/labels.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "platform/typedkey.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -28,15 +30,13 @@
 
 namespace {
 
-const QString HelpTitle = QStringLiteral("Help");
 
-QString TwoDigits(qint64 value) { return RightJustify(FormatHash(value), 2); }
 
 
 // The entry row's date box lets through what a date is written with.
 int DateKeyFilter(int code, Services& services)
 {
-    if (code == 8 || code == 127 || code == '.' || code == '-' || code == '/'
+    if (code == KeyCode::Backspace || code == KeyCode::Delete || code == '.' || code == '-' || code == '/'
         || (code >= '0' && code <= '9'))
         return code;
     services.beep();
@@ -217,6 +217,7 @@ void LDbase::buildControls()
     connect(m_inDate, &InputBox::lostFocus, this, &LDbase::inDateLeft);
     connect(m_exit, &QPushButton::clicked, this, &LDbase::DExitClick);
     connect(m_graphs, &QPushButton::clicked, this, &LDbase::DGraphsClick);
+    m_quickHelp.attach(m_help, m_helpBox);
     connect(m_help, &QPushButton::clicked, this, &LDbase::DHelpClick);
     connect(m_calc, &QPushButton::clicked, this, &LDbase::DCalcClick);
     connect(m_correctRec, &QPushButton::clicked, this, &LDbase::DCorrectRecClick);
@@ -416,10 +417,9 @@ void LDbase::numColLeft()
     m_state.EditPending = 0;
     const double value = LeadingNumber(m_numCol->text());
     if (value < 1 || value > 10) {
-        m_services.messageBox(QStringLiteral(" Must be from 1 to 10"), HelpTitle, MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral(" Must be from 1 to 10"));
     } else if (m_state.RecordCount > 0) {
-        m_services.messageBox(QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first."),
-                              HelpTitle, MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first."));
     } else {
         SetUpRecordGrid();
         return;
@@ -436,10 +436,9 @@ void LDbase::highNumLeft()
     m_state.EditPending = 0;
     const double value = LeadingNumber(m_highNum->text());
     if (value < 1 || value > 60) {
-        m_services.messageBox(QStringLiteral(" Must be from 1 to 60"), HelpTitle, MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral(" Must be from 1 to 60"));
     } else if (m_state.RecordCount > 0) {
-        m_services.messageBox(QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first."),
-                              HelpTitle, MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first."));
     } else {
         SetUpRecordGrid();
         SetUpDistributionGrid(m_distribution[0], 1);
@@ -458,7 +457,7 @@ void LDbase::ada1Left()
         return;
     m_state.EditPending = 0;
     if (LeadingNumber(m_ada1->text()) > 6) {
-        m_services.messageBox(QStringLiteral(" Must be from 1 to 6"), HelpTitle, MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral(" Must be from 1 to 6"));
         m_ada1->setText(QString::number(m_state.Ada1Days));
         m_state.EditPending = 0;
         return;
@@ -516,14 +515,8 @@ void LDbase::DHelpClick()
     // Closing the pane must not leave the focus to whichever box comes next.
     if (!takeFocus(m_help))
         return;
-    if (m_help->text() == QuickHelpCaption) {
-        m_help->setText(CloseHelpCaption);
-        m_helpBox->showText(DatabaseQuickHelp());
+    if (m_quickHelp.press(DatabaseQuickHelp()))
         m_helpBox->setFocus(Qt::OtherFocusReason);
-    } else {
-        m_help->setText(QuickHelpCaption);
-        m_helpBox->hide();
-    }
 }
 
 void LDbase::DCalcClick()
@@ -565,7 +558,7 @@ void LDbase::DCorrectRecClick()
 {
     takeFocus(m_correctRec);
     if (m_state.RecordCount == 0) {
-        m_services.messageBox(QStringLiteral(" No records to correct "), HelpTitle, MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral(" No records to correct "));
         return;
     }
     {

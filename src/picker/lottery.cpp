@@ -4,6 +4,7 @@
 #include "pickhelp.h"
 #include "pickprintout.h"
 
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/dialogshape.h"
@@ -31,7 +32,6 @@ namespace {
 
 const QString PickedFromAtRest = QStringLiteral("  Picked from numbers:  ");
 
-QString TwoDigits(int value) { return RightJustify(FormatHash(value), 2); }
 
 // The background of a control in one colour, its text black.
 void Colour(QWidget* widget, const QColor& colour)
@@ -153,6 +153,7 @@ Lottery::Lottery(ProgramState& state, Services& services, ScreenHost& host,
     connect(m_chkDbPicks, &QCheckBox::toggled, this, [this](bool on) { m_allowLessPicks = on ? 1 : 0; });
     connect(m_calc, &QPushButton::clicked, this, &Lottery::calculate);
     connect(m_clearAll, &QPushButton::clicked, this, &Lottery::clearAll);
+    m_quickHelp.attach(m_help, m_textBox);
     connect(m_help, &QPushButton::clicked, this, &Lottery::toggleHelp);
     connect(m_printer, &QPushButton::clicked, this, &Lottery::toPrinter);
     connect(m_exit, &QPushButton::clicked, this, [this] {
@@ -236,7 +237,7 @@ bool Lottery::checkRange(InputBox* box, int top, const QString& message)
     const double value = LeadingNumber(box->text());
     if (value >= 1 && value <= top)
         return true;
-    m_services.messageBox(message, QStringLiteral("Help"), MsgStyle::OkOnly);
+    SayHelp(m_services, message);
     box->setText(TwoDigits(top));
     return false;
 }
@@ -384,7 +385,7 @@ void Lottery::showResults()
         m_shuffling = false;
     }
     m_picture7->write(QString());
-    closeHelp();
+    m_quickHelp.close();
 }
 
 void Lottery::runBallShow()
@@ -424,20 +425,7 @@ void Lottery::toggleHelp()
 {
     if (m_shuffling)
         return;
-    if (m_help->text() != QuickHelpCaption) {
-        closeHelp();
-        return;
-    }
-    m_help->setText(CloseHelpCaption);
-    m_textBox->showText(PickHelpText());
-}
-
-void Lottery::closeHelp()
-{
-    if (m_help->text() == CloseHelpCaption) {
-        m_help->setText(QuickHelpCaption);
-        m_textBox->hide();
-    }
+    m_quickHelp.press(PickHelpText());
 }
 
 void Lottery::toPrinter()
@@ -445,8 +433,7 @@ void Lottery::toPrinter()
     if (m_shuffling)
         return;
     if (m_state.PickSets.size() < 2 || m_state.PickSets[1][1] == 0) {
-        m_services.messageBox(QStringLiteral("No numbers to print. Click Calculate"), QStringLiteral("Help"),
-                              MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral("No numbers to print. Click Calculate"));
         return;
     }
     if (!ConfirmPrintout(m_services))

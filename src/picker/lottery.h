@@ -3,6 +3,8 @@
 #include "ballshow.h"
 #include "picknumbers.h"
 
+#include "platform/quickhelptoggle.h"
+
 #include <QWidget>
 
 #include <array>
@@ -55,7 +57,6 @@ private:
     void runBallShow();
     void clearAll();
     void toggleHelp();
-    void closeHelp();
     void toPrinter();
 
     void LayoutPickGrid();
@@ -94,5 +95,6 @@ private:
     QPushButton* m_printer = nullptr;
     QPushButton* m_clearAll = nullptr;
     QPushButton* m_help = nullptr;
+    QuickHelpToggle m_quickHelp;
     QPushButton* m_calc = nullptr;
 };

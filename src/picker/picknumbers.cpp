@@ -1,5 +1,6 @@
 #include "picknumbers.h"
 
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "core/textforms.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr int MaxPicks = 10;
 constexpr int MaxSets = 10;
 
-QString TwoDigits(int value) { return RightJustify(FormatHash(value), 2); }
 
 // A whole number written with one blank in front: " 7".
 QString NumberText(int value) { return QStringLiteral(" ") + QString::number(value); }
@@ -28,7 +28,7 @@ bool IsThird(int source)
 // A refusal ends the pick: nothing drawn so far stays.
 bool Refuse(ProgramState& state, Services& services, const QString& text)
 {
-    services.messageBox(text, QStringLiteral("Help"), MsgStyle::OkOnly);
+    SayHelp(services, text);
     state.PickFailed = 1;
     ClearPickSets(state);
     state.AppMode = AppModes::None;
@@ -154,8 +154,7 @@ bool ReadPickSetup(ProgramState& state, Services& services, PickSetupBoxes& boxe
         if (!allowLessPicks) {
             boxes.InColNum = TwoDigits(databasePicks);
         } else if (LeadingNumber(boxes.InColNum) > databasePicks) {
-            services.messageBox(QStringLiteral("Number of picks greater than allowed for database."),
-                                QStringLiteral("Help"), MsgStyle::OkOnly);
+            SayHelp(services, QStringLiteral("Number of picks greater than allowed for database."));
             boxes.InColNum = TwoDigits(databasePicks);
         }
         boxes.InHighNum = TwoDigits(state.HighestNumber);
