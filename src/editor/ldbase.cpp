@@ -5,6 +5,7 @@
 #include "drawedit.h"
 #include "inrecnum.h"
 #include "quickhelp.h"
+#include "setupboxes.h"
 #include "platform/recordgrid.h"
 
 #include "core/commafields.h"
@@ -415,17 +416,10 @@ void LDbase::numColLeft()
         return;
     m_numCol->setText(TwoDigits(WholeValue(m_numCol->text())));
     m_state.EditPending = 0;
-    const double value = LeadingNumber(m_numCol->text());
-    if (value < 1 || value > 10) {
-        SayHelp(m_services, QStringLiteral(" Must be from 1 to 10"));
-    } else if (m_state.RecordCount > 0) {
-        SayHelp(m_services, QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first."));
-    } else {
+    const SetupBoxLeft left = LeavePicksBox(m_state, m_services, m_numCol->text());
+    m_numCol->setText(left.text);
+    if (left.taken)
         SetUpRecordGrid();
-        return;
-    }
-    m_numCol->setText(TwoDigits(m_state.NumColumns - 2));
-    m_state.EditPending = 0;
 }
 
 void LDbase::highNumLeft()
@@ -434,21 +428,15 @@ void LDbase::highNumLeft()
         return;
     m_highNum->setText(TwoDigits(WholeValue(m_highNum->text())));
     m_state.EditPending = 0;
-    const double value = LeadingNumber(m_highNum->text());
-    if (value < 1 || value > 60) {
-        SayHelp(m_services, QStringLiteral(" Must be from 1 to 60"));
-    } else if (m_state.RecordCount > 0) {
-        SayHelp(m_services, QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first."));
-    } else {
-        SetUpRecordGrid();
-        SetUpDistributionGrid(m_distribution[0], 1);
-        SetUpDistributionGrid(m_distribution[1], 21);
-        SetUpDistributionGrid(m_distribution[2], 41);
-        ShowDistribution();
+    const SetupBoxLeft left = LeaveHighestBox(m_state, m_services, m_highNum->text());
+    m_highNum->setText(left.text);
+    if (!left.taken)
         return;
-    }
-    m_highNum->setText(TwoDigits(m_state.HighestNumber));
-    m_state.EditPending = 0;
+    SetUpRecordGrid();
+    SetUpDistributionGrid(m_distribution[0], 1);
+    SetUpDistributionGrid(m_distribution[1], 21);
+    SetUpDistributionGrid(m_distribution[2], 41);
+    ShowDistribution();
 }
 
 void LDbase::ada1Left()
@@ -456,37 +444,26 @@ void LDbase::ada1Left()
     if (!isVisible() || m_state.EditPending == 0)
         return;
     m_state.EditPending = 0;
-    if (LeadingNumber(m_ada1->text()) > 6) {
-        SayHelp(m_services, QStringLiteral(" Must be from 1 to 6"));
-        m_ada1->setText(QString::number(m_state.Ada1Days));
-        m_state.EditPending = 0;
+    const AdvanceBoxLeft left = LeaveAdvanceBox(m_state, m_services, m_ada1->text());
+    if (!left.taken) {
+        m_ada1->setText(left.ada1);
         return;
     }
-    // The new rhythm starts with the next proposal; the date shown stays.
-    m_state.Ada1Days = WholeValue(m_ada1->text());
-    m_state.Ada2Days = 7 - m_state.Ada1Days;
-    m_ada2->setText(QString::number(m_state.Ada2Days));
-    m_showNxtAdv->setText(AdvanceTypedText(m_ada1->text(), m_state.Ada1Days));
+    m_ada2->setText(left.ada2);
+    m_showNxtAdv->setText(left.nextAdvance);
 }
 
-void LDbase::fileNameLeft()
-{
-    // The title is saved with the draws, so a new one is as unsaved as a new draw.
-    if (m_fileName->text() != m_state.DbTitle)
-        m_state.DbChanged = 1;
-    m_state.DbTitle = m_fileName->text();
-}
+void LDbase::fileNameLeft() { LeaveTitleBox(m_state, m_fileName->text()); }
 
 void LDbase::inDateLeft()
 {
     if (!isVisible())
         return;
-    if (const std::optional<QDate> date = ReadEntryDate(m_inDate->text())) {
-        m_inDate->setText(ShortDateText(*date));
+    if (const std::optional<QString> date = LeaveDateBox(m_services, m_inDate->text())) {
+        m_inDate->setText(*date);
         return;
     }
     m_dateRefused = true;
-    ShowNotAProperDate(m_services);
     m_inDate->setFocus(Qt::OtherFocusReason);
 }
 
