@@ -232,55 +232,15 @@ void Lottery::placeLabel(QLabel* label, int left, int leftmost)
         label->resize(right - x, label->height());
 }
 
-bool Lottery::checkRange(InputBox* box, int top, const QString& message)
-{
-    const double value = LeadingNumber(box->text());
-    if (value >= 1 && value <= top)
-        return true;
-    SayHelp(m_services, message);
-    box->setText(TwoDigits(top));
-    return false;
-}
+void Lottery::numRowsLeft() { m_numRows->setText(LeaveEntriesBox(m_state, m_services, m_numRows->text())); }
 
-void Lottery::numRowsLeft()
-{
-    if (!checkRange(m_numRows, 10, QStringLiteral(" Must be 1 to 10"))) {
-        m_state.EditPending = 0;
-        return;
-    }
-    if (m_state.EditPending == 1) {
-        m_numRows->setText(TwoDigits(WholeValue(m_numRows->text())));
-        m_state.EditPending = 0;
-    }
-}
-
-void Lottery::highNumLeft()
-{
-    if (!checkRange(m_highNum, 60, QStringLiteral(" Must be from 1 to 60"))) {
-        m_state.EditPending = 0;
-        return;
-    }
-    if (m_state.EditPending == 1) {
-        m_highNum->setText(TwoDigits(WholeValue(m_highNum->text())));
-        m_state.EditPending = 0;
-    }
-}
+void Lottery::highNumLeft() { m_highNum->setText(LeaveHighNumBox(m_state, m_services, m_highNum->text())); }
 
 void Lottery::colNumLeft()
 {
-    checkRange(m_colNum, 10, QStringLiteral(" Must be from 1 to 10"));
-    if (m_state.EditPending == 1) {
-        m_colNum->setText(TwoDigits(WholeValue(m_colNum->text())));
-        m_state.EditPending = 0;
-    }
-    m_state.PickCount = WholeValue(m_colNum->text());
-    if (m_state.PickCount > 10) {
-        m_state.PickCount = 10;
-        m_colNum->setText(TwoDigits(10));
-    }
-    // The sets leave with the grid's columns: printing them now would show sets that
+    m_colNum->setText(LeavePickCountBox(m_state, m_services, m_colNum->text()));
+    // The sets went with the grid's columns: printing them now would show sets that
     // are no longer on the screen, cut to the new number of picks.
-    ClearPickSets(m_state);
     ClearPickGrid();
     LayoutPickGrid();
 }

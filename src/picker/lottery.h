@@ -46,8 +46,6 @@ private:
     void numRowsLeft();
     void highNumLeft();
     void colNumLeft();
-    // Shared by the boxes: a value outside 1..top gets `message` and the box shows top.
-    bool checkRange(InputBox* box, int top, const QString& message);
 
     void chooseThird(int source);
     void selectFullRange();

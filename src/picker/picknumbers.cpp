@@ -147,6 +147,61 @@ RankRange ThirdRanks(int source, int highNum)
     }
 }
 
+namespace {
+
+// Whether `text` holds a value of 1..top; when not, `message` says so.
+bool InRange(Services& services, const QString& text, int top, const QString& message)
+{
+    const double value = LeadingNumber(text);
+    if (value >= 1 && value <= top)
+        return true;
+    SayHelp(services, message);
+    return false;
+}
+
+QString LeaveCountBox(ProgramState& state, Services& services, const QString& text, int top,
+                      const QString& message)
+{
+    if (!InRange(services, text, top, message)) {
+        state.EditPending = 0;
+        return TwoDigits(top);
+    }
+    if (state.EditPending != 1)
+        return text;
+    state.EditPending = 0;
+    return TwoDigits(WholeValue(text));
+}
+
+}  // namespace
+
+QString LeaveEntriesBox(ProgramState& state, Services& services, const QString& text)
+{
+    return LeaveCountBox(state, services, text, MaxSets, QStringLiteral(" Must be 1 to 10"));
+}
+
+QString LeaveHighNumBox(ProgramState& state, Services& services, const QString& text)
+{
+    return LeaveCountBox(state, services, text, Limits::MaxNumber, QStringLiteral(" Must be from 1 to 60"));
+}
+
+QString LeavePickCountBox(ProgramState& state, Services& services, const QString& text)
+{
+    QString shown = text;
+    if (!InRange(services, shown, MaxPicks, QStringLiteral(" Must be from 1 to 10")))
+        shown = TwoDigits(MaxPicks);
+    if (state.EditPending == 1) {
+        shown = TwoDigits(WholeValue(shown));
+        state.EditPending = 0;
+    }
+    state.PickCount = WholeValue(shown);
+    if (state.PickCount > MaxPicks) {
+        state.PickCount = MaxPicks;
+        shown = TwoDigits(MaxPicks);
+    }
+    ClearPickSets(state);
+    return shown;
+}
+
 bool ReadPickSetup(ProgramState& state, Services& services, PickSetupBoxes& boxes, bool allowLessPicks)
 {
     if (IsThird(state.PickSource)) {
