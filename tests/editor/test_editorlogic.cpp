@@ -1,4 +1,5 @@
 #include "cellprint.h"
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
@@ -31,15 +32,15 @@ ProgramState EmptyState(int picks = 6, int highest = 49)
 // Draws a week apart from 7 January 2026, numbers 1..picks shifted by the record.
 ProgramState StateWithDraws(int records, int picks = 6, int highest = 49)
 {
-    ProgramState state = EmptyState(picks, highest);
-    state.RecordCount = records;
-    for (int r = 1; r <= records; ++r) {
-        state.DrawTable(0, r) = Cell::fromWhole(r);
-        state.DrawTable(1, r) = Cell::fromDate(QDate(2026, 1, 7).addDays(7 * (r - 1)));
-        for (int c = 2; c < state.NumColumns; ++c)
-            state.DrawTable(c, r) = Cell::fromWhole((r + c) % highest + 1);
-    }
-    return state;
+    return DrawBuilder(EmptyState(picks, highest))
+        .draws(
+            records, [](int r) { return QDate(2026, 1, 7).addDays(7 * (r - 1)); },
+            [picks, highest](int r) {
+                QList<int> numbers;
+                for (int c = 2; c < picks + 2; ++c)
+                    numbers.append((r + c) % highest + 1);
+                return numbers;
+            });
 }
 
 ScriptedServices::Message Msg(const QString& text, const QString& title)

@@ -22,10 +22,19 @@ public:
         m_state.DefaultPicks = 6;
         m_state.DefaultHighNum = 49;
         m_state.DefaultEntries = 1;
-        m_state.NumColumns = picks + 2;
-        m_state.HighestNumber = highest;
+        shape(picks, highest);
     }
 
+    // Starts from `base` as it is, its settings kept; draws follow its last record.
+    explicit DrawBuilder(const ProgramState& base) : m_state(base) {}
+
+    // Picks per draw and the highest number.
+    DrawBuilder& shape(int picks, int highest)
+    {
+        m_state.NumColumns = picks + 2;
+        m_state.HighestNumber = highest;
+        return *this;
+    }
     DrawBuilder& title(const QString& title)
     {
         m_state.DbTitle = title;
