@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // Blanks off both ends; other white space is part of the symbol.
 QString TrimBlanks(const QString& text)
 {

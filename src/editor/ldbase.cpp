@@ -31,9 +31,6 @@
 
 namespace {
 
-
-
-
 // The entry row's date box lets through what a date is written with.
 int DateKeyFilter(int code, Services& services)
 {

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // A whole number in digits, as the messages show record numbers.
 QString Digits(double value) { return QString::number(value, 'f', 0); }
 

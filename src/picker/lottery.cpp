@@ -32,7 +32,6 @@ namespace {
 
 const QString PickedFromAtRest = QStringLiteral("  Picked from numbers:  ");
 
-
 // The background of a control in one colour, its text black.
 void Colour(QWidget* widget, const QColor& colour)
 {

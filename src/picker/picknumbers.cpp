@@ -15,7 +15,6 @@ namespace {
 constexpr int MaxPicks = 10;
 constexpr int MaxSets = 10;
 
-
 // A whole number written with one blank in front: " 7".
 QString NumberText(int value) { return QStringLiteral(" ") + QString::number(value); }
 
