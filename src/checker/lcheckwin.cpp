@@ -4,6 +4,7 @@
 #include "checkprintout.h"
 #include "matchsearch.h"
 
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/recordgrid.h"
@@ -88,6 +89,7 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
     connect(m_matchNum, &InputBox::lostFocus, this, &LCheckWin::matchNumLeft);
     connect(m_calc, &QPushButton::clicked, this, &LCheckWin::CCalcClick);
     connect(m_clearAll, &QPushButton::clicked, this, &LCheckWin::CClearAllClick);
+    m_quickHelp.attach(m_help, m_textBox);
     connect(m_help, &QPushButton::clicked, this, &LCheckWin::CHelpClick);
     connect(m_printer, &QPushButton::clicked, this, &LCheckWin::CPrinterClick);
     connect(m_exit, &QPushButton::clicked, this, &LCheckWin::CExitClick);
@@ -159,7 +161,7 @@ void LCheckWin::matchNumLeft()
 {
     if (m_state.EditPending == 0)
         return;
-    m_matchNum->setText(RightJustify(FormatHash(WholeValue(m_matchNum->text())), 2));
+    m_matchNum->setText(TwoDigits(WholeValue(m_matchNum->text())));
     ClearCGrid();
     m_state.EditPending = 0;
     m_matchNum->setText(LeaveMinimumBox(m_matchNum->text(), m_picks, m_services));
@@ -186,10 +188,7 @@ void LCheckWin::CCalcClick()
             for (int c = 0; c < texts.size(); ++c)
                 m_grid->setCellText(r, c, texts[c]);
         }
-        if (m_help->text() == CloseHelpCaption) {
-            m_help->setText(QuickHelpCaption);
-            m_textBox->hide();
-        }
+        m_quickHelp.close();
     } else {
         m_grid->setCellText(1, 1, QStringLiteral("No Matches"));
     }
@@ -206,21 +205,14 @@ void LCheckWin::CClearAllClick()
 void LCheckWin::CHelpClick()
 {
     takeFocus(m_help);
-    if (m_help->text() != QuickHelpCaption) {
-        m_help->setText(QuickHelpCaption);
-        m_textBox->hide();
-        return;
-    }
-    m_help->setText(CloseHelpCaption);
-    m_textBox->showText(CheckHelpText());
+    m_quickHelp.press(CheckHelpText());
 }
 
 void LCheckWin::CPrinterClick()
 {
     takeFocus(m_printer);
     if (m_matchCount == 0) {
-        m_services.messageBox(QStringLiteral("No numbers to print. Click Check Numbers"), QStringLiteral("Help"),
-                              MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral("No numbers to print. Click Check Numbers"));
         return;
     }
     if (!ConfirmPrintout(m_services))

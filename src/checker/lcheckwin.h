@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/quickhelptoggle.h"
+
 #include <QWidget>
 
 #include <array>
@@ -69,5 +71,6 @@ private:
     QPushButton* m_printer = nullptr;
     QPushButton* m_clearAll = nullptr;
     QPushButton* m_help = nullptr;
+    QuickHelpToggle m_quickHelp;
     QPushButton* m_calc = nullptr;
 };

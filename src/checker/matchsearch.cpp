@@ -1,8 +1,10 @@
 #include "matchsearch.h"
 
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/services.h"
+#include "platform/typedkey.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +12,6 @@
 
 namespace {
 
-const QString HelpTitle = QStringLiteral("Help");
 const QString EntryErrorTitle = QStringLiteral("Entry Error");
 
 // The entries in box order; false after the message of the first one refused.
@@ -63,17 +64,17 @@ int PicksPerDraw(const ProgramState& state)
 
 QString LeaveMinimumBox(const QString& text, int picks, Services& services)
 {
-    const QString shown = RightJustify(FormatHash(WholeValue(text)), 2);
+    const QString shown = TwoDigits(WholeValue(text));
     const double value = LeadingNumber(shown);
     if (value >= 1 && value <= picks)
         return shown;
-    services.messageBox(QStringLiteral(" Must be from 1 to ") + SignedText(picks), HelpTitle, MsgStyle::OkOnly);
-    return RightJustify(FormatHash(picks), 2);
+    SayHelp(services, QStringLiteral(" Must be from 1 to ") + SignedText(picks));
+    return TwoDigits(picks);
 }
 
 int EntryKeyFilter(int code, Services& services)
 {
-    if (code == 8 || code == 127 || (code >= '0' && code <= '9'))
+    if (code == KeyCode::Backspace || code == KeyCode::Delete || (code >= '0' && code <= '9'))
         return code;
     services.beep();
     return 0;
@@ -97,7 +98,7 @@ std::optional<int> SearchDraws(ProgramState& state, Services& services, const QS
     if (!EntriesAllowed(state, services, boxes))
         return std::nullopt;
     if (HasDuplicates(boxes)) {
-        services.messageBox(QStringLiteral(" Correct: duplicate numbers."), HelpTitle, MsgStyle::OkOnly);
+        SayHelp(services, QStringLiteral(" Correct: duplicate numbers."));
         return std::nullopt;
     }
 
@@ -129,7 +130,7 @@ std::optional<int> SearchDraws(ProgramState& state, Services& services, const QS
             }
         }
     } catch (const std::exception&) {
-        services.messageBox(QStringLiteral(" Unknown error, cannot complete."), HelpTitle, MsgStyle::OkOnly);
+        SayHelp(services, QStringLiteral(" Unknown error, cannot complete."));
         state.MatchTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
         return std::nullopt;
     }

@@ -1,6 +1,6 @@
 #include "norecords.h"
 
-#include "platform/services.h"
+#include "helpmessage.h"
 
 #include <QString>
 
@@ -10,5 +10,5 @@ void ShowNoRecordsMessage(Services& services)
                                         " 'View and Edit Database' or 'Open a File from Disk'.\r\n"
                                         " Open the Sample.Lto file to learn and use all the features. \r\n"
                                         " Be sure to read 'How to Use the Program' for full details.");
-    services.messageBox(text, QStringLiteral("Help"), MsgStyle::OkOnly);
+    SayHelp(services, text);
 }

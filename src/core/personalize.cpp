@@ -1,6 +1,7 @@
 #include "personalize.h"
 
 #include "core/commafields.h"
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/settingsfile.h"
 #include "core/textforms.h"
@@ -16,8 +17,6 @@
 #include <QPushButton>
 
 namespace {
-
-QString TwoDigits(int value) { return RightJustify(FormatHash(value), 2); }
 
 // Blanks off both ends; other white space is part of the symbol.
 QString TrimBlanks(const QString& text)
@@ -135,8 +134,7 @@ void ChangeFnt::numberBoxLeft(InputBox* box, int top)
 {
     const double value = LeadingNumber(box->text());
     if (value < 1 || value > top) {
-        m_services.messageBox(QStringLiteral(" Must be from 1 to %1").arg(top), QStringLiteral("Help"),
-                              MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral(" Must be from 1 to %1").arg(top));
         box->setText(TwoDigits(top));
         m_state.EditPending = 0;
         return;

@@ -1,5 +1,6 @@
 #include "sortrank.h"
 
+#include "helpmessage.h"
 #include "programstate.h"
 #include "platform/services.h"
 
@@ -44,8 +45,7 @@ bool SortDrawsByDate(ProgramState& state, Services& services)
         if (n >= 1 && DateAt(table, n) == SentinelDate)
             state.RecordCount -= 1;
     } catch (const UnreadableDate&) {
-        services.messageBox(QStringLiteral("Cannot sort file"), QStringLiteral("Help"),
-                            MsgStyle::OkOnly);
+        SayHelp(services, QStringLiteral("Cannot sort file"));
         return false;
     }
     return true;

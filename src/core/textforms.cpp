@@ -1,6 +1,7 @@
 #include "textforms.h"
 
 #include "platform/services.h"
+#include "platform/typedkey.h"
 
 #include <QLocale>
 
@@ -101,6 +102,8 @@ qint64 RoundHalfEven(double value)
     return static_cast<qint64>(std::nearbyint(value));
 }
 
+QString TwoDigits(qint64 value) { return RightJustify(FormatHash(value), 2); }
+
 int WholeValue(const QString& text)
 {
     const qint64 value = RoundHalfEven(LeadingNumber(text));
@@ -110,7 +113,7 @@ int WholeValue(const QString& text)
 
 int DigitKeyFilter(int& key, Services& services)
 {
-    if (key == 8)
+    if (key == KeyCode::Backspace)
         return key;
     if (key < '0' || key > '9') {
         key = 0;

@@ -11,6 +11,10 @@ class Services;
 // and the empty text for 0.
 QString FormatHash(qint64 value);
 
+// A number as the two-character boxes and grid cells show it: "##" right-justified in
+// two characters (" 7", "49", "  " for 0); a longer number gives its first two digits.
+QString TwoDigits(qint64 value);
+
 // One blank before a number that is not negative: " 7", "-7".
 QString SignedText(qint64 value);
 

@@ -1,5 +1,6 @@
 #include "drawedit.h"
 
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "core/textforms.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-const QString HelpTitle = QStringLiteral("Help");
 const QString EntryErrorTitle = QStringLiteral("Entry Error");
 const QString MaxRecordsText = QStringLiteral("Max amount of records = 2000");
 
@@ -91,7 +91,7 @@ void ShowNotAProperDate(Services& services)
 bool PassesEntryChecks(const EntryRow& row, Services& services)
 {
     if (row.numbers.isEmpty() || LeadingNumber(row.numbers.first()) == 0) {
-        Say(services, QStringLiteral(" No record to add to database."), HelpTitle);
+        SayHelp(services, QStringLiteral(" No record to add to database."));
         return false;
     }
     for (qsizetype a = 0; a < row.numbers.size(); ++a) {
@@ -100,7 +100,7 @@ bool PassesEntryChecks(const EntryRow& row, Services& services)
             continue;
         for (qsizetype b = a + 1; b < row.numbers.size(); ++b) {
             if (LeadingNumber(row.numbers[b]) == first) {
-                Say(services, QStringLiteral(" Correct: duplicate numbers."), HelpTitle);
+                SayHelp(services, QStringLiteral(" Correct: duplicate numbers."));
                 return false;
             }
         }
@@ -111,7 +111,7 @@ bool PassesEntryChecks(const EntryRow& row, Services& services)
 DrawCheck CheckNewDraw(const ProgramState& state, const EntryRow& row, Services& services)
 {
     if (state.RecordCount >= Limits::MaxAddRecords) {
-        Say(services, MaxRecordsText, HelpTitle);
+        SayHelp(services, MaxRecordsText);
         return DrawCheck::Refused;
     }
     if (row.numbers.isEmpty() || LeadingNumber(row.numbers.first()) == 0)
@@ -155,17 +155,15 @@ EditStep StoreEditedDraw(ProgramState& state, const EntryRow& row, Services& ser
         count >= 1 && count < table.rows() ? CellDate(table(1, count)) : std::nullopt;
     const int target = inserting ? count + 1 : state.RecNoInput;
     if (!last || (!inserting && (target < 1 || target > count))) {
-        Say(services, QStringLiteral("Unknown error"), HelpTitle);
+        SayHelp(services, QStringLiteral("Unknown error"));
         return EditStep::Finish;
     }
     if (*last < *typed) {
-        Say(services,
-            QStringLiteral(" Date cannot be greater than last record. ") + ShortDateText(*last),
-            HelpTitle);
+        SayHelp(services, QStringLiteral(" Date cannot be greater than last record. ") + ShortDateText(*last));
         return EditStep::Finish;
     }
     if (inserting && (count >= Limits::MaxRecords || target >= table.rows())) {
-        Say(services, MaxRecordsText, HelpTitle);
+        SayHelp(services, MaxRecordsText);
         return EditStep::Finish;
     }
 
@@ -261,7 +259,7 @@ RecordTask ChosenRecordTask(ProgramState& state, Services& services)
     if (state.RecNoInput == 0)
         return RecordTask::None;
     if (state.RecNoInput > state.RecordCount) {
-        Say(services, QStringLiteral(" Record Number does not exist."), HelpTitle);
+        SayHelp(services, QStringLiteral(" Record Number does not exist."));
         return drop();
     }
     switch (state.RecEditMode) {
@@ -269,7 +267,7 @@ RecordTask ChosenRecordTask(ProgramState& state, Services& services)
         return RecordTask::Correct;
     case 2:
         if (state.RecordCount >= Limits::MaxRecords) {
-            Say(services, MaxRecordsText, HelpTitle);
+            SayHelp(services, MaxRecordsText);
             return drop();
         }
         return RecordTask::Insert;

@@ -125,7 +125,7 @@ bool InRecNum::eventFilter(QObject* watched, QEvent* event)
             int code = TypedCharacterCode(*static_cast<QKeyEvent*>(event));
             if (code == 0)
                 return false;  // arrows and Tab move between the options as usual
-            if (code == 13) {
+            if (code == KeyCode::Enter) {
                 m_curVal->setFocus(Qt::OtherFocusReason);
                 return true;
             }

@@ -5,9 +5,11 @@
 #include "drawedit.h"
 #include "inrecnum.h"
 #include "quickhelp.h"
+#include "setupboxes.h"
 #include "platform/recordgrid.h"
 
 #include "core/commafields.h"
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "core/textforms.h"
@@ -19,6 +21,7 @@
 #include "platform/labels.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "platform/typedkey.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -28,15 +31,10 @@
 
 namespace {
 
-const QString HelpTitle = QStringLiteral("Help");
-
-QString TwoDigits(qint64 value) { return RightJustify(FormatHash(value), 2); }
-
-
 // The entry row's date box lets through what a date is written with.
 int DateKeyFilter(int code, Services& services)
 {
-    if (code == 8 || code == 127 || code == '.' || code == '-' || code == '/'
+    if (code == KeyCode::Backspace || code == KeyCode::Delete || code == '.' || code == '-' || code == '/'
         || (code >= '0' && code <= '9'))
         return code;
     services.beep();
@@ -217,6 +215,7 @@ void LDbase::buildControls()
     connect(m_inDate, &InputBox::lostFocus, this, &LDbase::inDateLeft);
     connect(m_exit, &QPushButton::clicked, this, &LDbase::DExitClick);
     connect(m_graphs, &QPushButton::clicked, this, &LDbase::DGraphsClick);
+    m_quickHelp.attach(m_help, m_helpBox);
     connect(m_help, &QPushButton::clicked, this, &LDbase::DHelpClick);
     connect(m_calc, &QPushButton::clicked, this, &LDbase::DCalcClick);
     connect(m_correctRec, &QPushButton::clicked, this, &LDbase::DCorrectRecClick);
@@ -414,18 +413,10 @@ void LDbase::numColLeft()
         return;
     m_numCol->setText(TwoDigits(WholeValue(m_numCol->text())));
     m_state.EditPending = 0;
-    const double value = LeadingNumber(m_numCol->text());
-    if (value < 1 || value > 10) {
-        m_services.messageBox(QStringLiteral(" Must be from 1 to 10"), HelpTitle, MsgStyle::OkOnly);
-    } else if (m_state.RecordCount > 0) {
-        m_services.messageBox(QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first."),
-                              HelpTitle, MsgStyle::OkOnly);
-    } else {
+    const SetupBoxLeft left = LeavePicksBox(m_state, m_services, m_numCol->text());
+    m_numCol->setText(left.text);
+    if (left.taken)
         SetUpRecordGrid();
-        return;
-    }
-    m_numCol->setText(TwoDigits(m_state.NumColumns - 2));
-    m_state.EditPending = 0;
 }
 
 void LDbase::highNumLeft()
@@ -434,22 +425,15 @@ void LDbase::highNumLeft()
         return;
     m_highNum->setText(TwoDigits(WholeValue(m_highNum->text())));
     m_state.EditPending = 0;
-    const double value = LeadingNumber(m_highNum->text());
-    if (value < 1 || value > 60) {
-        m_services.messageBox(QStringLiteral(" Must be from 1 to 60"), HelpTitle, MsgStyle::OkOnly);
-    } else if (m_state.RecordCount > 0) {
-        m_services.messageBox(QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first."),
-                              HelpTitle, MsgStyle::OkOnly);
-    } else {
-        SetUpRecordGrid();
-        SetUpDistributionGrid(m_distribution[0], 1);
-        SetUpDistributionGrid(m_distribution[1], 21);
-        SetUpDistributionGrid(m_distribution[2], 41);
-        ShowDistribution();
+    const SetupBoxLeft left = LeaveHighestBox(m_state, m_services, m_highNum->text());
+    m_highNum->setText(left.text);
+    if (!left.taken)
         return;
-    }
-    m_highNum->setText(TwoDigits(m_state.HighestNumber));
-    m_state.EditPending = 0;
+    SetUpRecordGrid();
+    SetUpDistributionGrid(m_distribution[0], 1);
+    SetUpDistributionGrid(m_distribution[1], 21);
+    SetUpDistributionGrid(m_distribution[2], 41);
+    ShowDistribution();
 }
 
 void LDbase::ada1Left()
@@ -457,37 +441,26 @@ void LDbase::ada1Left()
     if (!isVisible() || m_state.EditPending == 0)
         return;
     m_state.EditPending = 0;
-    if (LeadingNumber(m_ada1->text()) > 6) {
-        m_services.messageBox(QStringLiteral(" Must be from 1 to 6"), HelpTitle, MsgStyle::OkOnly);
-        m_ada1->setText(QString::number(m_state.Ada1Days));
-        m_state.EditPending = 0;
+    const AdvanceBoxLeft left = LeaveAdvanceBox(m_state, m_services, m_ada1->text());
+    if (!left.taken) {
+        m_ada1->setText(left.ada1);
         return;
     }
-    // The new rhythm starts with the next proposal; the date shown stays.
-    m_state.Ada1Days = WholeValue(m_ada1->text());
-    m_state.Ada2Days = 7 - m_state.Ada1Days;
-    m_ada2->setText(QString::number(m_state.Ada2Days));
-    m_showNxtAdv->setText(AdvanceTypedText(m_ada1->text(), m_state.Ada1Days));
+    m_ada2->setText(left.ada2);
+    m_showNxtAdv->setText(left.nextAdvance);
 }
 
-void LDbase::fileNameLeft()
-{
-    // The title is saved with the draws, so a new one is as unsaved as a new draw.
-    if (m_fileName->text() != m_state.DbTitle)
-        m_state.DbChanged = 1;
-    m_state.DbTitle = m_fileName->text();
-}
+void LDbase::fileNameLeft() { LeaveTitleBox(m_state, m_fileName->text()); }
 
 void LDbase::inDateLeft()
 {
     if (!isVisible())
         return;
-    if (const std::optional<QDate> date = ReadEntryDate(m_inDate->text())) {
-        m_inDate->setText(ShortDateText(*date));
+    if (const std::optional<QString> date = LeaveDateBox(m_services, m_inDate->text())) {
+        m_inDate->setText(*date);
         return;
     }
     m_dateRefused = true;
-    ShowNotAProperDate(m_services);
     m_inDate->setFocus(Qt::OtherFocusReason);
 }
 
@@ -516,14 +489,8 @@ void LDbase::DHelpClick()
     // Closing the pane must not leave the focus to whichever box comes next.
     if (!takeFocus(m_help))
         return;
-    if (m_help->text() == QuickHelpCaption) {
-        m_help->setText(CloseHelpCaption);
-        m_helpBox->showText(DatabaseQuickHelp());
+    if (m_quickHelp.press(DatabaseQuickHelp()))
         m_helpBox->setFocus(Qt::OtherFocusReason);
-    } else {
-        m_help->setText(QuickHelpCaption);
-        m_helpBox->hide();
-    }
 }
 
 void LDbase::DCalcClick()
@@ -565,7 +532,7 @@ void LDbase::DCorrectRecClick()
 {
     takeFocus(m_correctRec);
     if (m_state.RecordCount == 0) {
-        m_services.messageBox(QStringLiteral(" No records to correct "), HelpTitle, MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral(" No records to correct "));
         return;
     }
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/quickhelptoggle.h"
+
 #include <QDate>
 #include <QPointer>
 #include <QWidget>
@@ -108,5 +110,6 @@ private:
     QPushButton* m_deleteAll = nullptr;
     QPushButton* m_correctRec = nullptr;
     QPushButton* m_help = nullptr;
+    QuickHelpToggle m_quickHelp;
     QPushButton* m_calc = nullptr;
 };

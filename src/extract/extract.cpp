@@ -50,6 +50,7 @@ Extract::Extract(ProgramState& state, Services& services, QWidget* parent)
     connect(m_lowRecNo, &InputBox::lostFocus, this, &Extract::lowRecNoLeft);
     connect(m_highRecNo, &InputBox::lostFocus, this, &Extract::highRecNoLeft);
     connect(m_extractRecs, &QPushButton::clicked, this, &Extract::EExtractRecsClick);
+    m_quickHelp.attach(m_help, m_textBox);
     connect(m_help, &QPushButton::clicked, this, &Extract::EHelpClick);
     connect(m_exit, &QPushButton::clicked, this, &Extract::reject);
 
@@ -124,18 +125,16 @@ void Extract::EExtractRecsClick()
 
 void Extract::EHelpClick()
 {
-    if (m_help->text() == QuickHelpCaption) {
-        m_help->setText(CloseHelpCaption);
-        m_textBox->showText(ExtractHelpText());
+    if (!m_quickHelp.isOpen()) {
+        m_quickHelp.open(ExtractHelpText());
         m_textBox->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_help->setText(QuickHelpCaption);
     // Closed by its access key the box may hold the focus: it goes to the button, not
     // on to a record box, where a digit would replace the number.
     if (m_textBox->hasFocus())
         m_help->setFocus(Qt::OtherFocusReason);
-    m_textBox->hide();
+    m_quickHelp.close();
 }
 
 void Extract::reject()

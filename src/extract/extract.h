@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/quickhelptoggle.h"
+
 #include <QDialog>
 
 class HelpPane;
@@ -39,5 +41,6 @@ private:
     HelpPane* m_textBox = nullptr;
     QPushButton* m_extractRecs = nullptr;
     QPushButton* m_help = nullptr;
+    QuickHelpToggle m_quickHelp;
     QPushButton* m_exit = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "extractdraws.h"
 
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/services.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-const QString HelpTitle = QStringLiteral("Help");
 
 // A whole number in digits, as the messages show record numbers.
 QString Digits(double value) { return QString::number(value, 'f', 0); }
@@ -40,8 +39,7 @@ QString LeaveLowRecNo(ProgramState& state, Services& services, const QString& ty
     QString shown = RecordBoxText(typed);
     const double value = LeadingNumber(shown);
     if (value < 1 || value > state.RecordCount) {
-        services.messageBox(QStringLiteral(" Must be between 1 and ") + u' ' + QString::number(state.RecordCount),
-                            HelpTitle, MsgStyle::OkOnly);
+        SayHelp(services, QStringLiteral(" Must be between 1 and ") + u' ' + QString::number(state.RecordCount));
         shown = RightJustify(QStringLiteral("1"), 4);
     }
     state.ExtractLow = LeadingNumber(shown);
@@ -55,9 +53,8 @@ QString LeaveHighRecNo(ProgramState& state, Services& services, const QString& t
     // Never below record 1, even when the start box was emptied with Delete, which is
     // no edit and so leaves it unchecked.
     if (value < std::max(1.0, LeadingNumber(lowBox)) || value > state.RecordCount) {
-        services.messageBox(QStringLiteral(" Must be between ") + u' ' + Digits(state.ExtractLow)
-                                + QStringLiteral(" and ") + u' ' + QString::number(state.RecordCount),
-                            HelpTitle, MsgStyle::OkOnly);
+        SayHelp(services, QStringLiteral(" Must be between ") + u' ' + Digits(state.ExtractLow)
+                              + QStringLiteral(" and ") + u' ' + QString::number(state.RecordCount));
         shown = RightJustify(QString::number(state.RecordCount), 4);
     }
     state.ExtractHigh = LeadingNumber(shown);
@@ -110,7 +107,7 @@ void ExtractDraws(ProgramState& state, Services& services)
     }
     if (failed) {
         services.setBusy(false);
-        services.messageBox(QStringLiteral(" Unknown error, cannot complete."), HelpTitle, MsgStyle::OkOnly);
+        SayHelp(services, QStringLiteral(" Unknown error, cannot complete."));
     }
 
     state.DbTitle = QStringLiteral("Extracted");

@@ -93,6 +93,7 @@ LInvTrack::LInvTrack(ProgramState& state, Services& services, QWidget* parent)
     m_grid->setKeyPressHandler([this](int& code) { gridKeyPress(code); });
     connect(m_calc, &QPushButton::clicked, this, &LInvTrack::calcClicked);
     connect(m_insert, &QPushButton::clicked, this, &LInvTrack::insertClicked);
+    m_quickHelp.attach(m_help, m_textBox);
     connect(m_help, &QPushButton::clicked, this, &LInvTrack::helpClicked);
     connect(m_open, &QPushButton::clicked, this, &LInvTrack::openClicked);
     connect(m_save, &QPushButton::clicked, this, &LInvTrack::saveClicked);
@@ -211,10 +212,7 @@ void LInvTrack::showEdit(const SheetEdit& edit)
 
 void LInvTrack::calcClicked()
 {
-    if (m_help->text() == CloseHelpCaption) {
-        m_help->setText(QuickHelpCaption);
-        m_textBox->hide();
-    }
+    m_quickHelp.close();
     CalculateSheet();
     m_state.InvChanged = 1;
     m_change->hide();
@@ -238,14 +236,8 @@ void LInvTrack::insertClicked()
 
 void LInvTrack::helpClicked()
 {
-    if (m_help->text() != QuickHelpCaption) {
-        m_help->setText(QuickHelpCaption);
-        m_textBox->hide();
-        return;
-    }
-    m_help->setText(CloseHelpCaption);
-    m_textBox->showText(InvQuickHelpText());
-    m_textBox->setFocus();
+    if (m_quickHelp.press(InvQuickHelpText()))
+        m_textBox->setFocus();
 }
 
 void LInvTrack::openClicked()

@@ -2,6 +2,8 @@
 
 #include "sheetedit.h"
 
+#include "platform/quickhelptoggle.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -72,6 +74,7 @@ private:
     QPushButton* m_exit = nullptr;
     QPushButton* m_printer = nullptr;
     QPushButton* m_help = nullptr;
+    QuickHelpToggle m_quickHelp;
     QPushButton* m_open = nullptr;
     QPushButton* m_save = nullptr;
     QPushButton* m_calc = nullptr;

@@ -4,8 +4,10 @@
 #include "sheet.h"
 
 #include "core/commafields.h"
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "platform/services.h"
+#include "platform/typedkey.h"
 
 namespace {
 
@@ -29,18 +31,18 @@ SheetEdit SheetKeyPress(ProgramState& state, Services& services, SheetCursor& cu
         return {};
     const int row = *cursor.ActiveRow;
     if (row > SheetLimits::Rows) {
-        services.messageBox(QStringLiteral("105 Row limit."), QStringLiteral("Help"), MsgStyle::OkOnly);
+        SayHelp(services, QStringLiteral("105 Row limit."));
         return {};
     }
     if (row < 1 || row >= state.InvSheet.rows())
         return {};
     if (FileTextKeyFilter(code) == 0)
         return {};
-    if (code == 13)
+    if (code == KeyCode::Enter)
         return {SheetEdit::MoveDown, QString()};
 
     const bool amount = cursor.ActiveCol == 1;
-    if (code == 8) {
+    if (code == KeyCode::Backspace) {
         if (amount) {
             cursor.EditText.clear();
             state.InvSheet(1, row) = Cell();
@@ -69,7 +71,7 @@ SheetEdit SheetKeyPress(ProgramState& state, Services& services, SheetCursor& cu
     }
 
     // A control key (Escape) types nothing into a description.
-    if (code < 32 || code == 127 || cursor.EditText.size() >= SheetLimits::DescriptionLength)
+    if (code < 32 || code == KeyCode::Delete || cursor.EditText.size() >= SheetLimits::DescriptionLength)
         return {};
     cursor.EditText += QChar(char16_t(code));
     state.InvSheet(0, row) = DescriptionCell(cursor.EditText);

@@ -4,6 +4,7 @@
 #include "pickhelp.h"
 #include "pickprintout.h"
 
+#include "core/helpmessage.h"
 #include "core/norecords.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
@@ -30,8 +31,6 @@
 namespace {
 
 const QString PickedFromAtRest = QStringLiteral("  Picked from numbers:  ");
-
-QString TwoDigits(int value) { return RightJustify(FormatHash(value), 2); }
 
 // The background of a control in one colour, its text black.
 void Colour(QWidget* widget, const QColor& colour)
@@ -151,6 +150,7 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
     connect(m_chkDbPicks, &QCheckBox::toggled, this, [this](bool on) { m_allowLessPicks = on ? 1 : 0; });
     connect(m_calc, &QPushButton::clicked, this, &Lottery::calculate);
     connect(m_clearAll, &QPushButton::clicked, this, &Lottery::clearAll);
+    m_quickHelp.attach(m_help, m_textBox);
     connect(m_help, &QPushButton::clicked, this, &Lottery::toggleHelp);
     connect(m_printer, &QPushButton::clicked, this, &Lottery::toPrinter);
     connect(m_exit, &QPushButton::clicked, this, [this] {
@@ -229,55 +229,15 @@ void Lottery::placeLabel(QLabel* label, int left, int leftmost)
         label->resize(right - x, label->height());
 }
 
-bool Lottery::checkRange(InputBox* box, int top, const QString& message)
-{
-    const double value = LeadingNumber(box->text());
-    if (value >= 1 && value <= top)
-        return true;
-    m_services.messageBox(message, QStringLiteral("Help"), MsgStyle::OkOnly);
-    box->setText(TwoDigits(top));
-    return false;
-}
+void Lottery::numRowsLeft() { m_numRows->setText(LeaveEntriesBox(m_state, m_services, m_numRows->text())); }
 
-void Lottery::numRowsLeft()
-{
-    if (!checkRange(m_numRows, 10, QStringLiteral(" Must be 1 to 10"))) {
-        m_state.EditPending = 0;
-        return;
-    }
-    if (m_state.EditPending == 1) {
-        m_numRows->setText(TwoDigits(WholeValue(m_numRows->text())));
-        m_state.EditPending = 0;
-    }
-}
-
-void Lottery::highNumLeft()
-{
-    if (!checkRange(m_highNum, 60, QStringLiteral(" Must be from 1 to 60"))) {
-        m_state.EditPending = 0;
-        return;
-    }
-    if (m_state.EditPending == 1) {
-        m_highNum->setText(TwoDigits(WholeValue(m_highNum->text())));
-        m_state.EditPending = 0;
-    }
-}
+void Lottery::highNumLeft() { m_highNum->setText(LeaveHighNumBox(m_state, m_services, m_highNum->text())); }
 
 void Lottery::colNumLeft()
 {
-    checkRange(m_colNum, 10, QStringLiteral(" Must be from 1 to 10"));
-    if (m_state.EditPending == 1) {
-        m_colNum->setText(TwoDigits(WholeValue(m_colNum->text())));
-        m_state.EditPending = 0;
-    }
-    m_state.PickCount = WholeValue(m_colNum->text());
-    if (m_state.PickCount > 10) {
-        m_state.PickCount = 10;
-        m_colNum->setText(TwoDigits(10));
-    }
-    // The sets leave with the grid's columns: printing them now would show sets that
+    m_colNum->setText(LeavePickCountBox(m_state, m_services, m_colNum->text()));
+    // The sets went with the grid's columns: printing them now would show sets that
     // are no longer on the screen, cut to the new number of picks.
-    ClearPickSets(m_state);
     ClearPickGrid();
     LayoutPickGrid();
 }
@@ -381,7 +341,7 @@ void Lottery::showResults()
         m_shuffling = false;
     }
     m_picture7->write(QString());
-    closeHelp();
+    m_quickHelp.close();
 }
 
 void Lottery::runBallShow()
@@ -421,20 +381,7 @@ void Lottery::toggleHelp()
 {
     if (m_shuffling)
         return;
-    if (m_help->text() != QuickHelpCaption) {
-        closeHelp();
-        return;
-    }
-    m_help->setText(CloseHelpCaption);
-    m_textBox->showText(PickHelpText());
-}
-
-void Lottery::closeHelp()
-{
-    if (m_help->text() == CloseHelpCaption) {
-        m_help->setText(QuickHelpCaption);
-        m_textBox->hide();
-    }
+    m_quickHelp.press(PickHelpText());
 }
 
 void Lottery::toPrinter()
@@ -442,8 +389,7 @@ void Lottery::toPrinter()
     if (m_shuffling)
         return;
     if (m_state.PickSets.size() < 2 || m_state.PickSets[1][1] == 0) {
-        m_services.messageBox(QStringLiteral("No numbers to print. Click Calculate"), QStringLiteral("Help"),
-                              MsgStyle::OkOnly);
+        SayHelp(m_services, QStringLiteral("No numbers to print. Click Calculate"));
         return;
     }
     if (!ConfirmPrintout(m_services))

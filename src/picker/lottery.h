@@ -3,6 +3,8 @@
 #include "ballshow.h"
 #include "picknumbers.h"
 
+#include "platform/quickhelptoggle.h"
+
 #include <QWidget>
 
 #include <array>
@@ -44,8 +46,6 @@ private:
     void numRowsLeft();
     void highNumLeft();
     void colNumLeft();
-    // Shared by the boxes: a value outside 1..top gets `message` and the box shows top.
-    bool checkRange(InputBox* box, int top, const QString& message);
 
     void chooseThird(int source);
     void selectFullRange();
@@ -55,7 +55,6 @@ private:
     void runBallShow();
     void clearAll();
     void toggleHelp();
-    void closeHelp();
     void toPrinter();
 
     void LayoutPickGrid();
@@ -92,5 +91,6 @@ private:
     QPushButton* m_printer = nullptr;
     QPushButton* m_clearAll = nullptr;
     QPushButton* m_help = nullptr;
+    QuickHelpToggle m_quickHelp;
     QPushButton* m_calc = nullptr;
 };

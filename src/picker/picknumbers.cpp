@@ -1,5 +1,6 @@
 #include "picknumbers.h"
 
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "core/textforms.h"
@@ -14,8 +15,6 @@ namespace {
 constexpr int MaxPicks = 10;
 constexpr int MaxSets = 10;
 
-QString TwoDigits(int value) { return RightJustify(FormatHash(value), 2); }
-
 // A whole number written with one blank in front: " 7".
 QString NumberText(int value) { return QStringLiteral(" ") + QString::number(value); }
 
@@ -28,7 +27,7 @@ bool IsThird(int source)
 // A refusal ends the pick: nothing drawn so far stays.
 bool Refuse(ProgramState& state, Services& services, const QString& text)
 {
-    services.messageBox(text, QStringLiteral("Help"), MsgStyle::OkOnly);
+    SayHelp(services, text);
     state.PickFailed = 1;
     ClearPickSets(state);
     state.AppMode = AppModes::None;
@@ -147,6 +146,61 @@ RankRange ThirdRanks(int source, int highNum)
     }
 }
 
+namespace {
+
+// Whether `text` holds a value of 1..top; when not, `message` says so.
+bool InRange(Services& services, const QString& text, int top, const QString& message)
+{
+    const double value = LeadingNumber(text);
+    if (value >= 1 && value <= top)
+        return true;
+    SayHelp(services, message);
+    return false;
+}
+
+QString LeaveCountBox(ProgramState& state, Services& services, const QString& text, int top,
+                      const QString& message)
+{
+    if (!InRange(services, text, top, message)) {
+        state.EditPending = 0;
+        return TwoDigits(top);
+    }
+    if (state.EditPending != 1)
+        return text;
+    state.EditPending = 0;
+    return TwoDigits(WholeValue(text));
+}
+
+}  // namespace
+
+QString LeaveEntriesBox(ProgramState& state, Services& services, const QString& text)
+{
+    return LeaveCountBox(state, services, text, MaxSets, QStringLiteral(" Must be 1 to 10"));
+}
+
+QString LeaveHighNumBox(ProgramState& state, Services& services, const QString& text)
+{
+    return LeaveCountBox(state, services, text, Limits::MaxNumber, QStringLiteral(" Must be from 1 to 60"));
+}
+
+QString LeavePickCountBox(ProgramState& state, Services& services, const QString& text)
+{
+    QString shown = text;
+    if (!InRange(services, shown, MaxPicks, QStringLiteral(" Must be from 1 to 10")))
+        shown = TwoDigits(MaxPicks);
+    if (state.EditPending == 1) {
+        shown = TwoDigits(WholeValue(shown));
+        state.EditPending = 0;
+    }
+    state.PickCount = WholeValue(shown);
+    if (state.PickCount > MaxPicks) {
+        state.PickCount = MaxPicks;
+        shown = TwoDigits(MaxPicks);
+    }
+    ClearPickSets(state);
+    return shown;
+}
+
 bool ReadPickSetup(ProgramState& state, Services& services, PickSetupBoxes& boxes, bool allowLessPicks)
 {
     if (IsThird(state.PickSource)) {
@@ -154,8 +208,7 @@ bool ReadPickSetup(ProgramState& state, Services& services, PickSetupBoxes& boxe
         if (!allowLessPicks) {
             boxes.InColNum = TwoDigits(databasePicks);
         } else if (LeadingNumber(boxes.InColNum) > databasePicks) {
-            services.messageBox(QStringLiteral("Number of picks greater than allowed for database."),
-                                QStringLiteral("Help"), MsgStyle::OkOnly);
+            SayHelp(services, QStringLiteral("Number of picks greater than allowed for database."));
             boxes.InColNum = TwoDigits(databasePicks);
         }
         boxes.InHighNum = TwoDigits(state.HighestNumber);

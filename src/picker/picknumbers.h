@@ -30,6 +30,20 @@ struct PickSetupBoxes {
     QString InNumRows;
 };
 
+// The setup boxes when they lose the focus, each given the text it shows and giving
+// the text it shows then. A value outside its range is refused (title "Help") and the box
+// shows the top of the range; an edited value (EditPending 1) is shown in two
+// characters. Unlike the other boxes, these check every time they are left, edited or
+// not. EditPending is 0 afterwards.
+// The entry-forms box: 1..10, " Must be 1 to 10".
+QString LeaveEntriesBox(ProgramState& state, Services& services, const QString& text);
+// The highest-number box: 1..60, " Must be from 1 to 60".
+QString LeaveHighNumBox(ProgramState& state, Services& services, const QString& text);
+// The number-of-picks box: 1..10, " Must be from 1 to 10". PickCount then takes the
+// box's value (the heading column not yet counted) and PickSets are emptied: the sets
+// on the screen were drawn for the grid's old columns.
+QString LeavePickCountBox(ProgramState& state, Services& services, const QString& text);
+
 // PickSets with room for positions 0..lastPosition and sets 0..10, all 0.
 void CreatePickSets(ProgramState& state, int lastPosition);
 // The empty PickSets of every Calculate and Clear All: positions 0..10, sets 0..10.

@@ -561,7 +561,7 @@ void Grid::inputMethodEvent(QInputMethodEvent* event)
         return;
     for (const QChar c : event->commitString()) {
         int code = c.unicode();
-        if (code >= 32 && code != 127)
+        if (code >= 32 && code != KeyCode::Delete)
             m_keyPress(code);
     }
 }

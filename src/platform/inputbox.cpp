@@ -40,7 +40,7 @@ void InputBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    if (code == 13) {
+    if (code == KeyCode::Enter) {
         if (m_next)
             m_next->setFocus(Qt::OtherFocusReason);
         return;
@@ -51,7 +51,7 @@ void InputBox::keyPressEvent(QKeyEvent* event)
 void InputBox::typeText(const QString& text)
 {
     for (const QChar c : text) {
-        if (c.unicode() >= 32 && c.unicode() != 127)
+        if (c.unicode() >= 32 && c.unicode() != KeyCode::Delete)
             typeCharacter(c.unicode(), nullptr);
     }
 }
@@ -69,7 +69,7 @@ void InputBox::typeCharacter(int code, QKeyEvent* typed)
         return;
     if (passed == code && typed) {
         QLineEdit::keyPressEvent(typed);
-    } else if (passed == 8) {
+    } else if (passed == KeyCode::Backspace) {
         backspace();
     } else {
         insert(QString(QChar(char16_t(passed))));

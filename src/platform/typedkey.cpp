@@ -9,11 +9,11 @@ int TypedCharacterCode(const QKeyEvent& event)
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return KeyCode::Enter;
     case Qt::Key_Backspace:
-        return 8;
+        return KeyCode::Backspace;
     case Qt::Key_Escape:
-        return 27;
+        return KeyCode::Escape;
     case Qt::Key_Delete:  // edits, but types no character
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -25,5 +25,5 @@ int TypedCharacterCode(const QKeyEvent& event)
     if (text.isEmpty())
         return 0;
     const char16_t code = text.at(0).unicode();
-    return code < 32 || code == 127 ? 0 : int(code);
+    return code < 32 || code == KeyCode::Delete ? 0 : int(code);
 }

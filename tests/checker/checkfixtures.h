@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawbuilder.h"
+
 #include "core/programstate.h"
 
 #include <QDate>
@@ -22,25 +24,9 @@ inline QDate FixtureDate(int record)
 inline ProgramState CheckDatabase(const QList<Draw>& draws, int picks = 6, int highest = 49)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ProgramState state;
-    SizeTables(state);
-    state.DefaultPicks = 6;
-    state.DefaultHighNum = 49;
-    state.DefaultEntries = 1;
-    state.NumColumns = picks + 2;
-    state.HighestNumber = highest;
-    state.DbTitle = QStringLiteral("Test Lotto");
-    state.RecordCount = int(draws.size());
-    for (int r = 1; r <= draws.size(); ++r) {
-        state.DrawTable(0, r) = Cell::fromWhole(r);
-        state.DrawTable(1, r) = Cell::fromDate(FixtureDate(r));
-        const Draw& draw = draws[r - 1];
-        for (int p = 0; p < draw.size(); ++p) {
-            if (draw[p] >= 0)
-                state.DrawTable(2 + p, r) = Cell::fromWhole(draw[p]);
-        }
-    }
-    return state;
+    return DrawBuilder(picks, highest)
+        .title(QStringLiteral("Test Lotto"))
+        .draws(int(draws.size()), FixtureDate, [&draws](int r) { return draws[r - 1]; });
 }
 
 // `count` (at most 17) draws of six numbers: draw r holds r, r + 10, r + 20, r + 30,

@@ -50,6 +50,24 @@ private slots:
         QCOMPARE(SignedText(value), signedForm);
     }
 
+    // The setup boxes and the pick grid: blanks for 0, the first two digits of more.
+    void twoDigits_data()
+    {
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero") << qint64(0) << "  ";
+        QTest::newRow("seven") << qint64(7) << " 7";
+        QTest::newRow("49") << qint64(49) << "49";
+        QTest::newRow("123 keeps the left") << qint64(123) << "12";
+        QTest::newRow("negative") << qint64(-3) << "-3";
+    }
+    void twoDigits()
+    {
+        QFETCH(qint64, value);
+        QFETCH(QString, shown);
+        QCOMPARE(TwoDigits(value), shown);
+    }
+
     void leadingNumber_data()
     {
         QTest::addColumn<QString>("text");

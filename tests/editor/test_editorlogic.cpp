@@ -1,4 +1,5 @@
 #include "cellprint.h"
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
@@ -7,6 +8,7 @@
 #include "editor/distribution.h"
 #include "editor/drawedit.h"
 #include "editor/quickhelp.h"
+#include "editor/setupboxes.h"
 
 #include <QTest>
 
@@ -30,15 +32,15 @@ ProgramState EmptyState(int picks = 6, int highest = 49)
 // Draws a week apart from 7 January 2026, numbers 1..picks shifted by the record.
 ProgramState StateWithDraws(int records, int picks = 6, int highest = 49)
 {
-    ProgramState state = EmptyState(picks, highest);
-    state.RecordCount = records;
-    for (int r = 1; r <= records; ++r) {
-        state.DrawTable(0, r) = Cell::fromWhole(r);
-        state.DrawTable(1, r) = Cell::fromDate(QDate(2026, 1, 7).addDays(7 * (r - 1)));
-        for (int c = 2; c < state.NumColumns; ++c)
-            state.DrawTable(c, r) = Cell::fromWhole((r + c) % highest + 1);
-    }
-    return state;
+    return DrawBuilder(EmptyState(picks, highest))
+        .draws(
+            records, [](int r) { return QDate(2026, 1, 7).addDays(7 * (r - 1)); },
+            [picks, highest](int r) {
+                QList<int> numbers;
+                for (int c = 2; c < picks + 2; ++c)
+                    numbers.append((r + c) % highest + 1);
+                return numbers;
+            });
 }
 
 ScriptedServices::Message Msg(const QString& text, const QString& title)
@@ -658,6 +660,150 @@ private slots:
             CompareMessages(services, {Msg(text, "Help")});
             QCOMPARE(state.RecEditMode, 0);
             QCOMPARE(state.RecNoInput, 0);
+        }
+    }
+
+    // The shape boxes once left, already showing the value in two characters.
+    void shapeBoxes_data()
+    {
+        QTest::addColumn<bool>("highest");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        const QString picks = QStringLiteral(" Must be from 1 to 10");
+        const QString range = QStringLiteral(" Must be from 1 to 60");
+        const QString records =
+            QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first.");
+        QTest::newRow("7 picks") << false << " 7" << 0 << "" << " 7" << true;
+        QTest::newRow("1 pick") << false << " 1" << 0 << "" << " 1" << true;
+        QTest::newRow("10 picks") << false << "10" << 0 << "" << "10" << true;
+        QTest::newRow("11 picks") << false << "11" << 0 << picks << " 6" << false;
+        QTest::newRow("0 picks shows blanks") << false << "  " << 0 << picks << " 6" << false;
+        QTest::newRow("picks with draws") << false << " 7" << 3 << records << " 6" << false;
+        QTest::newRow("the range speaks before the draws") << false << "11" << 3 << picks << " 6" << false;
+        QTest::newRow("highest 60") << true << "60" << 0 << "" << "60" << true;
+        QTest::newRow("highest 1") << true << " 1" << 0 << "" << " 1" << true;
+        QTest::newRow("highest 61") << true << "61" << 0 << range << "49" << false;
+        QTest::newRow("highest 0") << true << "  " << 0 << range << "49" << false;
+        QTest::newRow("highest with draws") << true << "40" << 1 << records << "49" << false;
+    }
+    void shapeBoxes()
+    {
+        QFETCH(bool, highest);
+        QFETCH(QString, shown);
+        QFETCH(int, records);
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QFETCH(bool, taken);
+        ProgramState state = StateWithDraws(records);
+        ScriptedServices services;
+        const SetupBoxLeft left = highest ? LeaveHighestBox(state, services, shown)
+                                          : LeavePicksBox(state, services, shown);
+        QCOMPARE(left.text, text);
+        QCOMPARE(left.taken, taken);
+        QCOMPARE(services.messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(services.messages[0].text, message);
+            QCOMPARE(services.messages[0].title, QString("Help"));
+            QCOMPARE(services.messages[0].style, int(MsgStyle::OkOnly));
+        }
+        // Leaving a box never reshapes the database itself: the screen does.
+        QCOMPARE(state.NumColumns, 8);
+        QCOMPARE(state.HighestNumber, 49);
+    }
+
+    void advanceBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("ada1");
+        QTest::addColumn<QString>("ada2");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("ada1Days");
+        const QString refused = QStringLiteral(" Must be from 1 to 6");
+        QTest::newRow("3") << "3" << "" << "3" << "4" << " Next: 3 days from New" << 3;
+        QTest::newRow("6") << "6" << "" << "6" << "1" << " Next: 6 days from New" << 6;
+        QTest::newRow("0 is once a week") << "0" << "" << "0" << "7" << " Next: 7 days from New" << 0;
+        QTest::newRow("emptied") << "" << "" << "" << "7" << " Next: 7 days from New" << 0;
+        QTest::newRow("7 keeps the old rhythm") << "7" << refused << "2" << "" << "" << 2;
+        QTest::newRow("9") << "9" << refused << "2" << "" << "" << 2;
+    }
+    void advanceBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, ada1);
+        QFETCH(QString, ada2);
+        QFETCH(QString, next);
+        QFETCH(int, ada1Days);
+        ProgramState state = EmptyState();
+        state.Ada1Days = 2;
+        state.Ada2Days = 5;
+        state.AdaNextDays = 5;
+        ScriptedServices services;
+        const AdvanceBoxLeft left = LeaveAdvanceBox(state, services, typed);
+        QCOMPARE(left.ada1, ada1);
+        QCOMPARE(left.taken, message.isEmpty());
+        if (left.taken) {
+            QCOMPARE(left.ada2, ada2);
+            QCOMPARE(left.nextAdvance, next);
+        }
+        QCOMPARE(state.Ada1Days, ada1Days);
+        QCOMPARE(state.Ada2Days, message.isEmpty() ? 7 - ada1Days : 5);
+        // The proposal already made keeps its interval.
+        QCOMPARE(state.AdaNextDays, 5);
+        QCOMPARE(services.messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(services.messages[0].text, message);
+            QCOMPARE(services.messages[0].title, QString("Help"));
+            QCOMPARE(services.messages[0].style, int(MsgStyle::OkOnly));
+        }
+    }
+
+    void titleBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("same title") << "Lotto 6/49" << 0;
+        QTest::newRow("new title") << "Lotto Max" << 1;
+        QTest::newRow("emptied") << "" << 1;
+        QTest::newRow("one blank more") << "Lotto 6/49 " << 1;
+    }
+    void titleBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, changed);
+        ProgramState state = EmptyState();
+        state.DbTitle = QStringLiteral("Lotto 6/49");
+        LeaveTitleBox(state, typed);
+        QCOMPARE(state.DbTitle, typed);
+        QCOMPARE(state.DbChanged, changed);
+    }
+
+    void dateBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("short date") << "1/14/2026" << "1/14/2026";
+        QTest::newRow("dashes, two-digit year") << "1-4-26" << "1/4/2026";
+        QTest::newRow("no month 13") << "13/1/2026" << "";
+        QTest::newRow("emptied") << "" << "";
+        QTest::newRow("the removal mark") << "2/19/2500" << "";
+    }
+    void dateBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        ScriptedServices services;
+        const std::optional<QString> left = LeaveDateBox(services, typed);
+        QCOMPARE(left.value_or(QString()), shown);
+        QCOMPARE(services.messages.size(), shown.isEmpty() ? 1 : 0);
+        if (shown.isEmpty()) {
+            QCOMPARE(services.messages[0].text, QString("Not a proper date, try again. "));
+            QCOMPARE(services.messages[0].title, QString("Entry error"));
+            QCOMPARE(services.messages[0].style, int(MsgStyle::OkOnly));
         }
     }
 

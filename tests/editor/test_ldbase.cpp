@@ -1,5 +1,6 @@
 #include "captionfit.h"
 #include "cellprint.h"
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
@@ -30,15 +31,15 @@ const QString CannotChange =
 // numbers r+1 .. r+picks folded into 1..highest.
 void FillDraws(ProgramState& state, int records, int picks, int highest)
 {
-    state.NumColumns = picks + 2;
-    state.HighestNumber = highest;
-    state.RecordCount = records;
-    for (int r = 1; r <= records; ++r) {
-        state.DrawTable(0, r) = Cell::fromWhole(r);
-        state.DrawTable(1, r) = Cell::fromDate(QDate(2026, 1, 7).addDays(7 * (r - 1)));
-        for (int c = 2; c < state.NumColumns; ++c)
-            state.DrawTable(c, r) = Cell::fromWhole((r + c - 2) % highest + 1);
-    }
+    state.RecordCount = 0;
+    state = DrawBuilder(state).shape(picks, highest).draws(
+        records, [](int r) { return QDate(2026, 1, 7).addDays(7 * (r - 1)); },
+        [picks, highest](int r) {
+            QList<int> numbers;
+            for (int c = 2; c < picks + 2; ++c)
+                numbers.append((r + c - 2) % highest + 1);
+            return numbers;
+        });
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawbuilder.h"
+
 #include "core/programstate.h"
 
 #include <QDate>
@@ -12,28 +14,17 @@
 inline ProgramState ExtractDatabase(int count, const QList<QDate>& dates = {}, int picks = 6)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ProgramState state;
-    SizeTables(state);
-    state.DefaultPicks = 6;
-    state.DefaultHighNum = 49;
-    state.DefaultEntries = 1;
-    state.NumColumns = picks + 2;
-    state.HighestNumber = 49;
-    state.DbTitle = QStringLiteral("Lotto 6/49");
-    state.DbFileName = QStringLiteral("Lotto.lto");
-    state.Ada1Days = 3;
-    state.Ada2Days = 4;
-    state.AdaNextDays = 3;
-    state.RecordCount = count;
+    DrawBuilder database(picks, 49);
+    database.title(QStringLiteral("Lotto 6/49")).fileName(QStringLiteral("Lotto.lto")).advance(3, 4, 3);
     QDate date(2024, 1, 3);
     for (int r = 1; r <= count; ++r) {
         if (r - 1 < dates.size())
             date = dates[r - 1];
-        state.DrawTable(0, r) = Cell::fromWhole(r);
-        state.DrawTable(1, r) = Cell::fromDate(date);
+        QList<int> numbers;
         for (int p = 0; p < picks; ++p)
-            state.DrawTable(2 + p, r) = Cell::fromWhole(r + p);
+            numbers.append(r + p);
+        database.draw(date, numbers);
         date = date.addDays(7);
     }
-    return state;
+    return database;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
@@ -11,20 +12,7 @@
 // numbers past the list count 0.
 inline ProgramState DatabaseWithCounts(int picks, int highest, const QList<int>& counts, int records = 100)
 {
-    ProgramState state;
-    SizeTables(state);
-    state.DefaultPicks = 6;
-    state.DefaultHighNum = 49;
-    state.DefaultEntries = 1;
-    state.RecordCount = records;
-    state.NumColumns = picks + 2;
-    state.HighestNumber = highest;
-    state.DbTitle = QStringLiteral("Test Lotto");
-    for (int n = 1; n <= Limits::MaxNumber; ++n) {
-        state.NumberCounts[0][size_t(n)] = n <= highest ? n : 0;
-        state.NumberCounts[1][size_t(n)] = n <= counts.size() ? counts[n - 1] : 0;
-    }
-    return state;
+    return DrawBuilder(picks, highest).title(QStringLiteral("Test Lotto")).counts(counts, records);
 }
 
 // Counts that rank the numbers from the highest down: number n was drawn n times.

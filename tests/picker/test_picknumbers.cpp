@@ -2,6 +2,7 @@
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
+#include "core/textforms.h"
 #include "picker/picknumbers.h"
 
 #include <QTest>
@@ -486,6 +487,70 @@ private slots:
             QCOMPARE(services.messages[0].text, message);
             QCOMPARE(services.messages[0].title, QString(ready ? "Help" : "Error"));
             QCOMPARE(services.messages[0].style, MsgStyle::OkOnly);
+        }
+    }
+
+    // The three setup boxes as they lose the focus, edited or not.
+    void setupBoxLeft_data()
+    {
+        QTest::addColumn<QString>("box");  // entries, highest or picks
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pending");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        const QString entries = QStringLiteral(" Must be 1 to 10");
+        const QString highest = QStringLiteral(" Must be from 1 to 60");
+        const QString picks = QStringLiteral(" Must be from 1 to 10");
+        QTest::newRow("entries typed") << "entries" << "3" << 1 << " 3" << "";
+        QTest::newRow("entries unedited stay") << "entries" << " 1" << 0 << " 1" << "";
+        QTest::newRow("entries 10") << "entries" << "10" << 1 << "10" << "";
+        QTest::newRow("entries 11") << "entries" << "11" << 1 << "10" << entries;
+        QTest::newRow("entries emptied") << "entries" << "" << 1 << "10" << entries;
+        QTest::newRow("entries 0 even unedited") << "entries" << "0" << 0 << "10" << entries;
+        QTest::newRow("highest typed") << "highest" << "39" << 1 << "39" << "";
+        QTest::newRow("highest leading zero") << "highest" << "07" << 1 << " 7" << "";
+        QTest::newRow("highest 61") << "highest" << "61" << 1 << "60" << highest;
+        QTest::newRow("highest emptied") << "highest" << "" << 1 << "60" << highest;
+        QTest::newRow("picks typed") << "picks" << "5" << 1 << " 5" << "";
+        QTest::newRow("picks unedited") << "picks" << " 6" << 0 << " 6" << "";
+        QTest::newRow("picks 11") << "picks" << "11" << 1 << "10" << picks;
+        QTest::newRow("picks emptied, unedited") << "picks" << "" << 0 << "10" << picks;
+    }
+    void setupBoxLeft()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(int, pending);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        ProgramState state = DatabaseWithCounts(6, 49, CountsRisingWithNumber(49));
+        CreatePickSets(state, 11);
+        state.PickSets[1][1] = 17;
+        state.PickCount = 7;
+        state.EditPending = pending;
+        ScriptedServices services;
+        QString after;
+        if (box == "entries")
+            after = LeaveEntriesBox(state, services, text);
+        else if (box == "highest")
+            after = LeaveHighNumBox(state, services, text);
+        else
+            after = LeavePickCountBox(state, services, text);
+        QCOMPARE(after, shown);
+        QCOMPARE(state.EditPending, 0);
+        QCOMPARE(services.messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            QCOMPARE(services.messages[0].text, message);
+            QCOMPARE(services.messages[0].title, QString("Help"));
+            QCOMPARE(services.messages[0].style, MsgStyle::OkOnly);
+        }
+        // Only the picks box changes the shape of the sets, and empties them.
+        if (box == "picks") {
+            QCOMPARE(state.PickCount, WholeValue(shown));
+            QCOMPARE(state.PickSets[1][1], 0);
+        } else {
+            QCOMPARE(state.PickCount, 7);
+            QCOMPARE(state.PickSets[1][1], 17);
         }
     }
 };
