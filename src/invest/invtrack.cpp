@@ -223,10 +223,9 @@ void LInvTrack::calcClicked()
 
 void LInvTrack::insertClicked()
 {
-    m_state.AppMode = AppModes::OpenDraws;  // the row dialog's "insert" code
     m_state.InvInsertRow = m_cursor.ActiveRow.value_or(0);
     {
-        InInvNum dialog(m_state, m_services, window());
+        InInvNum dialog(m_state, m_services, InInvNum::Purpose::InsertBlankRow, window());
         dialog.exec();
     }
     // Not every desktop hands the keyboard back to the screen when a dialog closes.
@@ -234,7 +233,6 @@ void LInvTrack::insertClicked()
     const int row = WholeValue(m_state.RowNoInput);
     if (InsertBlankRow(m_state, row))
         CalculateSheet();
-    m_state.AppMode = AppModes::None;
 }
 
 void LInvTrack::helpClicked()
@@ -252,7 +250,7 @@ void LInvTrack::helpClicked()
 void LInvTrack::openClicked()
 {
     m_host.hideCurrent();
-    if (OpenInvFile(m_state, m_services) != SheetOpenOutcome::StayForSave)
+    if (OpenInvFile(m_state, m_services) != OpenOutcome::StayForSave)
         CalculateSheet();
     m_host.showAgain(this);
 }
