@@ -2,8 +2,6 @@
 
 #include "commafields.h"
 #include "programstate.h"
-#include "platform/services.h"
-
 
 namespace {
 
