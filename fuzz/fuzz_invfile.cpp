@@ -145,9 +145,9 @@ void HoldPreviousSheet(ProgramState& state)
     state.InvFileName = QStringLiteral("before.inv");
 }
 
-SheetOpenOutcome Open(ProgramState& state, const QString& path, QList<ScriptedServices::Message>& messages)
+OpenOutcome Open(ProgramState& state, const QString& path, QList<ScriptedServices::Message>& messages)
 {
-    SheetOpenOutcome outcome = SheetOpenOutcome::Failed;
+    OpenOutcome outcome = OpenOutcome::Failed;
     messages = Fuzz::AnsweringDialog(path, [&](ScriptedServices& services) {
         outcome = OpenInvFile(state, services);
     });
@@ -174,9 +174,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProgramState state = Fuzz::StartedState();
     HoldPreviousSheet(state);
     QList<ScriptedServices::Message> messages;
-    const SheetOpenOutcome outcome = Open(state, input, messages);
+    const OpenOutcome outcome = Open(state, input, messages);
     RequireSheetShape(state);
-    if (outcome == SheetOpenOutcome::Failed) {
+    if (outcome == OpenOutcome::Failed) {
         Fuzz::Require(messages.size() == 1 && messages[0].text == NotFound
                           && messages[0].title == QStringLiteral("Loading Error")
                           && messages[0].style == MsgStyle::OkOnly,
@@ -185,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       "a failed open leaves the empty sheet");
         return 0;
     }
-    Fuzz::Require(outcome == SheetOpenOutcome::Opened && messages.isEmpty(),
+    Fuzz::Require(outcome == OpenOutcome::Opened && messages.isEmpty(),
                   "a sheet that opened shows no message");
     Fuzz::Require(state.InvFileName == QStringLiteral("input.inv"), "the open names the file");
 
@@ -207,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ProgramState reread = Fuzz::StartedState();
     HoldPreviousSheet(reread);
-    Fuzz::Require(Open(reread, saved, messages) == SheetOpenOutcome::Opened && messages.isEmpty(),
+    Fuzz::Require(Open(reread, saved, messages) == OpenOutcome::Opened && messages.isEmpty(),
                   "a saved sheet opens");
     RequireSheetShape(reread);
     RequireSameAfterSave(state, reread);

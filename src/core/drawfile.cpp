@@ -2,23 +2,8 @@
 
 #include "commafields.h"
 #include "programstate.h"
-#include "platform/services.h"
-
-#include <QFileInfo>
-
-const char* const DrawFilterDescription = "Lottery Winning Numbers Database (*.lto)";
-const char* const DrawFilterPattern = "*.lto";
-const char* const SheetFilterDescription = "Investment Tracker Databases (*.inv)";
-const char* const SheetFilterPattern = "*.inv";
 
 namespace {
-
-const char* const LoadingErrorTitle = "Loading Error";
-const char* const OldFormatText = "File in wrong or old format. Will try to load it.";
-const char* const NotFoundText = "File not found or wrong format. Check Filename and/or Directory.";
-const char* const NoRecordsText = "No Records to Save";
-const char* const BadFilenameText = " Bad Filename. Must be in the form MYFILE.LTO";
-const char* const SavingErrorTitle = "Saving Error";
 
 // A full database is about 100 KB; anything this size is no draw file of ours, and
 // reading it whole would only cost memory.
@@ -55,41 +40,78 @@ void TakeHeader(ProgramState& state, const DrawFileContent& content)
         state.AdaNextDays = content.AdaNextDays;
 }
 
-void ClearDrawTable(ProgramState& state)
+// A reading's draws enter memory only when the whole file was read; the counts
+// described the draws they replace, and the Database screen counts the new ones.
+bool EnterDraws(ProgramState& state, DrawFileContent content)
+{
+    TakeHeader(state, content);
+    if (!content.ok)
+        return false;
+    state.DrawTable = std::move(content.DrawTable);
+    state.PrintLines = QStringList(4);
+    state.RecordCount = content.RecordCount;
+    state.DbTitle = content.DbTitle;
+    state.NumberCounts = NumberTable{};
+    return true;
+}
+
+bool EnterCurrentDraws(QStringView text, ProgramState& state)
+{
+    return EnterDraws(state, ReadDrawFile(text, DrawHeaderForm::Current));
+}
+
+// The older form has no date advance: such a database advances by a week.
+bool EnterOlderDraws(QStringView text, ProgramState& state)
+{
+    state.Ada1Days = 0;
+    state.Ada2Days = 7;
+    state.AdaNextDays = 7;
+    return EnterDraws(state, ReadDrawFile(text, DrawHeaderForm::Older));
+}
+
+// NumColumns, HighestNumber and the date advance keep what they hold, also values read
+// from the failed file.
+void ClearFailedDraws(ProgramState& state)
 {
     state.DrawTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
     state.PrintLines = QStringList(4);
+    state.RecordCount = 0;
+    state.DbTitle.clear();
+    state.NumberCounts = NumberTable{};
+}
+
+bool HoldsDraws(const ProgramState& state)
+{
+    return state.RecordCount > 0;
+}
+
+bool HoldsNoDraws(const ProgramState& state)
+{
+    return state.RecordCount <= 0;
 }
 
 }  // namespace
 
-void FileDirectory(ProgramState& state, Services& services)
+const FileKind& DrawFileKind()
 {
-    QString initialName;
-    FileFilter filter;
-    switch (state.AppMode) {
-    case AppModes::OpenDraws:
-    case AppModes::SaveDraws:
-        initialName = state.DbFileName;
-        filter = {QString::fromLatin1(DrawFilterDescription), QString::fromLatin1(DrawFilterPattern)};
-        break;
-    case AppModes::OpenSheet:
-    case AppModes::SaveSheet:
-        initialName = state.InvFileName;
-        filter = {QString::fromLatin1(SheetFilterDescription), QString::fromLatin1(SheetFilterPattern)};
-        break;
-    default:
-        return;
-    }
-    const bool open = state.AppMode == AppModes::OpenDraws || state.AppMode == AppModes::OpenSheet;
-    const auto path = services.chooseFile(open ? FileDialogMode::Open : FileDialogMode::Save,
-                                          initialName, filter);
-    if (!path || path->isEmpty()) {
-        state.AppMode = AppModes::Cancelled;
-        state.DialogPath.clear();
-        return;
-    }
-    state.DialogPath = *path;
+    static const FileKind kind{
+        .dialog = DrawFileOffer(),
+        .sizeLimit = MaxDrawFileBytes,
+        .changed = &ProgramState::DbChanged,
+        .forms = {EnterCurrentDraws, EnterOlderDraws},
+        .nextFormText = QStringLiteral("File in wrong or old format. Will try to load it."),
+        .clearFailed = ClearFailedDraws,
+        // The Database screen turns it off once its grid is filled.
+        .busyUntilShown = true,
+        .holdsUnsaved = HoldsDraws,
+        .unsavedTail = QStringLiteral(" file in memory will be erased. Do you want to go back and Save File to Disk?."),
+        .noForgetsChanges = true,
+        .write = WriteDrawFile,
+        .nothingToSave = HoldsNoDraws,
+        .nothingToSaveForgetsChanges = true,
+        .saveFailedText = QStringLiteral(" Bad Filename. Must be in the form MYFILE.LTO"),
+    };
+    return kind;
 }
 
 DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form)
@@ -132,62 +154,7 @@ DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form)
 
 OpenOutcome LoadDrawFile(ProgramState& state, Services& services)
 {
-    const int changedBefore = state.DbChanged;
-    if (AskToKeepUnsavedDraws(state, services))
-        return OpenOutcome::StayForSave;
-
-    state.AppMode = AppModes::OpenDraws;
-    FileDirectory(state, services);
-    if (state.AppMode == AppModes::Cancelled) {
-        // Nothing was erased after all, so the draws are as unsaved as before.
-        state.DbChanged = changedBefore;
-        state.AppMode = AppModes::None;
-        state.DialogPath.clear();
-        return OpenOutcome::Cancelled;
-    }
-
-    const QString path = state.DialogPath;
-    OpenOutcome outcome = OpenOutcome::Failed;
-    if (const auto bytes = ReadFileBytes(path, MaxDrawFileBytes)) {
-        const QString text = DecodeWindows1252(*bytes);
-        DrawFileContent content = ReadDrawFile(text, DrawHeaderForm::Current);
-        TakeHeader(state, content);
-        if (!content.ok) {
-            services.messageBox(QString::fromLatin1(OldFormatText),
-                                QString::fromLatin1(LoadingErrorTitle), MsgStyle::OkOnly);
-            state.Ada1Days = 0;
-            state.Ada2Days = 7;
-            state.AdaNextDays = 7;
-            content = ReadDrawFile(text, DrawHeaderForm::Older);
-            TakeHeader(state, content);
-        }
-        if (content.ok) {
-            state.DrawTable = std::move(content.DrawTable);
-            state.PrintLines = QStringList(4);
-            state.RecordCount = content.RecordCount;
-            state.DbTitle = content.DbTitle;
-            state.DbFileName = QFileInfo(path).fileName();
-            state.DbChanged = 0;
-            // The Database screen turns it off once its grid is filled.
-            services.setBusy(true);
-            outcome = OpenOutcome::Opened;
-        }
-    }
-    if (outcome == OpenOutcome::Failed) {
-        services.messageBox(QString::fromLatin1(NotFoundText), QString::fromLatin1(LoadingErrorTitle),
-                            MsgStyle::OkOnly);
-        ClearDrawTable(state);
-        services.setBusy(false);
-        state.RecordCount = 0;
-        state.DbChanged = 0;
-        state.DbTitle.clear();
-        state.DbFileName.clear();
-    }
-    // The counts described the draws just replaced; the Database screen counts new ones.
-    state.NumberCounts = NumberTable{};
-    state.AppMode = AppModes::None;
-    state.DialogPath.clear();
-    return outcome;
+    return OpenFile(DrawFileKind(), state, services);
 }
 
 bool WriteDrawFile(const ProgramState& state, QByteArray& out)
@@ -240,40 +207,10 @@ bool WriteDrawFile(const ProgramState& state, QByteArray& out)
 
 void SaveDrawFile(ProgramState& state, Services& services)
 {
-    if (state.RecordCount <= 0) {
-        services.messageBox(QString::fromLatin1(NoRecordsText), QStringLiteral("Help"), MsgStyle::OkOnly);
-        state.DbChanged = 0;
-        state.AppMode = AppModes::None;
-        state.DialogPath.clear();
-        return;
-    }
-
-    state.AppMode = AppModes::SaveDraws;
-    FileDirectory(state, services);
-    if (state.AppMode != AppModes::Cancelled && !state.DialogPath.isEmpty()) {
-        QByteArray bytes;
-        if (WriteDrawFile(state, bytes) && WriteFileWhole(state.DialogPath, bytes)) {
-            state.DbFileName = QFileInfo(state.DialogPath).fileName();
-            state.DbChanged = 0;
-        } else {
-            services.messageBox(QString::fromLatin1(BadFilenameText),
-                                QString::fromLatin1(SavingErrorTitle), MsgStyle::OkOnly);
-        }
-    }
-    state.AppMode = AppModes::None;
-    state.DialogPath.clear();
+    SaveFile(DrawFileKind(), state, services);
 }
 
 bool AskToKeepUnsavedDraws(ProgramState& state, Services& services)
 {
-    if (state.DbChanged != 1 || state.RecordCount <= 0)
-        return false;
-    const QString question =
-        state.DbFileName
-        + QStringLiteral(" file in memory will be erased. Do you want to go back and Save File to Disk?.");
-    if (services.messageBox(question, QStringLiteral("Changed File in Memory"), MsgStyle::YesNo)
-        == MsgAnswer::Yes)
-        return true;
-    state.DbChanged = 0;
-    return false;
+    return AskToKeepUnsaved(DrawFileKind(), state, services);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cell.h"
+#include "filekinds.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,39 +10,26 @@
 class Services;
 struct ProgramState;
 
-// The file dialog filters of the two kinds of file.
-extern const char* const DrawFilterDescription;     // "Lottery Winning Numbers Database (*.lto)"
-extern const char* const DrawFilterPattern;         // "*.lto"
-extern const char* const SheetFilterDescription;    // "Investment Tracker Databases (*.inv)"
-extern const char* const SheetFilterPattern;        // "*.inv"
+// The row of the draw files in the table of file kinds: the .lto dialog, the current
+// header form and then the older one after "File in wrong or old format. Will try to
+// load it.", the hourglass left on after an open for the Database screen, " Bad
+// Filename. Must be in the form MYFILE.LTO" for a save that fails, "No Records to Save"
+// and No to the question both clearing DbChanged.
+const FileKind& DrawFileKind();
 
-// The shared file dialog: reads AppMode 1..4, shows the open or save dialog with the
-// matching initial name (DbFileName or InvFileName) and filter, and leaves the full
-// path in DialogPath. Cancel or failure: AppMode = 6 and DialogPath empty. Other
-// AppMode values leave DialogPath unchanged. Never sets AppMode to 0.
-void FileDirectory(ProgramState& state, Services& services);
-
-// How an open from the menu ended; every outcome but StayForSave ends on the
-// Database screen.
-enum class OpenOutcome {
-    Opened,       // the file is the database in memory
-    Cancelled,    // the dialog was cancelled; the database is unchanged
-    Failed,       // the file could not be read; the database is empty
-    StayForSave,  // unsaved draws: the user chose to go back and save first
-};
-
-// "&Open a File from Disk": asks first when unsaved draws would be lost, then the file
-// dialog, then reads the file (seven-field header, or the older four-field header after
-// "File in wrong or old format. Will try to load it."). A file that fails both ways, or
-// cannot be read at all, gives "File not found or wrong format. Check Filename and/or
-// Directory." and an empty database; the shape values read before the failure stay.
-// Opened and Failed clear DbChanged; Cancelled and StayForSave keep it. The hourglass
-// is left on after a successful open: the Database screen turns it off once it is filled.
+// "&Open a File from Disk": OpenFile over DrawFileKind. Asks first when unsaved draws
+// would be lost, then the file dialog, then reads the file (seven-field header, or the
+// older four-field header after "File in wrong or old format. Will try to load it.",
+// whose date advance is 0, 7, 7). A file that fails both ways, or cannot be read at all,
+// gives "File not found or wrong format. Check Filename and/or Directory." and an empty
+// database; the shape values read before the failure stay. Opened and Failed clear
+// DbChanged and NumberCounts; Cancelled and StayForSave keep them. The hourglass is left
+// on after a successful open: the Database screen turns it off once it is filled.
 OpenOutcome LoadDrawFile(ProgramState& state, Services& services);
 
-// "&Save File to Disk": "No Records to Save" with no draws, else the save dialog and
-// the file written whole (a failure leaves any old file as it was). Only a completed
-// save (or the no-records message) clears DbChanged.
+// "&Save File to Disk": SaveFile over DrawFileKind. "No Records to Save" with no draws,
+// else the save dialog and the file written whole (a failure leaves any old file as it
+// was). Only a completed save (or the no-records message) clears DbChanged.
 void SaveDrawFile(ProgramState& state, Services& services);
 
 // The exit's question about unsaved draws; true when the user answered Yes (go back).
@@ -67,10 +55,10 @@ struct DrawFileContent {
     CellTable DrawTable;  // 12 columns by rows 0..2002 when ok; rows 1..RecordCount read
 };
 
-// Reads a whole draw file from its decoded text; touches no program state.
+// The reader of the draw files: a whole file from its decoded text; touches no program state.
 DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form);
 
-// The file's text as the program writes it (Windows-1252, CR LF), for the save and for tests.
+// The writer of the draw files: the file's text as the program writes it (Windows-1252, CR LF), for the save and for tests.
 // Fails (returns false) when a date cell cannot be read as a date, or when the
 // database holds values its reader would refuse.
 bool WriteDrawFile(const ProgramState& state, QByteArray& out);

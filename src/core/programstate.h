@@ -8,15 +8,14 @@
 #include <array>
 #include <vector>
 
-// The codes a screen leaves in AppMode for a shared dialog or operation.
+// The codes a file command leaves in AppMode for the shared file dialog, FileDirectory.
 namespace AppModes {
-constexpr int None = 0;          // nothing pending; ranking sorts by count
-constexpr int OpenDraws = 1;     // file dialog: open a .lto; row dialog: blank-row insert
-constexpr int SaveDraws = 2;     // file dialog: save a .lto
-constexpr int OpenSheet = 3;     // file dialog: open an .inv
-constexpr int SaveSheet = 4;     // file dialog: save an .inv
+constexpr int None = 0;          // no file dialog pending
+constexpr int OpenDraws = 1;     // open a .lto
+constexpr int SaveDraws = 2;     // save a .lto
+constexpr int OpenSheet = 3;     // open an .inv
+constexpr int SaveSheet = 4;     // save an .inv
 constexpr int Cancelled = 6;     // the file dialog was cancelled or failed
-constexpr int NumberOrder = 10;  // ranking keeps the numbers in number order
 }  // namespace AppModes
 
 // Table shapes, fixed for the whole run.

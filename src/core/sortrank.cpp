@@ -51,7 +51,7 @@ bool SortDrawsByDate(ProgramState& state, Services& services)
     return true;
 }
 
-void RankNumbers(ProgramState& state)
+void RankNumbers(ProgramState& state, RankOrder order)
 {
     NumberTable& ranked = state.RankedNumbers;
     ranked = NumberTable{};
@@ -60,7 +60,7 @@ void RankNumbers(ProgramState& state)
         ranked[0][n] = n;
         ranked[1][n] = state.NumberCounts[1][n];
     }
-    if (state.AppMode == AppModes::NumberOrder)
+    if (order == RankOrder::NumberOrder)
         return;
 
     auto exchange = [&ranked](int a, int b) {

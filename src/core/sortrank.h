@@ -9,7 +9,12 @@ struct ProgramState;
 // then nothing is renumbered or dropped. Returns false in that case.
 bool SortDrawsByDate(ProgramState& state, Services& services);
 
-// Rebuilds RankedNumbers from NumberCounts for 1..HighestNumber: by count, most drawn
-// first, ties put in number order by five neighbour passes; with AppMode 10 the
-// numbers stay in number order.
-void RankNumbers(ProgramState& state);
+// The orders RankNumbers can leave the numbers in.
+enum class RankOrder {
+    ByCount,      // most drawn first, ties put in number order by five neighbour passes
+    NumberOrder,  // 1..HighestNumber as they are
+};
+
+// Rebuilds RankedNumbers from NumberCounts for 1..HighestNumber in `order`, each number
+// with its count; every other place is 0.
+void RankNumbers(ProgramState& state, RankOrder order);

@@ -74,7 +74,7 @@ QString SummaryLine(const ProgramState& state)
 
 std::optional<QString> RankAndSummarize(ProgramState& state)
 {
-    RankNumbers(state);
+    RankNumbers(state, RankOrder::ByCount);
     if (state.RankedNumbers[1][1] <= 0)
         return std::nullopt;
     const QString line = SummaryLine(state);

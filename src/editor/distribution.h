@@ -23,7 +23,7 @@ std::optional<QString> DistributionCountText(const ProgramState& state, int numb
 // pick count, then the first NumColumns - 2 ranked numbers.
 QString SummaryLine(const ProgramState& state);
 
-// The ranking half of the distribution: RankNumbers, then, when the most drawn number
+// The ranking half of the distribution: RankNumbers by count, then, when the most drawn number
 // was drawn at all, the summary line, which is also kept in SummaryLines(1). Nothing
 // when no number has been drawn (the label keeps its text).
 std::optional<QString> RankAndSummarize(ProgramState& state);

@@ -24,8 +24,7 @@ void StartGraphBars(ProgramState& state)
 
 void ReorderGraphBars(ProgramState& state, bool sorted)
 {
-    state.AppMode = sorted ? AppModes::None : AppModes::NumberOrder;
-    RankNumbers(state);
+    RankNumbers(state, sorted ? RankOrder::ByCount : RankOrder::NumberOrder);
 }
 
 QString GraphTitle(const QString& graphView, int records, bool threeD)

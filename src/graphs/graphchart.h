@@ -26,8 +26,8 @@ struct GraphChart {
 // 1..HighestNumber in number order with its count (without ranking).
 void StartGraphBars(ProgramState& state);
 
-// The order switch: AppMode 0 and the ranking by count for the sorted view, AppMode 10
-// and number order for the normal one; RankedNumbers is rebuilt either way.
+// The order switch: RankedNumbers rebuilt by count for the sorted view, in number order
+// for the normal one.
 void ReorderGraphBars(ProgramState& state, bool sorted);
 
 // "Normal distribution of numbers in 250 Draws"; three-dimensional with a second blank

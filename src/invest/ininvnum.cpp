@@ -13,7 +13,21 @@
 #include <QLabel>
 #include <QPushButton>
 
-InInvNum::InInvNum(ProgramState& state, Services& services, QWidget* parent)
+namespace {
+
+QString Question(InInvNum::Purpose purpose, int row)
+{
+    switch (purpose) {
+    case InInvNum::Purpose::InsertBlankRow:
+        return QStringLiteral("   Insert a blank line       at line number ") + QString::number(row)
+               + QStringLiteral(" ?");
+    }
+    return QString();
+}
+
+}  // namespace
+
+InInvNum::InInvNum(ProgramState& state, Services& services, Purpose purpose, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state)
 {
     setObjectName(QStringLiteral("InInvNum"));
@@ -27,8 +41,7 @@ InInvNum::InInvNum(ProgramState& state, Services& services, QWidget* parent)
 
     BoxedLabel(this, "Label2", TwipsRect(0, 1650, 2430, 420), QString(), QColor(), FromTop);
     m_label = BoxedLabel(this, "Label1", TwipsRect(225, 135, 1950, 1200),
-                         QStringLiteral("   Insert a blank line       at line number ")
-                             + QString::number(m_state.InvInsertRow) + QStringLiteral(" ?"),
+                         Question(purpose, m_state.InvInsertRow),
                          Colours::Cyan, FromTop);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -8,14 +8,19 @@ class QPushButton;
 class Services;
 struct ProgramState;
 
-// The small dialog that asks for the row of a blank-row insert. It shows InvInsertRow
-// in its question (and sets it to 0); "&OK" leaves the typed digits in RowNoInput,
-// "&Cancel", Escape and the window's close button leave RowNoInput empty.
+// The small dialog that asks for a row of the sheet. It shows InvInsertRow in the
+// question of its purpose (and sets it to 0); "&OK" leaves the typed digits in
+// RowNoInput, "&Cancel", Escape and the window's close button leave RowNoInput empty.
 class InInvNum : public QDialog {
     Q_OBJECT
 
 public:
-    InInvNum(ProgramState& state, Services& services, QWidget* parent = nullptr);
+    // What the row is asked for.
+    enum class Purpose {
+        InsertBlankRow,  // the row a blank row goes in at
+    };
+
+    InInvNum(ProgramState& state, Services& services, Purpose purpose, QWidget* parent = nullptr);
 
     void reject() override;
 

@@ -3,11 +3,8 @@
 #include "sheet.h"
 
 #include "core/commafields.h"
-#include "core/drawfile.h"
 #include "core/programstate.h"
 #include "platform/services.h"
-
-#include <QFileInfo>
 
 #include <charconv>
 #include <cmath>
@@ -20,9 +17,6 @@ constexpr qsizetype MaxLineLength = 1024;
 constexpr qsizetype MaxTextLength = 255;
 // 112 lines at their longest; anything larger is no sheet of ours.
 constexpr qint64 MaxInvFileBytes = 256 * 1024;
-
-const char* const NotFoundText = "File not found or wrong format. Check Filename and/or Directory.";
-const char* const BadFilenameText = " Bad Filename. Must be in the form MYFILE.ZBK";
 
 // Control characters, line lengths and the number of lines that hold anything: what
 // tells a sheet from a binary or foreign file before a field is read.
@@ -139,75 +133,61 @@ bool WriteInvFile(const ProgramState& state, QByteArray& out)
     return true;
 }
 
-bool AskToKeepUnsavedSheet(ProgramState& state, Services& services)
+namespace {
+
+bool EnterSheet(QStringView text, ProgramState& state)
 {
-    if (state.InvChanged != 1 || !SheetHoldsDescription(state))
+    InvFileContent content = ReadInvFile(text);
+    if (!content.ok)
         return false;
-    const QString question =
-        state.InvFileName
-        + QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?.");
-    return services.messageBox(question, QStringLiteral("Changed File in Memory"), MsgStyle::YesNo)
-           == MsgAnswer::Yes;
+    state.InvSheet = std::move(content.InvSheet);
+    state.InvRowCount = content.InvRowCount;
+    return true;
 }
 
-SheetOpenOutcome OpenInvFile(ProgramState& state, Services& services)
+void ClearFailedSheet(ProgramState& state)
 {
-    if (AskToKeepUnsavedSheet(state, services))
-        return SheetOpenOutcome::StayForSave;
+    state.InvSheet = NewInvSheet();
+    state.InvRowCount = 0;
+}
 
-    state.AppMode = AppModes::OpenSheet;
-    FileDirectory(state, services);
-    if (state.AppMode == AppModes::Cancelled) {
-        state.AppMode = AppModes::None;
-        state.DialogPath.clear();
-        return SheetOpenOutcome::Cancelled;
-    }
+bool HoldsNoCountedRows(const ProgramState& state)
+{
+    return state.InvRowCount <= 0;
+}
 
-    const QString path = state.DialogPath;
-    InvFileContent content;
-    if (const auto bytes = ReadFileBytes(path, MaxInvFileBytes))
-        content = ReadInvFile(DecodeWindows1252(*bytes));
-    SheetOpenOutcome outcome = SheetOpenOutcome::Failed;
-    if (content.ok) {
-        state.InvSheet = std::move(content.InvSheet);
-        state.InvRowCount = content.InvRowCount;
-        state.InvFileName = QFileInfo(path).fileName();
-        outcome = SheetOpenOutcome::Opened;
-    } else {
-        services.messageBox(QString::fromLatin1(NotFoundText), QStringLiteral("Loading Error"),
-                            MsgStyle::OkOnly);
-        state.InvSheet = NewInvSheet();
-        state.InvRowCount = 0;
-        state.InvFileName.clear();
-    }
-    state.InvChanged = 0;
-    state.AppMode = AppModes::None;
-    state.DialogPath.clear();
-    return outcome;
+}  // namespace
+
+const FileKind& SheetFileKind()
+{
+    static const FileKind kind{
+        .dialog = SheetFileOffer(),
+        .sizeLimit = MaxInvFileBytes,
+        .changed = &ProgramState::InvChanged,
+        .forms = {EnterSheet},
+        .clearFailed = ClearFailedSheet,
+        .holdsUnsaved = SheetHoldsDescription,
+        .unsavedTail = QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?."),
+        .write = WriteInvFile,
+        .nothingToSave = HoldsNoCountedRows,
+        // Rows typed since the last calculation may still be unsaved.
+        .nothingToSaveForgetsChanges = false,
+        .saveFailedText = QStringLiteral(" Bad Filename. Must be in the form MYFILE.ZBK"),
+    };
+    return kind;
+}
+
+bool AskToKeepUnsavedSheet(ProgramState& state, Services& services)
+{
+    return AskToKeepUnsaved(SheetFileKind(), state, services);
+}
+
+OpenOutcome OpenInvFile(ProgramState& state, Services& services)
+{
+    return OpenFile(SheetFileKind(), state, services);
 }
 
 void SaveInvFile(ProgramState& state, Services& services)
 {
-    // Rows typed since may still be unsaved, so InvChanged stays as it is.
-    if (state.InvRowCount <= 0) {
-        services.messageBox(QStringLiteral("No Records to Save"), QStringLiteral("Help"), MsgStyle::OkOnly);
-        state.AppMode = AppModes::None;
-        state.DialogPath.clear();
-        return;
-    }
-
-    state.AppMode = AppModes::SaveSheet;
-    FileDirectory(state, services);
-    if (state.AppMode != AppModes::Cancelled && !state.DialogPath.isEmpty()) {
-        QByteArray bytes;
-        if (WriteInvFile(state, bytes) && WriteFileWhole(state.DialogPath, bytes)) {
-            state.InvFileName = QFileInfo(state.DialogPath).fileName();
-            state.InvChanged = 0;
-        } else {
-            services.messageBox(QString::fromLatin1(BadFilenameText), QStringLiteral("Saving Error"),
-                                MsgStyle::OkOnly);
-        }
-    }
-    state.AppMode = AppModes::None;
-    state.DialogPath.clear();
+    SaveFile(SheetFileKind(), state, services);
 }

@@ -220,10 +220,9 @@ void LInvTrack::calcClicked()
 
 void LInvTrack::insertClicked()
 {
-    m_state.AppMode = AppModes::OpenDraws;  // the row dialog's "insert" code
     m_state.InvInsertRow = m_cursor.ActiveRow.value_or(0);
     {
-        InInvNum dialog(m_state, m_services, window());
+        InInvNum dialog(m_state, m_services, InInvNum::Purpose::InsertBlankRow, window());
         dialog.exec();
     }
     // Not every desktop hands the keyboard back to the screen when a dialog closes.
@@ -231,7 +230,6 @@ void LInvTrack::insertClicked()
     const int row = WholeValue(m_state.RowNoInput);
     if (InsertBlankRow(m_state, row))
         CalculateSheet();
-    m_state.AppMode = AppModes::None;
 }
 
 void LInvTrack::helpClicked()
@@ -244,7 +242,7 @@ void LInvTrack::openClicked()
 {
     // The file dialog stands over the bare backdrop.
     hide();
-    if (OpenInvFile(m_state, m_services) != SheetOpenOutcome::StayForSave)
+    if (OpenInvFile(m_state, m_services) != OpenOutcome::StayForSave)
         CalculateSheet();
     showAgain();
 }

@@ -30,7 +30,6 @@ bool Refuse(ProgramState& state, Services& services, const QString& text)
     SayHelp(services, text);
     state.PickFailed = 1;
     ClearPickSets(state);
-    state.AppMode = AppModes::None;
     return false;
 }
 
@@ -58,8 +57,7 @@ bool Pick(ProgramState& state, Services& services, PickFromTexts& texts)
         texts.PickFromPrefix = QStringLiteral(" Picked from %1 numbers:").arg(which);
         if (state.RecordCount <= 0)
             return Refuse(state, services, QStringLiteral(" No records in database"));
-        state.AppMode = AppModes::OpenDraws;
-        RankNumbers(state);
+        RankNumbers(state, RankOrder::ByCount);
         const RankRange ranks = ThirdRanks(source, highNum);
         for (int r = ranks.first; r <= ranks.last; ++r) {
             const int number = state.RankedNumbers[0][size_t(r)];
@@ -114,7 +112,6 @@ bool Pick(ProgramState& state, Services& services, PickFromTexts& texts)
             }
         }
     }
-    state.AppMode = AppModes::None;
     return true;
 }
 

@@ -73,8 +73,8 @@ bool ReadPickSetup(ProgramState& state, Services& services, PickSetupBoxes& boxe
 // numbers from it into PickSets[position][set], each set sorted ascending. `texts`
 // receives the prefix and the list of the pool. A refusal (no draws, a never-drawn number
 // in the third, MaxRejections repeats, an unexpected failure) shows its message (title
-// "Help"), sets PickFailed = 1, leaves PickSets empty and returns false. AppMode is 1
-// while a third is ranked and 0 again afterwards.
+// "Help"), sets PickFailed = 1, leaves PickSets empty and returns false. A third is
+// taken from RankedNumbers ranked by count.
 bool PickNumbers(ProgramState& state, Services& services, PickFromTexts& texts);
 
 // The caption "picked from" shows once a pick has succeeded.

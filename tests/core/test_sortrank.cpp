@@ -101,21 +101,21 @@ private slots:
     {
         QTest::addColumn<int>("highest");
         QTest::addColumn<QList<int>>("counts");
-        QTest::addColumn<int>("appMode");
+        QTest::addColumn<bool>("numberOrder");
         QTest::addColumn<QList<int>>("numbers");
-        QTest::newRow("5 7 7 3") << 4 << QList<int>{5, 7, 7, 3} << 0 << QList<int>{2, 3, 1, 4};
-        QTest::newRow("all equal") << 6 << QList<int>{0, 0, 0, 0, 0, 0} << 0
+        QTest::newRow("5 7 7 3") << 4 << QList<int>{5, 7, 7, 3} << false << QList<int>{2, 3, 1, 4};
+        QTest::newRow("all equal") << 6 << QList<int>{0, 0, 0, 0, 0, 0} << false
                                    << QList<int>{1, 2, 3, 4, 5, 6};
-        QTest::newRow("number order") << 4 << QList<int>{5, 7, 7, 3} << 10
+        QTest::newRow("number order") << 4 << QList<int>{5, 7, 7, 3} << true
                                       << QList<int>{1, 2, 3, 4};
-        QTest::newRow("highest 1") << 1 << QList<int>{9} << 0 << QList<int>{1};
-        QTest::newRow("ascending counts") << 5 << QList<int>{1, 2, 3, 4, 5} << 0
+        QTest::newRow("highest 1") << 1 << QList<int>{9} << false << QList<int>{1};
+        QTest::newRow("ascending counts") << 5 << QList<int>{1, 2, 3, 4, 5} << false
                                           << QList<int>{5, 4, 3, 2, 1};
         // A long run of ties that the shell sort scrambles needs more than five
         // neighbour passes: the ranking leaves it partly out of number order.
         QList<int> ties(20, 1);
         ties[19] = 2;
-        QTest::newRow("five passes only") << 20 << ties << 0
+        QTest::newRow("five passes only") << 20 << ties << false
                                           << QList<int>{20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12,
                                                         13, 14, 10, 15, 16, 17, 18, 19};
     }
@@ -123,15 +123,14 @@ private slots:
     {
         QFETCH(int, highest);
         QFETCH(QList<int>, counts);
-        QFETCH(int, appMode);
+        QFETCH(bool, numberOrder);
         QFETCH(QList<int>, numbers);
         ProgramState state;
         state.HighestNumber = highest;
-        state.AppMode = appMode;
         for (int n = 1; n <= highest; ++n)
             state.NumberCounts[1][n] = counts[n - 1];
         state.NumberCounts[1][highest == 60 ? 60 : highest + 1] = 99;  // never ranked
-        RankNumbers(state);
+        RankNumbers(state, numberOrder ? RankOrder::NumberOrder : RankOrder::ByCount);
         QList<int> got;
         for (int n = 1; n <= highest; ++n) {
             got.append(state.RankedNumbers[0][n]);

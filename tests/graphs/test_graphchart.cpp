@@ -82,17 +82,16 @@ private slots:
         QTest::addColumn<bool>("sorted");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QList<int>>("values");
-        QTest::addColumn<int>("appMode");
         QTest::newRow("ranked, ties in number order")
-            << QList<int>{5, 7, 7, 3} << true << QStringList{"2", "3", "1", "4"} << QList<int>{7, 7, 5, 3} << 0;
+            << QList<int>{5, 7, 7, 3} << true << QStringList{"2", "3", "1", "4"} << QList<int>{7, 7, 5, 3};
         QTest::newRow("ranked, never-drawn numbers at the end")
             << QList<int>{0, 4, 0, 9, 1, 0} << true << QStringList{"4", "2", "5", "1", "3", "6"}
-            << QList<int>{9, 4, 1, 0, 0, 0} << 0;
+            << QList<int>{9, 4, 1, 0, 0, 0};
         QTest::newRow("ranked, no draws: number order")
-            << QList<int>{0, 0, 0} << true << QStringList{"1", "2", "3"} << QList<int>{0, 0, 0} << 0;
+            << QList<int>{0, 0, 0} << true << QStringList{"1", "2", "3"} << QList<int>{0, 0, 0};
         QTest::newRow("normal again")
             << QList<int>{0, 4, 0, 9, 1, 0} << false << QStringList{"1", "2", "3", "4", "5", "6"}
-            << QList<int>{0, 4, 0, 9, 1, 0} << 10;
+            << QList<int>{0, 4, 0, 9, 1, 0};
     }
     void reordered()
     {
@@ -100,13 +99,12 @@ private slots:
         QFETCH(bool, sorted);
         QFETCH(QStringList, labels);
         QFETCH(QList<int>, values);
-        QFETCH(int, appMode);
         ProgramState state = WithCounts(int(counts.size()), counts);
         StartGraphBars(state);
         ReorderGraphBars(state, true);
         if (!sorted)
             ReorderGraphBars(state, false);
-        QCOMPARE(state.AppMode, appMode);
+        QCOMPARE(state.AppMode, AppModes::None);
         const GraphChart chart =
             ChartOfGraph(state, sorted ? GraphViews::Sorted : GraphViews::Normal, true, 1);
         QCOMPARE(chart.labels, labels);

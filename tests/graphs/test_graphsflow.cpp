@@ -47,7 +47,7 @@ private slots:
         clickOn(current(), "ChngView");
         QCOMPARE(m_state->AppMode, 0);
         clickOn(current(), "ChngView");
-        QCOMPARE(m_state->AppMode, 10);
+        QCOMPARE(m_state->AppMode, 0);
         clickOn(current(), "ExitGrp");
         QCOMPARE(current(), static_cast<QWidget*>(m_program->menu()));
         QCOMPARE(title(), QString("Brevanto Win95"));

@@ -148,7 +148,6 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QList<int>>("values");
-        QTest::addColumn<int>("appMode");
         const QStringList numberOrder = Labels({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         const QList<int> counts{6, 8, 11, 7, 8, 6, 11, 7, 0, 8};
         const QStringList ranked = Labels({3, 7, 2, 5, 10, 4, 8, 1, 6, 9});
@@ -158,21 +157,20 @@ private slots:
         const QString sortedFlat("Sorted distribution of numbers in 12 Draws");
         const QString sorted3D("Sorted distribution of numbers in  12 Draws");
         QTest::newRow("on opening") << "" << "&Show Sorted" << "&ThreeD Graph" << false << normalFlat
-                                    << numberOrder << counts << 0;
+                                    << numberOrder << counts;
         QTest::newRow("sorted") << "o" << "&Show Normal" << "&ThreeD Graph" << false << sortedFlat << ranked
-                                << rankedCounts << 0;
-        QTest::newRow("3-D") << "k" << "&Show Sorted" << "&TwoD Graph" << true << normal3D << numberOrder << counts
-                             << 0;
+                                << rankedCounts;
+        QTest::newRow("3-D") << "k" << "&Show Sorted" << "&TwoD Graph" << true << normal3D << numberOrder << counts;
         QTest::newRow("3-D then sorted") << "ko" << "&Show Normal" << "&TwoD Graph" << true << sorted3D << ranked
-                                         << rankedCounts << 0;
+                                         << rankedCounts;
         QTest::newRow("sorted then 3-D") << "ok" << "&Show Normal" << "&TwoD Graph" << true << sorted3D << ranked
-                                         << rankedCounts << 0;
+                                         << rankedCounts;
         QTest::newRow("sorted, normal again") << "oo" << "&Show Sorted" << "&ThreeD Graph" << false << normalFlat
-                                              << numberOrder << counts << 10;
+                                              << numberOrder << counts;
         QTest::newRow("3-D and back, kept sorted") << "okk" << "&Show Normal" << "&ThreeD Graph" << false
-                                                   << sortedFlat << ranked << rankedCounts << 0;
+                                                   << sortedFlat << ranked << rankedCounts;
         QTest::newRow("3-D sorted, normal again") << "koo" << "&Show Sorted" << "&TwoD Graph" << true << normal3D
-                                                  << numberOrder << counts << 10;
+                                                  << numberOrder << counts;
     }
     void views()
     {
@@ -183,7 +181,6 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QStringList, labels);
         QFETCH(QList<int>, values);
-        QFETCH(int, appMode);
         for (const QChar step : clicks)
             click(step == u'o' ? "ChngView" : "TwoDBut");
         QCOMPARE(button("ChngView")->text(), orderCaption);
@@ -194,7 +191,7 @@ private slots:
         QCOMPARE(shown.labels, labels);
         QCOMPARE(shown.values, values);
         QVERIFY(shown.colour);
-        QCOMPARE(m_state->AppMode, appMode);
+        QCOMPARE(m_state->AppMode, AppModes::None);
         QCOMPARE(m_screen->graphView(), title.section(u' ', 0, 0));
         QVERIFY(m_services->messages.isEmpty());
     }

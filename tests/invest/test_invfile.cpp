@@ -188,12 +188,12 @@ private slots:
         state.InvFileName = QStringLiteral("Old.inv");
         ScriptedServices services;
         services.paths.enqueue(Corpus(file));
-        const SheetOpenOutcome outcome = OpenInvFile(state, services);
+        const OpenOutcome outcome = OpenInvFile(state, services);
         CalculateSheet(state);
         QCOMPARE(state.AppMode, int(AppModes::None));
         QVERIFY(state.DialogPath.isEmpty());
         if (ok) {
-            QCOMPARE(outcome, SheetOpenOutcome::Opened);
+            QCOMPARE(outcome, OpenOutcome::Opened);
             QVERIFY(services.messages.isEmpty());
             QCOMPARE(state.InvFileName, file);
             QCOMPARE(state.InvRowCount, 3.0);
@@ -201,7 +201,7 @@ private slots:
             QCOMPARE(CellText(state.InvSheet(0, 3)), QStringLiteral("Sub Total"));
             QCOMPARE(state.InvTotal, qint64(150000));
         } else {
-            QCOMPARE(outcome, SheetOpenOutcome::Failed);
+            QCOMPARE(outcome, OpenOutcome::Failed);
             QCOMPARE(Texts(services), QStringList{NotFound});
             QCOMPARE(services.messages[0].title, QStringLiteral("Loading Error"));
             QCOMPARE(services.messages[0].style, int(MsgStyle::OkOnly));
@@ -217,7 +217,7 @@ private slots:
         state.InvFileName = QStringLiteral("Season.inv");
         ScriptedServices services;
         services.paths.enqueue(Corpus("well-formed.inv"));
-        QCOMPARE(OpenInvFile(state, services), SheetOpenOutcome::Opened);
+        QCOMPARE(OpenInvFile(state, services), OpenOutcome::Opened);
         QCOMPARE(services.fileRequests.size(), 1);
         QCOMPARE(services.fileRequests[0].mode, FileDialogMode::Open);
         QCOMPARE(services.fileRequests[0].initialName, QStringLiteral("Season.inv"));
@@ -231,7 +231,7 @@ private slots:
         ProgramState state = StateWithSheet({"Old|1"});
         ScriptedServices services;
         services.paths.enqueue(Corpus("no-such-file.inv"));
-        QCOMPARE(OpenInvFile(state, services), SheetOpenOutcome::Failed);
+        QCOMPARE(OpenInvFile(state, services), OpenOutcome::Failed);
         QCOMPARE(Texts(services), QStringList{NotFound});
         QCOMPARE(state.InvSheet, NewInvSheet());
     }
@@ -264,7 +264,7 @@ private slots:
         ScriptedServices services;
         if (answer)
             services.answers.enqueue(answer);
-        const SheetOpenOutcome outcome = OpenInvFile(state, services);
+        const OpenOutcome outcome = OpenInvFile(state, services);
         QCOMPARE(services.messages.size(), asked ? 1 : 0);
         if (asked) {
             QCOMPARE(services.messages[0].text, QStringLiteral("Season.inv") + UnsavedTail);
@@ -273,12 +273,12 @@ private slots:
         }
         QCOMPARE(services.fileRequests.size(), dialogShown ? 1 : 0);
         if (!dialogShown) {
-            QCOMPARE(outcome, SheetOpenOutcome::StayForSave);
+            QCOMPARE(outcome, OpenOutcome::StayForSave);
             QCOMPARE(state.InvSheet, before);
             QCOMPARE(state.InvChanged, 1);
         } else {
             // The scripted dialog is cancelled: the sheet stays, as unsaved as it was.
-            QCOMPARE(outcome, SheetOpenOutcome::Cancelled);
+            QCOMPARE(outcome, OpenOutcome::Cancelled);
             QCOMPARE(state.InvSheet, before);
             QCOMPARE(state.InvChanged, changed);
         }
@@ -291,7 +291,7 @@ private slots:
         ScriptedServices services;
         services.answers.enqueue(MsgAnswer::No);
         services.paths.enqueue(Corpus("well-formed.inv"));
-        QCOMPARE(OpenInvFile(state, services), SheetOpenOutcome::Opened);
+        QCOMPARE(OpenInvFile(state, services), OpenOutcome::Opened);
         QCOMPARE(state.InvChanged, 0);
     }
 

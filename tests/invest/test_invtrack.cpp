@@ -416,7 +416,7 @@ private slots:
             QCOMPARE(dialog->findChild<QLabel*>("Label1")->text(),
                      QStringLiteral("   Insert a blank line       at line number 7 ?"));
             QCOMPARE(m_state->InvInsertRow, 0);
-            QCOMPARE(m_state->AppMode, int(AppModes::OpenDraws));
+            QCOMPARE(m_state->AppMode, int(AppModes::None));
             auto* box = dialog->findChild<InputBox*>("CurVal");
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
             QTest::keyClicks(box, "3x");

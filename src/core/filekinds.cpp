@@ -1,0 +1,151 @@
+#include "filekinds.h"
+
+#include "commafields.h"
+#include "programstate.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Whatever way a command leaves, nothing of its dialog stays pending.
+class FileCommand {
+public:
+    explicit FileCommand(ProgramState& state) : m_state(state) {}
+    ~FileCommand() { EndFileCommand(m_state); }
+    FileCommand(const FileCommand&) = delete;
+    FileCommand& operator=(const FileCommand&) = delete;
+
+private:
+    ProgramState& m_state;
+};
+
+QString BareName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+}  // namespace
+
+const FileDialogOffer& DrawFileOffer()
+{
+    static const FileDialogOffer offer{
+        AppModes::OpenDraws, AppModes::SaveDraws,
+        {{QStringLiteral("Lottery Winning Numbers Database (*.lto)"), QStringLiteral("*.lto")}},
+        &ProgramState::DbFileName};
+    return offer;
+}
+
+const FileDialogOffer& SheetFileOffer()
+{
+    static const FileDialogOffer offer{
+        AppModes::OpenSheet, AppModes::SaveSheet,
+        {{QStringLiteral("Investment Tracker Databases (*.inv)"), QStringLiteral("*.inv")}},
+        &ProgramState::InvFileName};
+    return offer;
+}
+
+void FileDirectory(const FileDialogOffer& offer, ProgramState& state, Services& services)
+{
+    const bool open = state.AppMode == offer.openMode;
+    if ((!open && state.AppMode != offer.saveMode) || offer.filters.isEmpty())
+        return;
+    const auto path = services.chooseFile(open ? FileDialogMode::Open : FileDialogMode::Save,
+                                          state.*offer.proposedName, offer.filters.first());
+    if (!path || path->isEmpty()) {
+        state.AppMode = AppModes::Cancelled;
+        state.DialogPath.clear();
+        return;
+    }
+    state.DialogPath = *path;
+}
+
+void FileDirectory(ProgramState& state, Services& services)
+{
+    for (const FileDialogOffer* offer : {&DrawFileOffer(), &SheetFileOffer()}) {
+        if (state.AppMode == offer->openMode || state.AppMode == offer->saveMode) {
+            FileDirectory(*offer, state, services);
+            return;
+        }
+    }
+}
+
+void EndFileCommand(ProgramState& state)
+{
+    state.AppMode = AppModes::None;
+    state.DialogPath.clear();
+}
+
+bool AskToKeepUnsaved(const FileKind& kind, ProgramState& state, Services& services)
+{
+    if (state.*kind.changed != 1 || !kind.holdsUnsaved(state))
+        return false;
+    const QString question = state.*kind.dialog.proposedName + kind.unsavedTail;
+    if (services.messageBox(question, kind.unsavedTitle, MsgStyle::YesNo) == MsgAnswer::Yes)
+        return true;
+    if (kind.noForgetsChanges)
+        state.*kind.changed = 0;
+    return false;
+}
+
+OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services)
+{
+    const int changedBefore = state.*kind.changed;
+    if (AskToKeepUnsaved(kind, state, services))
+        return OpenOutcome::StayForSave;
+
+    FileCommand command(state);
+    state.AppMode = kind.dialog.openMode;
+    FileDirectory(kind.dialog, state, services);
+    if (state.AppMode == AppModes::Cancelled) {
+        // Nothing was erased after all, so the content is as unsaved as before.
+        state.*kind.changed = changedBefore;
+        return OpenOutcome::Cancelled;
+    }
+
+    const QString path = state.DialogPath;
+    bool read = false;
+    if (const auto bytes = ReadFileBytes(path, kind.sizeLimit)) {
+        const QString text = DecodeWindows1252(*bytes);
+        for (qsizetype form = 0; form < kind.forms.size() && !read; ++form) {
+            if (form > 0)
+                services.messageBox(kind.nextFormText, kind.loadingTitle, MsgStyle::OkOnly);
+            read = kind.forms[form](text, state);
+        }
+    }
+    state.*kind.changed = 0;
+    if (read) {
+        state.*kind.dialog.proposedName = BareName(path);
+        if (kind.busyUntilShown)
+            services.setBusy(true);
+        return OpenOutcome::Opened;
+    }
+    services.messageBox(kind.notReadText, kind.loadingTitle, MsgStyle::OkOnly);
+    kind.clearFailed(state);
+    if (kind.busyUntilShown)
+        services.setBusy(false);
+    (state.*kind.dialog.proposedName).clear();
+    return OpenOutcome::Failed;
+}
+
+void SaveFile(const FileKind& kind, ProgramState& state, Services& services)
+{
+    FileCommand command(state);
+    if (kind.nothingToSave(state)) {
+        services.messageBox(kind.nothingToSaveText, kind.nothingToSaveTitle, MsgStyle::OkOnly);
+        if (kind.nothingToSaveForgetsChanges)
+            state.*kind.changed = 0;
+        return;
+    }
+
+    state.AppMode = kind.dialog.saveMode;
+    FileDirectory(kind.dialog, state, services);
+    if (state.AppMode == AppModes::Cancelled || state.DialogPath.isEmpty())
+        return;
+    QByteArray bytes;
+    if (kind.write(state, bytes) && WriteFileWhole(state.DialogPath, bytes)) {
+        state.*kind.dialog.proposedName = BareName(state.DialogPath);
+        state.*kind.changed = 0;
+    } else {
+        services.messageBox(kind.saveFailedText, kind.saveFailedTitle, MsgStyle::OkOnly);
+    }
+}

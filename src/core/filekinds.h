@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+struct ProgramState;
+
+// What the file dialog offers for one kind of file, and the AppMode codes that ask
+// FileDirectory for its open and its save form.
+struct FileDialogOffer {
+    int openMode = 0;
+    int saveMode = 0;
+    // In the order offered. The dialog seam shows one entry today, the first; a kind
+    // that reads a second type of file adds its entry here.
+    QList<FileFilter> filters{};
+    // The field whose name the dialog proposes; a successful open or save sets it to
+    // the bare name of the file, a failed open empties it.
+    QString ProgramState::* proposedName = nullptr;
+};
+
+// The dialogs FileDirectory answers AppMode 1..4 with: the draw files' (1 open, 2 save)
+// and the investment sheets' (3 open, 4 save).
+const FileDialogOffer& DrawFileOffer();
+const FileDialogOffer& SheetFileOffer();
+
+// One way of reading a kind's file: reads the decoded text and puts into the state what
+// enters it, also from a reading that fails part way (the values that stay). True when
+// the whole file was read.
+using FileForm = bool (*)(QStringView text, ProgramState& state);
+
+// One row of the table of file kinds: everything in which the open and save commands of
+// one kind differ from another's. The texts every kind shares are the defaults.
+struct FileKind {
+    FileDialogOffer dialog{};
+    qint64 sizeLimit = 0;                     // a larger file is refused unread
+    int ProgramState::* changed = nullptr;   // the flag of unsaved changes: 1 while unsaved
+
+    // Opening.
+    QList<FileForm> forms{};                  // tried in turn until one reads the whole file
+    QString nextFormText{};                   // said, titled loadingTitle, before every form after the first
+    void (*clearFailed)(ProgramState&) = nullptr;  // what a file that cannot be read leaves in memory
+    bool busyUntilShown = false;              // an open that worked leaves the hourglass on for the screen
+    QString notReadText = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+    QString loadingTitle = QStringLiteral("Loading Error");
+
+    // The question before unsaved changes would be lost.
+    bool (*holdsUnsaved)(const ProgramState&) = nullptr;  // is anything held that the flag can mean
+    QString unsavedTail{};                    // follows the proposed name
+    QString unsavedTitle = QStringLiteral("Changed File in Memory");
+    bool noForgetsChanges = false;            // answering No clears the flag at once
+
+    // Saving.
+    bool (*write)(const ProgramState&, QByteArray&) = nullptr;  // the whole file; false when it cannot be written
+    bool (*nothingToSave)(const ProgramState&) = nullptr;
+    QString nothingToSaveText = QStringLiteral("No Records to Save");
+    QString nothingToSaveTitle = QStringLiteral("Help");
+    bool nothingToSaveForgetsChanges = false; // the message also clears the flag
+    QString saveFailedText{};
+    QString saveFailedTitle = QStringLiteral("Saving Error");
+};
+
+// How an open command ended.
+enum class OpenOutcome {
+    Opened,       // the file is the content in memory
+    Cancelled,    // the dialog was cancelled; the content and its flag are as they were
+    Failed,       // the file could not be read; the content is empty, its name too
+    StayForSave,  // unsaved changes: the user chose to go back and save first
+};
+
+// The shared file dialog over `offer`: with AppMode its open or save code, shows that
+// form of the dialog proposing the name in offer.proposedName, and leaves the full path
+// in DialogPath. Cancel or failure: AppMode = 6 and DialogPath empty. Any other AppMode
+// leaves both as they are. Never sets AppMode to 0.
+void FileDirectory(const FileDialogOffer& offer, ProgramState& state, Services& services);
+
+// The same over the program's own dialogs: AppMode 1, 2 the draw file's, 3, 4 the sheet's.
+void FileDirectory(ProgramState& state, Services& services);
+
+// Nothing pending once a file command ends: AppMode 0, DialogPath empty.
+void EndFileCommand(ProgramState& state);
+
+// The question before unsaved changes of `kind` would be lost: asked only while its flag
+// is 1 and holdsUnsaved; true when the user answered Yes (go back).
+bool AskToKeepUnsaved(const FileKind& kind, ProgramState& state, Services& services);
+
+// The open command: the question over unsaved changes, the open dialog, then the file
+// read by the kind's forms. Opened and Failed clear the flag, name the file or empty the
+// name, and end like every outcome but StayForSave with AppMode 0 and DialogPath empty;
+// Cancelled gives the flag back the value it had before the question.
+OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services);
+
+// The save command: the nothing-to-save message, or the save dialog and the file
+// written whole (a failure leaves any old file as it was, and says saveFailedText). Only
+// a completed save, or the message where the kind says so, clears the flag. Ends with
+// AppMode 0 and DialogPath empty.
+void SaveFile(const FileKind& kind, ProgramState& state, Services& services);
