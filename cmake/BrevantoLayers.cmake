@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two layers every subsystem is built in. A logic library computes over the program
 # state with Qt Core and Gui only; a screen library turns events into calls of its logic
 # and results into widget text. The build keeps them apart: a logic library, or a test of

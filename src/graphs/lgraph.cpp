@@ -151,6 +151,5 @@ void LGraph::Printer3Click()
 
 void LGraph::ExitGrpClick()
 {
-    m_state.AppMode = AppModes::None;
     emit ExitRequested();
 }

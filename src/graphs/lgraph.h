@@ -22,7 +22,7 @@ public:
     const QString& graphView() const { return m_graphView; }
 
 signals:
-    // "E&xit to Menu": AppMode is 0 again; the opener is to be shown.
+    // "E&xit to Menu": the opener is to be shown.
     void ExitRequested();
 
 protected:

@@ -106,7 +106,6 @@ LInvTrack::LInvTrack(ProgramState& state, Services& services, QWidget* parent)
     m_state.InvTotal = 0;
     SetupSheetGrid();
     CalculateSheet();
-    m_state.AppMode = AppModes::None;
 }
 
 LInvTrack::~LInvTrack()
@@ -285,7 +284,6 @@ bool LInvTrack::leave()
     m_state.InvSheet = NewInvSheet();
     m_state.InvRowCount = 0;
     m_state.InvTotal = 0;
-    m_state.AppMode = AppModes::None;
     return true;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of screens and the way in and out of them: F1 on each screen opens its own
 // section of the help document, each exit lands where it should, and a screen opened
 // from a kept one gives it back as it was, however deep the chain.
