@@ -52,6 +52,14 @@ public:
         m_state.DefaultEntries = entries;
         return *this;
     }
+    // A fresh draw table of rows 0..lastRow only, for code where a full-size one would
+    // cost more than the work it surrounds. No draws are held then.
+    DrawBuilder& tableRows(int lastRow)
+    {
+        m_state.DrawTable = CellTable(Limits::DrawColumns, lastRow + 1);
+        m_state.RecordCount = 0;
+        return *this;
+    }
     // No personal defaults at all, for code that must not lean on them.
     DrawBuilder& noDefaults() { return defaults(0, 0, 0); }
     DrawBuilder& advance(int ada1, int ada2, int next)
