@@ -3,6 +3,7 @@
 // Database screen is shown again, filled and counted. Medians beside their targets;
 // never fails on time.
 
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 #include "timing.h"
 
@@ -28,33 +29,21 @@ namespace {
 constexpr int Runs = 21;
 
 // 2,000 draws of ten different numbers out of 1..40, twice a week.
-void FillTenOfForty(ProgramState& state)
+ProgramState TenOfForty()
 {
-    SizeTables(state);
-    state.DefaultPicks = 10;
-    state.DefaultHighNum = 40;
-    state.DefaultEntries = 1;
-    ShapeEmptyDatabase(state);
-    state.NumColumns = 12;
-    state.HighestNumber = 40;
-    state.RecordCount = 2000;
-    state.DbTitle = QStringLiteral("Ten of Forty");
-    state.Ada1Days = 3;
-    state.Ada2Days = 4;
-    state.AdaNextDays = 4;
+    DrawBuilder database(10, 40);
+    database.defaults(10, 40).title(QStringLiteral("Ten of Forty")).advance(3, 4, 4);
     std::mt19937 random(40);
     std::vector<int> pool(40);
     QDate date(1986, 3, 1);
     for (int r = 1; r <= 2000; ++r) {
-        state.DrawTable(0, r) = Cell::fromWhole(r);
-        state.DrawTable(1, r) = Cell::fromDate(date);
-        date = date.addDays(r % 2 ? 4 : 3);
         for (int n = 0; n < 40; ++n)
             pool[size_t(n)] = n + 1;
         std::shuffle(pool.begin(), pool.end(), random);
-        for (int c = 0; c < 10; ++c)
-            state.DrawTable(2 + c, r) = Cell::fromWhole(pool[size_t(c)]);
+        database.draw(date, QList<int>(pool.begin(), pool.begin() + 10));
+        date = date.addDays(r % 2 ? 4 : 3);
     }
+    return database;
 }
 
 }  // namespace
@@ -67,8 +56,7 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ScriptedServices services;
 
-    ProgramState full;
-    FillTenOfForty(full);
+    const ProgramState full = TenOfForty();
 
     QWidget window;
     window.resize(632, 424);

@@ -1,6 +1,7 @@
 // Reading and writing a full-size draw database in memory: 2,000 draws of a 6/49
 // lottery, about 100 KB. Prints the median of each against its 1 ms target.
 
+#include "drawbuilder.h"
 #include "timing.h"
 
 #include "core/commafields.h"
@@ -22,30 +23,23 @@ constexpr int Runs = 200;
 
 ProgramState BuildDatabase()
 {
-    ProgramState state;
-    SizeTables(state);
-    state.RecordCount = Draws;
-    state.NumColumns = 8;
-    state.HighestNumber = 49;
-    state.DbTitle = QStringLiteral("Lotto 6/49, Wednesday and Saturday");
-    state.Ada1Days = 3;
-    state.Ada2Days = 4;
-    state.AdaNextDays = 4;
+    DrawBuilder database(6, 49);
+    database.noDefaults().title(QStringLiteral("Lotto 6/49, Wednesday and Saturday")).advance(3, 4, 4);
     std::mt19937 random(49);
     QDate date(1982, 6, 12);
     for (int r = 1; r <= Draws; ++r) {
-        state.DrawTable(0, r) = Cell::fromWhole(r);
-        state.DrawTable(1, r) = Cell::fromDate(date);
-        date = date.addDays(r % 2 ? 4 : 3);
         std::vector<int> pool(49);
         for (int n = 0; n < 49; ++n)
             pool[n] = n + 1;
         std::shuffle(pool.begin(), pool.end(), random);
         std::sort(pool.begin(), pool.begin() + 6);
-        for (int c = 0; c < 10; ++c)
-            state.DrawTable(2 + c, r) = Cell::fromWhole(c < 6 ? pool[c] : 0);
+        // The columns past the picks hold 0, as the file's fixed ten columns do.
+        QList<int> numbers(pool.begin(), pool.begin() + 6);
+        numbers.append({0, 0, 0, 0});
+        database.draw(date, numbers);
+        date = date.addDays(r % 2 ? 4 : 3);
     }
-    return state;
+    return database;
 }
 
 }  // namespace

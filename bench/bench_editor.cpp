@@ -2,6 +2,7 @@
 // and counted, Add Record at 1,999 draws (every grid row rewritten), and scrolling the
 // record grid of 2,024 rows page by page. Medians beside their targets; never fails on time.
 
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 #include "timing.h"
 
@@ -28,35 +29,26 @@ namespace {
 
 constexpr int Runs = 21;
 
-void ShapeState(ProgramState& state)
-{
-    SizeTables(state);
-    state.DefaultPicks = 6;
-    state.DefaultHighNum = 49;
-    state.DefaultEntries = 1;
-    ShapeEmptyDatabase(state);
-}
+// The empty database of the personal settings, as start-up leaves it.
+ProgramState EmptyDatabase() { return DrawBuilder().advance(0, 7, 0); }
 
-void FillDraws(ProgramState& state, int draws)
+ProgramState LottoDraws(int draws)
 {
-    state.RecordCount = draws;
-    state.DbTitle = QStringLiteral("Lotto 6/49, Wednesday and Saturday");
-    state.Ada1Days = 3;
-    state.Ada2Days = 4;
-    state.AdaNextDays = 4;
+    DrawBuilder database(EmptyDatabase());
+    database.title(QStringLiteral("Lotto 6/49, Wednesday and Saturday")).advance(3, 4, 4);
     std::mt19937 random(49);
     QDate date(1982, 6, 12);
     std::vector<int> pool(49);
     for (int r = 1; r <= draws; ++r) {
-        state.DrawTable(0, r) = Cell::fromWhole(r);
-        state.DrawTable(1, r) = Cell::fromDate(date);
-        date = date.addDays(r % 2 ? 4 : 3);
         for (int n = 0; n < 49; ++n)
             pool[size_t(n)] = n + 1;
         std::shuffle(pool.begin(), pool.end(), random);
-        for (int c = 0; c < 10; ++c)
-            state.DrawTable(2 + c, r) = Cell::fromWhole(c < 6 ? pool[size_t(c)] : 0);
+        QList<int> numbers(pool.begin(), pool.begin() + 6);
+        numbers.append({0, 0, 0, 0});
+        database.draw(date, numbers);
+        date = date.addDays(r % 2 ? 4 : 3);
     }
+    return database;
 }
 
 }  // namespace
@@ -72,10 +64,7 @@ int main(int argc, char* argv[])
     ScriptedServices services;
     const QString path = folder.filePath(QStringLiteral("Full.lto"));
     {
-        ProgramState full;
-        ShapeState(full);
-        full.NumColumns = 8;
-        FillDraws(full, 2000);
+        const ProgramState full = LottoDraws(2000);
         QByteArray bytes;
         if (!WriteDrawFile(full, bytes) || !WriteFileWhole(path, bytes)) {
             std::printf("could not write the bench file\n");
@@ -95,9 +84,8 @@ int main(int argc, char* argv[])
     LDbase* opened = nullptr;
     std::unique_ptr<ProgramState> openedState;
     for (int run = 0; run < Runs; ++run) {
-        auto owned = std::make_unique<ProgramState>();
+        auto owned = std::make_unique<ProgramState>(EmptyDatabase());
         ProgramState& state = *owned;
-        ShapeState(state);
         QElapsedTimer timer;
         timer.start();
         services.paths.enqueue(path);
@@ -141,10 +129,7 @@ int main(int argc, char* argv[])
     delete opened;
 
     // Add Record with 1,999 draws held: every row of the grid moves down one.
-    ProgramState state;
-    ShapeState(state);
-    state.NumColumns = 8;
-    FillDraws(state, 1999);
+    ProgramState state = LottoDraws(1999);
     auto* screen = new LDbase(state, services, &window);
     screen->show();
     QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 // switches until the chart is repainted; then building the printout of a 2,000-draw
 // database. Medians beside their targets; never fails on time.
 
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 #include "timing.h"
 
@@ -28,30 +29,25 @@ namespace {
 constexpr int Runs = 51;
 
 // 2,000 draws of a 6/60 lottery, twice a week, counted as the Database screen counts them.
-void FillDraws(ProgramState& state, int draws)
+ProgramState LottoDraws(int draws)
 {
-    SizeTables(state);
-    state.DefaultPicks = 6;
-    state.DefaultHighNum = 60;
-    ShapeEmptyDatabase(state);
-    state.PrintPageLines = 53;
-    state.RecordCount = draws;
-    state.DbTitle = QStringLiteral("Lotto 6/60, Wednesday and Saturday");
+    DrawBuilder database(6, 60);
+    database.defaults(6, 60, 0).advance(0, 7, 0).title(QStringLiteral("Lotto 6/60, Wednesday and Saturday"));
     std::mt19937 random(60);
     QDate date(1982, 6, 12);
     std::vector<int> pool(60);
     for (int r = 1; r <= draws; ++r) {
-        state.DrawTable(0, r) = Cell::fromWhole(r);
-        state.DrawTable(1, r) = Cell::fromDate(date);
-        date = date.addDays(r % 2 ? 4 : 3);
         for (int n = 0; n < 60; ++n)
             pool[size_t(n)] = n + 1;
         std::shuffle(pool.begin(), pool.end(), random);
-        for (int c = 0; c < 6; ++c)
-            state.DrawTable(2 + c, r) = Cell::fromWhole(pool[size_t(c)]);
+        database.draw(date, QList<int>(pool.begin(), pool.begin() + 6));
+        date = date.addDays(r % 2 ? 4 : 3);
     }
+    ProgramState state = database;
+    state.PrintPageLines = 53;
     CountNumbers(state);
     RankAndSummarize(state);
+    return state;
 }
 
 }  // namespace
@@ -59,8 +55,7 @@ void FillDraws(ProgramState& state, int draws)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    ProgramState state;
-    FillDraws(state, 2000);
+    ProgramState state = LottoDraws(2000);
     ScriptedServices services;
 
     std::printf("Graphs, 60 bars, %d runs each (target < 16 ms, one frame)\n", Runs);

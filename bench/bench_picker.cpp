@@ -4,6 +4,7 @@
 // Calculate click on the screen is timed too, with the pauses made instant but every one
 // of the show's 250 ball and caption frames drawn.
 
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 #include "timing.h"
 
@@ -32,12 +33,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     ScriptedServices services;
 
-    ProgramState state;
-    SizeTables(state);
-    state.DefaultPicks = 10;
-    state.DefaultHighNum = 60;
-    state.DefaultEntries = 10;
-    ShapeEmptyDatabase(state);
+    ProgramState state = DrawBuilder(10, 60).defaults(10, 60, 10).advance(0, 7, 0);
 
     bool picked = true;
     const Timings pick = TimeMicroseconds(Runs, [&] {

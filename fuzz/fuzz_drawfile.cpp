@@ -9,6 +9,7 @@
 #include "core/cell.h"
 #include "core/drawfile.h"
 #include "editor/distribution.h"
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 
 #include <QList>
@@ -157,18 +158,19 @@ void RequireCounted(ProgramState& state)
 // a full-size table here would cost as much as the read.
 void HoldPreviousDatabase(ProgramState& state)
 {
-    state.RecordCount = 5;
-    state.DrawTable = CellTable(Limits::DrawColumns, state.RecordCount + 1);
-    state.NumColumns = 8;
-    state.HighestNumber = 49;
-    state.DbTitle = QStringLiteral("Before");
-    state.DbFileName = QStringLiteral("before.lto");
-    for (int row = 1; row <= state.RecordCount; ++row) {
-        state.DrawTable(0, row) = Cell::fromWhole(row);
-        state.DrawTable(1, row) = Cell::fromDate(QDate(1990, 1, 6).addDays(7 * row));
-        for (int column = 2; column < Limits::DrawColumns; ++column)
-            state.DrawTable(column, row) = Cell::fromWhole(column < 8 ? row + 6 * column : 0);
-    }
+    state = DrawBuilder(state)
+                .tableRows(5)
+                .shape(6, 49)
+                .title(QStringLiteral("Before"))
+                .fileName(QStringLiteral("before.lto"))
+                .draws(
+                    5, [](int row) { return QDate(1990, 1, 6).addDays(7 * row); },
+                    [](int row) {
+                        QList<int> numbers;
+                        for (int column = 2; column < Limits::DrawColumns; ++column)
+                            numbers.append(column < 8 ? row + 6 * column : 0);
+                        return numbers;
+                    });
     CountNumbers(state);
 }
 

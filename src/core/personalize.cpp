@@ -1,8 +1,8 @@
 #include "personalize.h"
 
 #include "core/commafields.h"
-#include "core/helpmessage.h"
 #include "core/programstate.h"
+#include "core/settingsboxes.h"
 #include "core/settingsfile.h"
 #include "core/textforms.h"
 #include "platform/fonts.h"
@@ -106,11 +106,17 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     setTabOrder(m_sy, m_myName);
     setTabOrder(m_myName, m_exit);
 
-    connect(m_numChoices, &InputBox::lostFocus, this, [this] { numberBoxLeft(m_numChoices, 10); });
-    connect(m_hiNum, &InputBox::lostFocus, this, [this] { numberBoxLeft(m_hiNum, 60); });
-    connect(m_numLines, &InputBox::lostFocus, this, [this] { numberBoxLeft(m_numLines, 10); });
-    connect(m_sy, &InputBox::lostFocus, this, &ChangeFnt::currencyBoxLeft);
-    connect(m_myName, &InputBox::lostFocus, this, &ChangeFnt::nameBoxLeft);
+    connect(m_numChoices, &InputBox::lostFocus, this, [this] {
+        boxLeft(m_numChoices, LeaveDefaultPicksBox(m_state, m_services, m_numChoices->text()));
+    });
+    connect(m_hiNum, &InputBox::lostFocus, this, [this] {
+        boxLeft(m_hiNum, LeaveDefaultHighestBox(m_state, m_services, m_hiNum->text()));
+    });
+    connect(m_numLines, &InputBox::lostFocus, this, [this] {
+        boxLeft(m_numLines, LeaveDefaultEntriesBox(m_state, m_services, m_numLines->text()));
+    });
+    connect(m_sy, &InputBox::lostFocus, this, [this] { boxLeft(m_sy, LeaveCurrencyBox(m_state, m_sy->text())); });
+    connect(m_myName, &InputBox::lostFocus, this, [this] { LeaveOwnerNameBox(m_state, m_myName->text()); });
     connect(m_exit, &QPushButton::clicked, this, &ChangeFnt::SaveSettings);
 
     OpenHelpOnF1(this, m_services, QStringLiteral("personal"));
@@ -130,33 +136,10 @@ void ChangeFnt::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void ChangeFnt::numberBoxLeft(InputBox* box, int top)
+void ChangeFnt::boxLeft(InputBox* box, const std::optional<QString>& next)
 {
-    const double value = LeadingNumber(box->text());
-    if (value < 1 || value > top) {
-        SayHelp(m_services, QStringLiteral(" Must be from 1 to %1").arg(top));
-        box->setText(TwoDigits(top));
-        m_state.EditPending = 0;
-        return;
-    }
-    if (m_state.EditPending == 1) {
-        box->setText(TwoDigits(WholeValue(box->text())));
-        m_state.EditPending = 0;
-    }
-}
-
-void ChangeFnt::currencyBoxLeft()
-{
-    if (m_state.EditPending == 1) {
-        m_sy->setText(RightJustify(m_sy->text(), 2));
-        m_state.EditPending = 0;
-    }
-}
-
-void ChangeFnt::nameBoxLeft()
-{
-    m_state.OwnerName = m_myName->text();
-    m_state.EditPending = 0;
+    if (next)
+        box->setText(*next);
 }
 
 void ChangeFnt::SaveSettings()

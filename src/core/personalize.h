@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class InputBox;
 class QPushButton;
 class Services;
@@ -25,9 +27,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void numberBoxLeft(InputBox* box, int top);
-    void currencyBoxLeft();
-    void nameBoxLeft();
+    // Shows what a left box comes to, when it changes.
+    static void boxLeft(InputBox* box, const std::optional<QString>& next);
     // The click of ExitFonts.
     void SaveSettings();
 

@@ -168,12 +168,10 @@ private slots:
     // Draws typed in the editor hold real numbers and text dates; they are found the same.
     void typedDraws()
     {
-        ProgramState state = CheckDatabase({{1, 2, 3, 4, 5, 6}});
-        state.RecordCount = 2;
-        state.DrawTable(0, 2) = Cell::fromWhole(2);
-        state.DrawTable(1, 2) = Cell::fromText(QStringLiteral("1/6/2024"));
-        for (int p = 0; p < 6; ++p)
-            state.DrawTable(2 + p, 2) = Cell::fromReal(11 + p);
+        ProgramState state = DrawBuilder(CheckDatabase({{1, 2, 3, 4, 5, 6}}))
+                                 .drawCells(Cell::fromText(QStringLiteral("1/6/2024")),
+                                       {Cell::fromReal(11), Cell::fromReal(12), Cell::fromReal(13),
+                                        Cell::fromReal(14), Cell::fromReal(15), Cell::fromReal(16)});
         ScriptedServices services;
         QCOMPARE(SearchDraws(state, services, QStringLiteral(" 2"), Texts({"12", "13", "2", "3", "", ""})), 2);
         QCOMPARE(ResultRowTexts(state, 2, 1), GridRow(2, Texts({"", "12", "13", "", "", ""})));
@@ -332,14 +330,11 @@ private slots:
     // A long list runs on over the pages without page numbers or repeated headings.
     void longListRunsOn()
     {
-        ProgramState state = CheckDatabase(Steps(17));
-        state.RecordCount = 80;
-        for (int r = 18; r <= 80; ++r) {
-            state.DrawTable(0, r) = Cell::fromWhole(r);
-            state.DrawTable(1, r) = Cell::fromDate(FixtureDate(r));
-            for (int p = 0; p < 6; ++p)
-                state.DrawTable(2 + p, r) = Cell::fromWhole(p == 4 ? 48 : 1 + p);
-        }
+        // Past the steps, every draw holds 48.
+        ProgramState state = DrawBuilder(CheckDatabase(Steps(17)))
+                                 .draws(
+                                     63, [](int r) { return FixtureDate(17 + r); },
+                                     [](int) { return Draw{1, 2, 3, 4, 48, 6}; });
         ScriptedServices services;
         const QStringList entries = Texts({"48", "", "", "", "", ""});
         QCOMPARE(SearchDraws(state, services, QStringLiteral(" 1"), entries), 80);

@@ -1,4 +1,5 @@
 #include "cellprint.h"
+#include "drawbuilder.h"
 #include "core/drawfile.h"
 #include "core/programstate.h"
 #include "filebytes.h"
@@ -24,15 +25,7 @@ QString Fixture(const QString& name)
 }
 
 // As start-up leaves it: no draws, the shape of the default settings.
-ProgramState StartedState()
-{
-    ProgramState state;
-    SizeTables(state);
-    state.DefaultPicks = 6;
-    state.DefaultHighNum = 49;
-    ShapeEmptyDatabase(state);
-    return state;
-}
+ProgramState StartedState() { return DrawBuilder().defaults(6, 49, 0).advance(0, 7, 0); }
 
 void SetRow(ProgramState& state, int row, const Cell& number, const Cell& date,
             const QList<Cell>& numbers)
@@ -43,27 +36,15 @@ void SetRow(ProgramState& state, int row, const Cell& number, const Cell& date,
         state.DrawTable(2 + c, row) = numbers[c];
 }
 
-QList<Cell> Wholes(const QList<int>& values)
-{
-    QList<Cell> cells;
-    for (int v : values)
-        cells.append(Cell::fromWhole(v));
-    return cells;
-}
-
 // Two draws of a 6/49 lottery, as read from a file.
 ProgramState ExampleState()
 {
-    ProgramState state = StartedState();
-    state.RecordCount = 2;
-    state.DbTitle = QStringLiteral("Extracted");
-    state.AdaNextDays = 7;
-    state.DbFileName = QStringLiteral("Lotto.lto");
-    SetRow(state, 1, Cell::fromWhole(1), Cell::fromDate(QDate(1998, 1, 3)),
-           Wholes({5, 12, 23, 34, 40, 45}));
-    SetRow(state, 2, Cell::fromWhole(2), Cell::fromDate(QDate(1998, 1, 10)),
-           Wholes({2, 9, 17, 28, 33, 47}));
-    return state;
+    return DrawBuilder(StartedState())
+        .title(QStringLiteral("Extracted"))
+        .advance(0, 7, 7)
+        .fileName(QStringLiteral("Lotto.lto"))
+        .draw(QDate(1998, 1, 3), {5, 12, 23, 34, 40, 45})
+        .draw(QDate(1998, 1, 10), {2, 9, 17, 28, 33, 47});
 }
 
 QStringList Texts(const ScriptedServices& services)
@@ -395,12 +376,11 @@ private slots:
     void fullestDatabaseLoads()
     {
         QTemporaryDir dir;
-        ProgramState state = StartedState();
-        state.RecordCount = Limits::MaxRecords;
-        state.AdaNextDays = 7;
-        for (int r = 1; r <= state.RecordCount; ++r)
-            SetRow(state, r, Cell::fromWhole(r), Cell::fromDate(QDate(1960, 1, 2).addDays(7 * r)),
-                   Wholes({1, 2, 3, 4, 5, 6, 0, 0, 0, 0}));
+        ProgramState state = DrawBuilder(StartedState())
+                                 .advance(0, 7, 7)
+                                 .draws(
+                                     Limits::MaxRecords, [](int r) { return QDate(1960, 1, 2).addDays(7 * r); },
+                                     [](int) { return QList<int>{1, 2, 3, 4, 5, 6, 0, 0, 0, 0}; });
         QByteArray bytes;
         QVERIFY(WriteDrawFile(state, bytes));
         const QString path = dir.filePath(QStringLiteral("Full.lto"));

@@ -1,3 +1,5 @@
+#include "drawbuilder.h"
+
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "scriptedservices.h"
@@ -8,14 +10,12 @@ namespace {
 
 ProgramState StateWithDates(const QList<Cell>& dates)
 {
-    ProgramState state;
-    SizeTables(state);
-    state.RecordCount = int(dates.size());
-    for (int r = 1; r <= state.RecordCount; ++r) {
+    DrawBuilder builder;
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        builder.draw(dates[i], {int(i + 1)});  // tags the draw
+    ProgramState state = builder.noDefaults();
+    for (int r = 1; r <= state.RecordCount; ++r)
         state.DrawTable(0, r) = Cell::fromWhole(100 + r);  // stale numbers, renumbered by the sort
-        state.DrawTable(1, r) = dates[r - 1];
-        state.DrawTable(2, r) = Cell::fromWhole(r);  // tags the draw
-    }
     return state;
 }
 
@@ -125,10 +125,7 @@ private slots:
         QFETCH(QList<int>, counts);
         QFETCH(bool, numberOrder);
         QFETCH(QList<int>, numbers);
-        ProgramState state;
-        state.HighestNumber = highest;
-        for (int n = 1; n <= highest; ++n)
-            state.NumberCounts[1][n] = counts[n - 1];
+        ProgramState state = DrawBuilder(6, highest).noDefaults().countsOnly(counts, 0);
         state.NumberCounts[1][highest == 60 ? 60 : highest + 1] = 99;  // never ranked
         RankNumbers(state, numberOrder ? RankOrder::NumberOrder : RankOrder::ByCount);
         QList<int> got;

@@ -218,9 +218,9 @@ private slots:
     // Dates typed in the editor are texts; they are kept as they are and read for the gap.
     void typedDates()
     {
-        ProgramState state = ExtractDatabase(4);
-        state.DrawTable(1, 3) = Cell::fromText(QStringLiteral("2/7/2024"));
-        state.DrawTable(1, 4) = Cell::fromText(QStringLiteral("2/10/2024"));
+        ProgramState state = DrawBuilder(ExtractDatabase(2))
+                                 .draw(Cell::fromText(QStringLiteral("2/7/2024")), {3, 4, 5, 6, 7, 8})
+                                 .draw(Cell::fromText(QStringLiteral("2/10/2024")), {4, 5, 6, 7, 8, 9});
         state.ExtractLow = 2;
         state.ExtractHigh = 4;
         ScriptedServices services;
@@ -248,8 +248,8 @@ private slots:
         QFETCH(double, high);
         QFETCH(bool, badDate);
         QFETCH(int, kept);
-        ProgramState state = ExtractDatabase(10);
-        state.NumberCounts[1][5] = 12;  // counted from the draws before
+        // Counted from the draws before.
+        ProgramState state = DrawBuilder(ExtractDatabase(10)).countsOnly({0, 0, 0, 0, 12}, 10);
         if (badDate)
             state.DrawTable(1, 10) = Cell::fromText(QStringLiteral("not a date"));
         state.ExtractLow = low;

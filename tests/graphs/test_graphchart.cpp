@@ -1,4 +1,6 @@
 // What the Graphs screen hands its chart, worked out from ProgramState alone.
+#include "drawbuilder.h"
+
 #include "core/programstate.h"
 #include "graphs/graphchart.h"
 
@@ -9,13 +11,7 @@ namespace {
 // Counts for numbers 1, 2, ... in order; the numbers above get none.
 ProgramState WithCounts(int highest, const QList<int>& counts, int records = 250)
 {
-    ProgramState state;
-    SizeTables(state);
-    state.HighestNumber = highest;
-    state.RecordCount = records;
-    for (int n = 1; n <= counts.size(); ++n)
-        state.NumberCounts[1][n] = counts[n - 1];
-    return state;
+    return DrawBuilder(6, highest).noDefaults().countsOnly(counts, records);
 }
 
 QStringList Numbers(int from, int to)

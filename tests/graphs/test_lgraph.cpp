@@ -1,6 +1,7 @@
 // The Graphs screen over a fresh ProgramState: its controls, the four views, the
 // printout's two questions, and the exit.
 #include "captionfit.h"
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
@@ -21,16 +22,7 @@ namespace {
 // A 6/10 lottery of 12 draws: 3 and 7 drawn most, 9 never, ties among the rest.
 ProgramState TwelveDraws()
 {
-    ProgramState state;
-    SizeTables(state);
-    state.DefaultPicks = 6;
-    state.DefaultHighNum = 10;
-    ShapeEmptyDatabase(state);
-    state.RecordCount = 12;
-    const int counts[] = {0, 6, 8, 11, 7, 8, 6, 11, 7, 0, 8};
-    for (int n = 1; n <= 10; ++n)
-        state.NumberCounts[1][n] = counts[n];
-    return state;
+    return DrawBuilder(6, 10).defaults(6, 10, 0).advance(0, 7, 0).countsOnly({6, 8, 11, 7, 8, 6, 11, 7, 0, 8}, 12);
 }
 
 QStringList Labels(std::initializer_list<int> numbers)
@@ -296,11 +288,7 @@ private slots:
     // With no draws, the chart shows a bar of 0 for every number and a title with 0 draws.
     void noDraws()
     {
-        ProgramState empty;
-        SizeTables(empty);
-        empty.DefaultPicks = 6;
-        empty.DefaultHighNum = 49;
-        ShapeEmptyDatabase(empty);
+        ProgramState empty = DrawBuilder().defaults(6, 49, 0).advance(0, 7, 0);
         LGraph screen(empty, *m_services);
         const BarChartData& shown = screen.findChild<BarChart*>("LotoGraph")->shown();
         QCOMPARE(shown.bars(), 49);

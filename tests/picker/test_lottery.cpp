@@ -153,12 +153,7 @@ private:
 private slots:
     void init()
     {
-        m_state = std::make_unique<ProgramState>();
-        SizeTables(*m_state);
-        m_state->DefaultPicks = 6;
-        m_state->DefaultHighNum = 49;
-        m_state->DefaultEntries = 1;
-        ShapeEmptyDatabase(*m_state);
+        m_state = std::make_unique<ProgramState>(DrawBuilder().advance(0, 7, 0).build());
         m_services = std::make_unique<ScriptedServices>(99);
     }
 
@@ -172,11 +167,8 @@ private slots:
 
     void opensWithThePersonalSettings()
     {
-        m_state->DefaultPicks = 5;
-        m_state->DefaultHighNum = 39;
-        m_state->DefaultEntries = 3;
-        m_state->NumColumns = 12;  // left from another lottery
-        m_state->HighestNumber = 60;
+        // The shape is left from another lottery.
+        *m_state = DrawBuilder(*m_state).defaults(5, 39, 3).shape(10, 60);
         openScreen();
         QCOMPARE(m_window.backdrop->windowTitle(), QString("Pick-a-Winner"));
         QCOMPARE(m_state->NumColumns, 7);

@@ -15,8 +15,7 @@ namespace {
 // Sets of the printout, set s holding s, s + 1, ... so every column tells where it belongs.
 ProgramState WithSets(int picks, int sets)
 {
-    ProgramState state;
-    SizeTables(state);
+    ProgramState state = DrawBuilder().noDefaults();
     ClearPickSets(state);
     state.PickCount = picks + 1;
     state.EntryCount = sets;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 
 #include "core/drawfile.h"
@@ -49,27 +50,23 @@ inline QString SavedFileName(SaveKind kind)
 // sheet are as large as the program lets them grow.
 inline ProgramState SaveContent(SaveKind kind, int variant)
 {
-    ProgramState state;
-    SizeTables(state);
-    state.DefaultPicks = 6;
-    state.DefaultHighNum = 49;
-    state.DefaultEntries = 1;
+    ProgramState state = DrawBuilder().advance(0, 7, 0);
     state.CurrencySymbol = QStringLiteral("$");
-    ShapeEmptyDatabase(state);
     switch (kind) {
     case SaveKind::Draws: {
-        state.RecordCount = variant == 0 ? 2000 : 1950;
-        state.DbTitle = variant == 0 ? QStringLiteral("Weekly Lotto") : QStringLiteral("Midweek Lotto");
-        state.AdaNextDays = 7;
         const QDate first(1980, 1, 5 + variant);
-        for (int row = 1; row <= state.RecordCount; ++row) {
-            state.DrawTable(0, row) = Cell::fromWhole(row);
-            state.DrawTable(1, row) = Cell::fromDate(first.addDays(7 * (row - 1)));
-            for (int pick = 0; pick < 6; ++pick)
-                state.DrawTable(2 + pick, row) =
-                    Cell::fromWhole(1 + (row * (7 + variant) + pick * 8) % 49);
-        }
-        state.DbFileName = QStringLiteral("Old.lto");
+        state = DrawBuilder(state)
+                    .title(variant == 0 ? QStringLiteral("Weekly Lotto") : QStringLiteral("Midweek Lotto"))
+                    .fileName(QStringLiteral("Old.lto"))
+                    .advance(0, 7, 7)
+                    .draws(
+                        variant == 0 ? 2000 : 1950, [first](int row) { return first.addDays(7 * (row - 1)); },
+                        [variant](int row) {
+                            QList<int> numbers;
+                            for (int pick = 0; pick < 6; ++pick)
+                                numbers.append(1 + (row * (7 + variant) + pick * 8) % 49);
+                            return numbers;
+                        });
         state.DbChanged = 1;
         break;
     }

@@ -1,5 +1,6 @@
 // The printout of the whole database, line by line and column by column, on pages of
 // 66 lines as the capture printer keeps them.
+#include "drawbuilder.h"
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
@@ -19,20 +20,19 @@ using Pages = QList<QStringList>;
 // Draws a week apart from 3 January 2024, counted as the Database screen counts them.
 ProgramState WithDraws(int records, int picks = 6, int highest = 49)
 {
-    ProgramState state;
-    SizeTables(state);
-    state.DefaultPicks = picks;
-    state.DefaultHighNum = highest;
-    ShapeEmptyDatabase(state);
+    ProgramState state = DrawBuilder(picks, highest)
+                             .defaults(picks, highest)
+                             .advance(0, 7, 0)
+                             .title(QStringLiteral("Lotto 6/49"))
+                             .draws(
+                                 records, [](int r) { return QDate(2024, 1, 3).addDays(7 * (r - 1)); },
+                                 [picks, highest](int r) {
+                                     QList<int> numbers;
+                                     for (int c = 2; c < picks + 2; ++c)
+                                         numbers.append((r * 7 + c * 5) % highest + 1);
+                                     return numbers;
+                                 });
     state.PrintPageLines = 53;
-    state.DbTitle = QStringLiteral("Lotto 6/49");
-    state.RecordCount = records;
-    for (int r = 1; r <= records; ++r) {
-        state.DrawTable(0, r) = Cell::fromWhole(r);
-        state.DrawTable(1, r) = Cell::fromDate(QDate(2024, 1, 3).addDays(7 * (r - 1)));
-        for (int c = 2; c < state.NumColumns; ++c)
-            state.DrawTable(c, r) = Cell::fromWhole((r * 7 + c * 5) % highest + 1);
-    }
     CountNumbers(state);
     RankAndSummarize(state);
     return state;
@@ -248,9 +248,10 @@ private slots:
     {
         QFETCH(int, highest);
         QFETCH(QStringList, block);
-        ProgramState state = WithDraws(2, 6, highest);
+        QList<int> counts;
         for (int n = 1; n <= Limits::MaxNumber; ++n)
-            state.NumberCounts[1][n] = n < 9 ? n : n == 12 ? 3 : n == 40 ? 1 : 0;
+            counts.append(n < 9 ? n : n == 12 ? 3 : n == 40 ? 1 : 0);
+        ProgramState state = DrawBuilder(WithDraws(2, 6, highest)).countsOnly(counts, 2);
         state.SummaryLines[1] = QStringLiteral("Distribution of numbers in database.  Top  6 =   8   7 ");
         ScriptedServices services;
         const Pages pages = Print(state, services);

@@ -1,4 +1,5 @@
 #include "captionfit.h"
+#include "drawbuilder.h"
 #include "programtest.h"
 
 #include "core/programstate.h"
@@ -449,8 +450,7 @@ private slots:
 
     void openCancelledEndsOnTheDatabaseScreen()
     {
-        m_state->RecordCount = 1;
-        m_state->DrawTable(1, 1) = Cell::fromDate(QDate(1998, 1, 3));
+        *m_state = DrawBuilder(*m_state).draw(QDate(1998, 1, 3), {});
         click("LoadFile");
         QCOMPARE(title(), QString("Database"));
         QCOMPARE(m_state->RecordCount, 1);

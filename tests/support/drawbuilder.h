@@ -52,6 +52,16 @@ public:
         m_state.DefaultEntries = entries;
         return *this;
     }
+    // A fresh draw table of rows 0..lastRow only, for code where a full-size one would
+    // cost more than the work it surrounds. No draws are held then.
+    DrawBuilder& tableRows(int lastRow)
+    {
+        m_state.DrawTable = CellTable(Limits::DrawColumns, lastRow + 1);
+        m_state.RecordCount = 0;
+        return *this;
+    }
+    // No personal defaults at all, for code that must not lean on them.
+    DrawBuilder& noDefaults() { return defaults(0, 0, 0); }
     DrawBuilder& advance(int ada1, int ada2, int next)
     {
         m_state.Ada1Days = ada1;
@@ -62,14 +72,25 @@ public:
 
     // The next draw on `date`, its numbers in drawing order; a number below 0 leaves its
     // cell empty.
-    DrawBuilder& draw(QDate date, const QList<int>& numbers)
+    DrawBuilder& draw(QDate date, const QList<int>& numbers) { return draw(Cell::fromDate(date), numbers); }
+    // The same with a date cell of any kind, as a date typed in the editor is a Text.
+    DrawBuilder& draw(const Cell& date, const QList<int>& numbers)
+    {
+        QList<Cell> cells;
+        for (const int n : numbers)
+            cells.append(n >= 0 ? Cell::fromWhole(n) : Cell());
+        return drawCells(date, cells);
+    }
+    // The next draw with cells of any kind (a Real number from the editor); an empty
+    // cell stays empty.
+    DrawBuilder& drawCells(const Cell& date, const QList<Cell>& numbers)
     {
         const int r = ++m_state.RecordCount;
         m_state.DrawTable(0, r) = Cell::fromWhole(r);
-        m_state.DrawTable(1, r) = Cell::fromDate(date);
+        m_state.DrawTable(1, r) = date;
         for (int p = 0; p < numbers.size(); ++p) {
-            if (numbers[p] >= 0)
-                m_state.DrawTable(2 + p, r) = Cell::fromWhole(numbers[p]);
+            if (!numbers[p].isEmpty())
+                m_state.DrawTable(2 + p, r) = numbers[p];
         }
         return *this;
     }
@@ -86,11 +107,17 @@ public:
     // (past the list 0), over `records` draws that are not in the table.
     DrawBuilder& counts(const QList<int>& counts, int records)
     {
-        m_state.RecordCount = records;
-        for (int n = 1; n <= Limits::MaxNumber; ++n) {
+        countsOnly(counts, records);
+        for (int n = 1; n <= Limits::MaxNumber; ++n)
             m_state.NumberCounts[0][size_t(n)] = n <= m_state.HighestNumber ? n : 0;
+        return *this;
+    }
+    // The counts row alone, the label row left at 0, for code that reads only the counts.
+    DrawBuilder& countsOnly(const QList<int>& counts, int records)
+    {
+        m_state.RecordCount = records;
+        for (int n = 1; n <= Limits::MaxNumber; ++n)
             m_state.NumberCounts[1][size_t(n)] = n <= counts.size() ? counts[n - 1] : 0;
-        }
         return *this;
     }
 
