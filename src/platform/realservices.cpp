@@ -8,8 +8,10 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QTimer>
 
 RealServices::RealServices() : m_random(std::random_device{}()) {}
@@ -38,6 +40,30 @@ void ReleaseStrandedButtons()
         }
     });
 }
+
+// Icons and type names from a file's name and kind alone. Qt's own provider reads a
+// file's first bytes to learn its type, and a read of a FIFO, a device or a file under
+// /proc can wait for ever, on the thread that draws the dialog.
+class NameOnlyIconProvider final : public QFileIconProvider {
+public:
+    NameOnlyIconProvider() { setOptions(DontUseCustomDirectoryIcons); }
+
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return icon(Drive);
+        return icon(info.isDir() ? Folder : File);
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isRoot() || info.isDir())
+            return QFileIconProvider::type(info);
+        const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+};
 
 }  // namespace
 
@@ -78,7 +104,11 @@ int RealServices::messageBox(const QString& text, const QString& title, int styl
 std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QString& initialName,
                                                 const FileFilter& filter)
 {
+    // Before the dialog: the dialog's folder model uses it until the dialog is gone.
+    NameOnlyIconProvider icons;
     QFileDialog dialog(dialogParent());
+    dialog.setIconProvider(&icons);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
     dialog.setAcceptMode(mode == FileDialogMode::Open ? QFileDialog::AcceptOpen
                                                       : QFileDialog::AcceptSave);
     dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile

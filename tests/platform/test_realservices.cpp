@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +43,47 @@ void QueueClickAndKey(QPushButton* button)
     QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
     QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
 }
+
+// The names of the files opened in `folder` while it is watched; the folder itself
+// (read to list it) is not counted.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& folder) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0 && inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool isValid() const { return m_fd >= 0; }
+
+    QStringList opened()
+    {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR))
+                    names << QFile::decodeName(event->name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    int m_fd;
+};
 
 }  // namespace
 
@@ -99,6 +145,67 @@ private slots:
         });
         QVERIFY(!services.chooseFile(FileDialogMode(nextMode), QFileInfo(chosen).fileName(), next));
         QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(chosen).absolutePath());
+    }
+
+    // Showing a folder reads names and kinds, never contents: a read of a FIFO or of a
+    // file under /proc can wait for ever. Browsed to or typed, in both dialogs.
+    void fileDialogReadsNoContents_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("open, browsed") << int(FileDialogMode::Open) << false;
+        QTest::newRow("save, typed") << int(FileDialogMode::Save) << true;
+    }
+    void fileDialogReadsNoContents()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, typed);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir dir(folder.path());
+        // Names that say nothing of their type, so only the contents could tell.
+        for (const QString& name : {QStringLiteral("notes"), QStringLiteral("Week.lto")}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("%PDF-1.4\n");
+        }
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+        OpenWatch watch(folder.path());
+        QVERIFY(watch.isValid());
+
+        RealServices services;
+        const FileFilter filter{QStringLiteral("Lottery Files (*.lto)"), QStringLiteral("*.lto")};
+        int listed = -1;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            auto* model = dialog ? dialog->findChild<QFileSystemModel*>() : nullptr;
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!model || !name) {
+                if (dialog)
+                    dialog->reject();
+                return;
+            }
+            // The detail view asks for every file's type as well as its icon.
+            dialog->setViewMode(QFileDialog::Detail);
+            if (typed)
+                QTest::keyClicks(name, folder.path() + QStringLiteral("/W"));
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 5000 && model->rowCount(model->index(folder.path())) < 1)
+                QTest::qWait(20);
+            listed = model->rowCount(model->index(folder.path()));
+            // Time for the icons and types to be fetched and drawn.
+            QTest::qWait(300);
+            dialog->reject();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const QString start = typed ? QString() : dir.filePath(QStringLiteral("Week.lto"));
+        QVERIFY(!services.chooseFile(FileDialogMode(mode), start, filter));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(listed >= 1, "the dialog never showed the folder");
+        const QStringList opened = watch.opened();
+        QVERIFY2(opened.isEmpty(), qPrintable(opened.join(u' ')));
     }
 
     void pauseWaitsATenthAndRepaints()
