@@ -13,12 +13,13 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-// Inside half-inch margins 9 pt Liberation Mono gives 75 lines of 96 columns on A4 and
-// 70 lines of 100 columns on Letter; 10 pt would leave Letter only 63 lines.
-constexpr double NominalPoints = 9.0;
-constexpr int MinLines = 66;
+// Inside half-inch margins this gives 10.8 pt on A4 (set by its width) and
+// 11.2 pt on Letter.
 constexpr int MinColumns = 80;
 // Half an inch all round: inside what almost every printer can reach.
 constexpr double MarginPoints = 36.0;
@@ -53,22 +54,34 @@ TextGeometry Measure(QPaintDevice& device, const QSizeF& area, double points)
     g.font = PrintFont(points);
     const QFontMetricsF metrics(g.font, &device);
     g.cellWidth = metrics.horizontalAdvance(QLatin1Char('0'));
-    g.lineHeight = metrics.lineSpacing();
     g.ascent = metrics.ascent();
     g.area = area;
+    // The lines share the page height evenly, however tall the font itself is.
+    g.lines = PrintedPageLines;
+    g.lineHeight = area.height() / g.lines;
     // A hair of slack so that an exact fit is not lost to rounding.
-    g.lines = int(area.height() / g.lineHeight + 1e-6);
     g.columns = int(area.width() / g.cellWidth + 1e-6);
     return g;
 }
 
+// The font's own line spacing may not exceed its share of the page.
+bool Fits(QPaintDevice& device, const TextGeometry& g)
+{
+    return g.columns >= MinColumns && QFontMetricsF(g.font, &device).lineSpacing() <= g.lineHeight + 1e-6;
+}
+
 TextGeometry FitText(QPaintDevice& device, const QSizeF& area)
 {
-    double points = NominalPoints;
+    // Sizes scale with the point size: a first guess from one measurement, then down
+    // in small steps until the lines and the columns both fit.
+    constexpr double Probe = 10.0;
+    const TextGeometry probe = Measure(device, area, Probe);
+    const qreal spacing = QFontMetricsF(probe.font, &device).lineSpacing();
+    double points = Probe * std::min(probe.lineHeight / spacing, area.width() / (MinColumns * probe.cellWidth));
+    points = std::floor(points * 10) / 10;
     TextGeometry g = Measure(device, area, points);
-    // A page smaller than A4 and Letter gets a smaller font rather than split pages.
-    while ((g.lines < MinLines || g.columns < MinColumns) && points > 2.0) {
-        points *= 0.97;
+    while (!Fits(device, g) && points > 2.0) {
+        points -= 0.1;
         g = Measure(device, area, points);
     }
     return g;

@@ -8,8 +8,9 @@
 #include <memory>
 
 // A print job on the system's default printer. Text is set in a fixed-pitch font, one
-// print column per character cell, small enough that at least 66 lines of 80 columns
-// fit an A4 or Letter page, so a printout's own 55-line pages are never split.
+// print column per character cell; every page holds PrintedPageLines lines spread over
+// its whole height, in the largest font that leaves at least 80 columns across, so a
+// printout's own pages fill the sheet and are never split.
 // With no printer installed the job is written as a PDF file in the user's documents
 // folder and the job's notice names the file. A printer that cannot be started or
 // fails sets the job's error text; nothing is thrown. Never null.

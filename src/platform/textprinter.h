@@ -23,6 +23,11 @@ struct PageDrawing {
 // The drawing painted on an image of its size times `scale`, on white.
 QImage RenderDrawing(const PageDrawing& drawing, double scale = 1.0);
 
+// The lines of a printed page. The database printout starts its own pages after 55
+// lines (the last one its page number); a page holds those and one to spare, so they
+// fill the sheet and the printer's own advance never splits one.
+constexpr int PrintedPageLines = 56;
+
 // A print job that places text by print column, as every printout is laid out:
 // column 1 is the left edge, a column is one character of the fixed-pitch font.
 // Lines are collected here; a back end puts finished lines on its pages.

@@ -1,10 +1,12 @@
 // The page printer on a real print system. libcups settles on its server once per
 // process, so CTest runs realPrint on its own (against the private scheduler that
 // test.sh starts) and the no-printer cases in a second process; see CMakeLists.txt.
+#include "drawbuilder.h"
 #include "platform/barchart.h"
 #include "platform/pageprinter.h"
 #include "platform/printjob.h"
 #include "scriptedservices.h"
+#include "shell/dbprintout.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -84,6 +86,25 @@ QMap<QString, double> WordLefts(const QString& pdf, double* pageWidth)
     return lefts;
 }
 
+// The longest page the database printout lays out itself, with a printer that never
+// advances on its own.
+int DatabasePageLength()
+{
+    ProgramState state = DrawBuilder(6, 49).draws(
+        150, [](int r) { return QDate(2024, 1, 3).addDays(7 * (r - 1)); },
+        [](int r) { return QList<int>{r % 49 + 1, 2, 3, 4, 5, 6}; });
+    state.PrintPageLines = 53;  // as the settings give it
+    ScriptedServices services;
+    CapturePrinter printer(1000);
+    PrintDatabaseOn(state, printer, services);
+    QList<QStringList> pages = printer.pages();
+    pages.removeLast();  // the distribution block, which is not counted
+    int longest = 0;
+    for (const QStringList& page : pages)
+        longest = std::max(longest, int(page.size()));
+    return longest;
+}
+
 QStringList PdfsIn(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
@@ -156,7 +177,7 @@ private slots:
 
         ScriptedServices services;
         std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Spooler check"));
-        QVERIFY(printer->linesPerPage() >= 66);
+        QVERIFY(printer->linesPerPage() >= 55);
         printer->printLine();
         printer->tab(5);
         printer->printLine(known);
@@ -222,23 +243,27 @@ private slots:
         QCOMPARE(coloured > 0, colour);
     }
 
-    // How the font is sized: the common papers keep the nominal size, a small one shrinks.
+    // The database printout's pages fill the common papers, with its page number near
+    // the foot, in a font that still leaves 80 columns; a small paper shrinks the font.
     void pageFit_data()
     {
         QTest::addColumn<QPageSize>("size");
-        QTest::addColumn<bool>("nominal");
-        QTest::newRow("A4") << QPageSize(QPageSize::A4) << true;
-        QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << true;
-        QTest::newRow("A5 shrinks the font") << QPageSize(QPageSize::A5) << false;
+        QTest::addColumn<double>("leastPoints");
+        QTest::newRow("A4") << QPageSize(QPageSize::A4) << 10.5;
+        QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << 10.5;
+        QTest::newRow("A5") << QPageSize(QPageSize::A5) << 6.0;
     }
     void pageFit()
     {
         QFETCH(QPageSize, size);
-        QFETCH(bool, nominal);
+        QFETCH(double, leastPoints);
+        const int pageLength = DatabasePageLength();
+        QCOMPARE(pageLength, 55);
         const PageTextFit fit = FitPageText(size);
-        QVERIFY2(fit.linesPerPage >= 66, qPrintable(QString::number(fit.linesPerPage)));
+        QVERIFY2(fit.linesPerPage >= pageLength && fit.linesPerPage <= pageLength + 1,
+                 qPrintable(QString::number(fit.linesPerPage)));
         QVERIFY2(fit.columns >= 80, qPrintable(QString::number(fit.columns)));
-        QCOMPARE(fit.pointSize == 9.0, nominal);
+        QVERIFY2(fit.pointSize >= leastPoints, qPrintable(QString::number(fit.pointSize)));
     }
 
     // No printer: the job becomes a PDF in the documents folder, which is made first,
@@ -251,7 +276,7 @@ private slots:
         ScriptedServices services;
         std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Database printout"));
         const int lines = printer->linesPerPage();
-        QVERIFY(lines >= 66);
+        QVERIFY(lines >= 55);
         printer->printLine(QStringLiteral("Fallback"));
         printer->tab(5);
         printer->print(QStringLiteral("1/3/1998"));
