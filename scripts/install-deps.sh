@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libcups2-dev
   fonts-liberation2 fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then

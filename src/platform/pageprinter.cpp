@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cups/cups.h>
+
 namespace {
 
 // Inside half-inch margins this gives 10.8 pt on A4 (set by its width) and
@@ -125,6 +127,68 @@ QString ReservePdfFile(const QString& folder, const QString& jobName)
     return QString();
 }
 
+// What the print system says of a queue and of the jobs on it. Qt hands a job over
+// without telling whether the queue took it, so the page printer asks itself.
+class PrintQueue {
+public:
+    // `name` as Qt gives it: the queue, perhaps followed by "/instance".
+    explicit PrintQueue(const QString& name)
+        : m_queue(name.section(u'/', 0, 0).toUtf8()), m_instance(name.section(u'/', 1).toUtf8())
+    {
+    }
+
+    // The highest id among the jobs of this user on the queue; 0 when there are none.
+    int lastJobId() const
+    {
+        int last = 0;
+        forEachJob([&](const cups_job_t& job) { last = std::max(last, job.id); });
+        return last;
+    }
+
+    // A job after `jobId` that the print system gave up on, aborted or cancelled.
+    bool jobFailedAfter(int jobId) const
+    {
+        bool failed = false;
+        forEachJob([&](const cups_job_t& job) {
+            if (job.id > jobId && (job.state == IPP_JSTATE_ABORTED || job.state == IPP_JSTATE_CANCELED))
+                failed = true;
+        });
+        return failed;
+    }
+
+    enum class State { Unknown, Ready, Refusing, Stopped };
+    State state() const
+    {
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, m_queue.constData(),
+                                             m_instance.isEmpty() ? nullptr : m_instance.constData());
+        if (!dest)
+            return State::Unknown;
+        const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        const char* printerState = cupsGetOption("printer-state", dest->num_options, dest->options);
+        State state = State::Ready;
+        if (accepting && qstrcmp(accepting, "false") == 0)
+            state = State::Refusing;
+        else if (printerState && QByteArray(printerState).toInt() == IPP_PSTATE_STOPPED)
+            state = State::Stopped;
+        cupsFreeDests(1, dest);
+        return state;
+    }
+
+private:
+    template <typename F>
+    void forEachJob(F&& visit) const
+    {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, m_queue.constData(), 1, CUPS_WHICHJOBS_ALL);
+        for (int i = 0; i < count; ++i)
+            visit(jobs[i]);
+        cupsFreeJobs(count, jobs);
+    }
+
+    QByteArray m_queue;
+    QByteArray m_instance;
+};
+
 class PagePrinter final : public TextPrinter {
 public:
     // `printerName` empty: no printer is installed and the job goes to a PDF file.
@@ -227,9 +291,12 @@ protected:
                 QFile::remove(m_pdfPath);
             return;
         }
-        if (toPdf())
+        if (toPdf()) {
             setNotice(QStringLiteral(" No printer is installed, so the printout was saved as a PDF file:\r\n%1")
                           .arg(QDir::toNativeSeparators(m_pdfPath)));
+            return;
+        }
+        checkQueue();
     }
 
 private:
@@ -241,6 +308,27 @@ private:
             return QStringLiteral(" No printer is installed, and the printout could not be saved as\r\n%1")
                 .arg(QDir::toNativeSeparators(m_pdfPath));
         return QStringLiteral(" The printer %1 reported an error. The printout may be incomplete.").arg(m_printerName);
+    }
+
+    // A queue that refuses jobs drops this one without a word to Qt; a stopped one
+    // keeps it until someone starts the printer again.
+    void checkQueue()
+    {
+        const PrintQueue queue(m_printerName);
+        switch (queue.state()) {
+        case PrintQueue::State::Refusing:
+            fail(QStringLiteral(" The printer %1 is not accepting print jobs. Nothing was printed.").arg(m_printerName));
+            return;
+        case PrintQueue::State::Stopped:
+            setNotice(QStringLiteral(" The printer %1 is stopped. The printout waits in its queue until the printer is started again.")
+                          .arg(m_printerName));
+            return;
+        case PrintQueue::State::Unknown:
+        case PrintQueue::State::Ready:
+            break;
+        }
+        if (queue.jobFailedAfter(m_lastJobBefore))
+            fail(failedText());
     }
 
     void fail(const QString& text)
@@ -270,6 +358,8 @@ private:
                 return false;
             }
             m_printer->setOutputFileName(m_pdfPath);
+        } else {
+            m_lastJobBefore = PrintQueue(m_printerName).lastJobId();
         }
         if (!m_printer->isValid() || !m_painter.begin(m_printer.get())) {
             if (toPdf()) {
@@ -305,6 +395,8 @@ private:
     QString m_jobName;
     QString m_printerName;
     QString m_pdfPath;
+    // The last job on the queue before this one, so that this one can be told apart.
+    int m_lastJobBefore = 0;
     bool m_started = false;
     bool m_failed = false;
     // The current page has been completed; the next line or picture needs a new sheet.

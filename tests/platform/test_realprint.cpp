@@ -14,6 +14,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -241,6 +242,54 @@ private slots:
             }
         }
         QCOMPARE(coloured > 0, colour);
+    }
+
+    // A queue that refuses jobs, or one that is stopped, is reported under "Printer"
+    // once the job is handed over, and the program goes on.
+    void queueRefuses_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QString>("restart");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("rejecting") << "cupsreject" << "cupsaccept" << int(MsgStyle::OkOnly)
+                                   << " The printer %1 is not accepting print jobs. Nothing was printed.";
+        QTest::newRow("stopped")
+            << "cupsdisable" << "cupsenable" << int(MsgStyle::Information)
+            << " The printer %1 is stopped. The printout waits in its queue until the printer is started again.";
+    }
+    void queueRefuses()
+    {
+        QFETCH(QString, stop);
+        QFETCH(QString, restart);
+        QFETCH(int, style);
+        QFETCH(QString, text);
+        const QString server = qEnvironmentVariable("CUPS_SERVER");
+        if (server.isEmpty() || qEnvironmentVariableIsEmpty("BREVANTO_PDF_OUT") || m_noPrintSystem)
+            QSKIP("no private print scheduler: skipped");
+        const QString queue = QPrinterInfo::defaultPrinter().printerName();
+        QVERIFY2(!queue.isEmpty(), "the private scheduler has no default printer");
+        const auto admin = [&](const QString& tool, const QStringList& args) {
+            QProcess process;
+            process.start(tool, QStringList{"-h", server} + args);
+            return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+                   process.exitCode() == 0;
+        };
+        QVERIFY2(admin(stop, {queue}), qPrintable(stop));
+        // The queue is put back however this case ends, and what it kept is dropped.
+        const auto putBack = qScopeGuard([&] {
+            admin(restart, {queue});
+            admin(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+        });
+
+        ScriptedServices services;
+        std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Refused"));
+        printer->printLine(QStringLiteral("not wanted"));
+        FinishPrintJob(*printer, services);
+        QCOMPARE(services.messages.size(), 1);
+        QCOMPARE(services.lastMessage().title, QStringLiteral("Printer"));
+        QCOMPARE(services.lastMessage().style, style);
+        QCOMPARE(services.lastMessage().text, text.arg(queue));
     }
 
     // The database printout's pages fill the common papers, with its page number near
