@@ -69,8 +69,12 @@ int IntervalAfterGap(int gapDays)
 bool ExtractDraws(ProgramState& state, Services& services)
 {
     const int last = std::min(state.RecordCount, state.DrawTable.rows() - 1);
+    auto inRange = [&state](int i) { return i >= state.ExtractLow && i <= state.ExtractHigh; };
+    bool anyInRange = false;
+    for (int i = 1; i <= last && !anyInRange; ++i)
+        anyInRange = inRange(i);
     // An empty run would replace the draws with nothing: refuse it while they are whole.
-    if (std::max(1.0, state.ExtractLow) > std::min(double(last), state.ExtractHigh)) {
+    if (!anyInRange) {
         SayHelp(services, QStringLiteral(" No records between ") + u' ' + Digits(state.ExtractLow)
                               + QStringLiteral(" and ") + u' ' + Digits(state.ExtractHigh)
                               + QStringLiteral(". Nothing was extracted."));
@@ -83,7 +87,7 @@ bool ExtractDraws(ProgramState& state, Services& services)
     const int columns = std::clamp(state.NumColumns, 2, Limits::DrawColumns);
     int kept = 0;
     for (int i = 1; i <= last; ++i) {
-        if (i < state.ExtractLow || i > state.ExtractHigh)
+        if (!inRange(i))
             continue;
         ++kept;
         state.MatchTable(0, kept) = Cell::fromWhole(kept);
