@@ -45,6 +45,7 @@ void RequireShape(const ProgramState& state)
     Fuzz::Require(Within(state.Ada1Days, 0, 6), "Ada1Days in 0..6");
     Fuzz::Require(Within(state.Ada2Days, 0, 7) && Within(state.AdaNextDays, 0, 7),
                   "Ada2Days and AdaNextDays in 0..7");
+    Fuzz::Require(state.DbTitle.size() <= Limits::TitleLength, "a title fits the title box");
     Fuzz::Require(state.NumberCounts == NumberTable{}, "an open clears the counts");
     Fuzz::Require(state.AppMode == AppModes::None && state.DialogPath.isEmpty(),
                   "an open leaves no dialog pending");

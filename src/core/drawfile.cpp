@@ -2,6 +2,10 @@
 
 #include "commafields.h"
 #include "programstate.h"
+#include "textforms.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -24,6 +28,19 @@ constexpr HeaderRange ColumnsRange{3, Limits::DrawColumns};
 constexpr HeaderRange HighestRange{1, Limits::MaxNumber};
 constexpr HeaderRange Ada1Range{0, 6};
 constexpr HeaderRange AdaRange{0, 7};
+
+// The whole number a numeric field stands for; nothing for a text, a date or an empty
+// field, which no current header holds there.
+std::optional<qint64> FieldNumber(const Cell& cell)
+{
+    if (cell.kind() == Cell::Kind::Whole)
+        return cell.whole();
+    if (cell.kind() != Cell::Kind::Real)
+        return std::nullopt;
+    // Far beyond any advance: it only has to stay out of range once rounded.
+    const double real = std::clamp(cell.real(), -1e9, 1e9);
+    return RoundHalfEven(real);
+}
 
 // The header values read so far stay in memory, also when the read fails later on.
 void TakeHeader(ProgramState& state, const DrawFileContent& content)
@@ -133,11 +150,25 @@ DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form)
     auto title = reader.readText();
     if (!title)
         return content;
-    content.DbTitle = std::move(*title);
+    // The title box holds no more; a longer title would only cost memory everywhere it is shown.
+    content.DbTitle = title->left(Limits::TitleLength);
     ++content.headerFieldsRead;
+    // A number out of range here says nothing about the draws: it takes its default. Only
+    // a field that is no number at all (the older form's first draw) fails the header.
+    auto advance = [&](HeaderRange range, int fallback, int& into) {
+        Cell cell;
+        if (!reader.readCell(cell))
+            return false;
+        const std::optional<qint64> value = FieldNumber(cell);
+        if (!value)
+            return false;
+        into = *value >= range.low && *value <= range.high ? int(*value) : fallback;
+        ++content.headerFieldsRead;
+        return true;
+    };
     if (form == DrawHeaderForm::Current
-        && (!header(Ada1Range, content.Ada1Days) || !header(AdaRange, content.Ada2Days)
-            || !header(AdaRange, content.AdaNextDays)))
+        && (!advance(Ada1Range, 0, content.Ada1Days) || !advance(AdaRange, 7, content.Ada2Days)
+            || !advance(AdaRange, 0, content.AdaNextDays)))
         return content;
 
     CellTable table(Limits::DrawColumns, Limits::DrawRows);

@@ -41,7 +41,10 @@ enum class DrawHeaderForm { Current, Older };
 
 // What one reading of a draw file gave. Header values are taken in file order and
 // only while they lie in the ranges the tables can hold; `headerFieldsRead` tells how
-// many were taken before the end or a failure.
+// many were taken before the end or a failure. The title is cut to TitleLength
+// characters. A date-advance number out of range (Ada1Days 0..6, Ada2Days and
+// AdaNextDays 0..7) takes its default 0, 7, 0 instead of failing the header; a field
+// there that is no number fails it.
 struct DrawFileContent {
     bool ok = false;
     int headerFieldsRead = 0;

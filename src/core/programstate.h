@@ -26,13 +26,11 @@ constexpr int MaxRecords = 2002;    // the last row an insertion may reach
 constexpr int MaxAddRecords = 2000; // adding a draw stops here
 constexpr int MaxNumber = 60;
 constexpr int SheetRows = 112;      // investment sheet rows 0..111
+constexpr int TitleLength = 40;     // the Database screen's title box; longer titles are cut on reading
 }  // namespace Limits
 
 // 2 rows by columns 0..60, addressed as [row][column]: NumberCounts[1][n].
 using NumberTable = std::array<std::array<int, Limits::MaxNumber + 1>, 2>;
-
-// 19 February 2500: a draw dated so is dropped by the next date sort.
-inline const QDate SentinelDate(2500, 2, 19);
 
 // Every program-wide variable, one instance for the run, passed by reference.
 // Names are the program's own; a test builds a fresh one per case.

@@ -21,17 +21,26 @@ QDate DateAt(const CellTable& table, int row)
 
 }  // namespace
 
-bool SortDrawsByDate(ProgramState& state, Services& services)
+bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow)
 {
     BusyPointer busy(services);
     CellTable& table = state.DrawTable;
     const int n = qMin(qMax(0, state.RecordCount), qMax(0, table.rows() - 1));
+    // The draw to take out is known by its row, never by a value a file could hold too.
+    int removed = removedRow >= 1 && removedRow <= n ? removedRow : 0;
 
     try {
         for (int gap = n / 2; gap > 0; gap /= 2) {
             for (int i = gap; i <= n - 1; ++i) {
                 for (int b = i - gap + 1; b > 0; b -= gap) {
                     const int c = b + gap;
+                    if (c == removed)
+                        break;
+                    if (b == removed) {
+                        table.swapRows(b, c);
+                        removed = c;
+                        continue;
+                    }
                     const QDate atB = DateAt(table, b);
                     if (atB <= DateAt(table, c))
                         break;
@@ -42,8 +51,12 @@ bool SortDrawsByDate(ProgramState& state, Services& services)
         }
         for (int r = 1; r <= n; ++r)
             table(0, r) = Cell::fromWhole(r);
-        if (n >= 1 && DateAt(table, n) == SentinelDate)
-            state.RecordCount -= 1;
+        if (removed != 0) {
+            // Sorted behind every other draw, it is the last.
+            for (int column = 0; column < table.columns(); ++column)
+                table(column, n) = Cell();
+            state.RecordCount = n - 1;
+        }
     } catch (const UnreadableDate&) {
         SayHelp(services, QStringLiteral("Cannot sort file"));
         return false;

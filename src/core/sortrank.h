@@ -4,10 +4,11 @@ class Services;
 struct ProgramState;
 
 // Sorts draws 1..RecordCount by date (a shell sort with a halving gap), stores every
-// moved date as a date value, renumbers column 0 and drops one trailing draw dated
-// SentinelDate. A date that cannot be read stops the sort with "Cannot sort file";
-// then nothing is renumbered or dropped. Returns false in that case.
-bool SortDrawsByDate(ProgramState& state, Services& services);
+// moved date as a date value and renumbers column 0. Every draw is kept, whatever its
+// date, except `removedRow` when it names one: that draw sorts behind all others, its
+// date unread, and is taken out. A date that cannot be read stops the sort with
+// "Cannot sort file"; then nothing is renumbered or taken out. Returns false in that case.
+bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow = 0);
 
 // The orders RankNumbers can leave the numbers in.
 enum class RankOrder {

@@ -78,7 +78,7 @@ QString HashCellText(const Cell& cell)
 std::optional<QDate> ReadEntryDate(const QString& text)
 {
     const std::optional<QDate> date = ParseShortDate(text);
-    if (!date || *date == SentinelDate)
+    if (!date)
         return std::nullopt;
     return date;
 }
@@ -193,21 +193,10 @@ void DeleteDraw(ProgramState& state, Services& services)
     if (row >= 1 && row <= state.RecordCount && row < state.DrawTable.rows()) {
         BusyPointer busy(services);
         const CellTable before = state.DrawTable;
-        const int count = state.RecordCount;
-        state.DrawTable(1, row) = Cell::fromDate(SentinelDate);
-        if (SortDrawsByDate(state, services)) {
-            if (state.RecordCount == count) {
-                // A draw dated after the mark sorted behind it, so nothing was dropped:
-                // take the draw out by moving it to the end instead, its date untouched.
-                state.DrawTable = before;
-                for (int r = row; r < count; ++r)
-                    state.DrawTable.swapRows(r, r + 1);
-                state.RecordCount = count - 1;
-                SortDrawsByDate(state, services);
-            }
+        if (SortDrawsByDate(state, services, row)) {
             state.DbChanged = 1;
         } else {
-            // Half a sort would leave the marked draw in the table under a false date.
+            // A half-done sort would leave the draws out of order with the deleted one still there.
             state.DrawTable = before;
         }
     }

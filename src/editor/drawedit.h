@@ -17,9 +17,7 @@ struct EntryRow {
     QStringList numbers;
 };
 
-// The date typed into the entry row, or nothing for a text that is no date. The date
-// that marks a draw for removal counts as no date: a draw carrying it would silently
-// vanish at the next sort.
+// The date typed into the entry row, or nothing for a text that is no date.
 std::optional<QDate> ReadEntryDate(const QString& text);
 
 // "Not a proper date, try again. " (title "Entry error").
@@ -65,9 +63,8 @@ EditStep StoreEditedDraw(ProgramState& state, const EntryRow& row, Services& ser
 // by date and renumbered.
 void FinishEdit(ProgramState& state, Services& services);
 
-// Removes record RecNoInput: it is dated SentinelDate and the date sort drops it (or,
-// when a draw dated later keeps it from the end, it is taken out directly); the draws
-// are renumbered and marked unsaved. When the sort cannot finish, the table is
+// Removes record RecNoInput: the date sort takes it out by its row, so a draw of any
+// date stays; the draws are renumbered and marked unsaved. When the sort cannot finish, the table is
 // left as it was. The task is over afterwards.
 void DeleteDraw(ProgramState& state, Services& services);
 

@@ -49,7 +49,8 @@ LDbase::LDbase(ProgramState& state, Services& services, QWidget* parent)
     buildControls();
 
     // Window load.
-    // A longer title read from a file is shown whole, so visiting the box cuts nothing off.
+    // A file's title is cut to the box on reading; a longer one set otherwise is shown
+    // whole, so visiting the box cuts nothing off.
     if (m_state.DbTitle.size() > m_fileName->maxLength())
         m_fileName->setMaxLength(int(m_state.DbTitle.size()));
     m_fileName->setText(m_state.DbTitle);
@@ -102,7 +103,7 @@ void LDbase::buildControls()
               QStringLiteral(" Numbers in the lottery Range from 1 to"));
     m_highNum = box(frame, "HighNum", TwipsRect(3750, 630, 330, 285), 2);
     BoxedLabel(frame, "Label1", TwipsRect(5400, 330, 555, 285), QStringLiteral(" Title"));
-    m_fileName = box(frame, "InFileName", TwipsRect(4200, 630, 2835, 285), 40);
+    m_fileName = box(frame, "InFileName", TwipsRect(4200, 630, 2835, 285), Limits::TitleLength);
     m_fileName->setAlignment(Qt::AlignCenter);
     BoxedLabel(frame, "Label2", TwipsRect(7200, 150, 2085, 285), QStringLiteral(" Auto Date Advanced"));
     m_ada1 = box(frame, "ADA1", TwipsRect(7200, 450, 225, 285), 1);

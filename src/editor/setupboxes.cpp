@@ -47,7 +47,11 @@ AdvanceBoxLeft LeaveAdvanceBox(ProgramState& state, Services& services, const QS
         return {QString::number(state.Ada1Days), false, QString(), QString()};
     }
     // The new rhythm starts with the next proposal.
-    state.Ada1Days = WholeValue(typed);
+    const int ada1 = WholeValue(typed);
+    // The advance is saved with the draws, so a new one makes them unsaved.
+    if (state.RecordCount > 0 && (ada1 != state.Ada1Days || 7 - ada1 != state.Ada2Days))
+        state.DbChanged = 1;
+    state.Ada1Days = ada1;
     state.Ada2Days = 7 - state.Ada1Days;
     return {typed, true, QString::number(state.Ada2Days), AdvanceTypedText(typed, state.Ada1Days)};
 }

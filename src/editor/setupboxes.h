@@ -37,7 +37,8 @@ struct AdvanceBoxLeft {
 
 // The first interval typed as `typed`: more than 6 is refused with " Must be from 1 to
 // 6" (title "Help") and the box shows Ada1Days again; otherwise Ada1Days takes it and
-// Ada2Days makes the week whole. The date already proposed stays.
+// Ada2Days makes the week whole. The date already proposed stays. A different advance
+// of a database holding draws marks it unsaved, as the title does.
 AdvanceBoxLeft LeaveAdvanceBox(ProgramState& state, Services& services, const QString& typed);
 
 // The title box left showing `typed`: it becomes DbTitle, and a different title marks

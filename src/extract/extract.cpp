@@ -119,7 +119,9 @@ void Extract::EExtractRecsClick()
     // has its say first, so both numbers are up to date.
     if (!m_extractRecs->hasFocus())
         m_extractRecs->setFocus(Qt::OtherFocusReason);
-    ExtractDraws(m_state, m_services);
+    // Refused, the window stays for the numbers to be put right or Cancel.
+    if (!ExtractDraws(m_state, m_services))
+        return;
     accept();
 }
 

@@ -66,16 +66,28 @@ int IntervalAfterGap(int gapDays)
     return gapDays >= 1 && gapDays <= 6 ? 7 - gapDays : 0;
 }
 
-void ExtractDraws(ProgramState& state, Services& services)
+bool ExtractDraws(ProgramState& state, Services& services)
 {
+    const int last = std::min(state.RecordCount, state.DrawTable.rows() - 1);
+    auto inRange = [&state](int i) { return i >= state.ExtractLow && i <= state.ExtractHigh; };
+    bool anyInRange = false;
+    for (int i = 1; i <= last && !anyInRange; ++i)
+        anyInRange = inRange(i);
+    // An empty run would replace the draws with nothing: refuse it while they are whole.
+    if (!anyInRange) {
+        SayHelp(services, QStringLiteral(" No records between ") + u' ' + Digits(state.ExtractLow)
+                              + QStringLiteral(" and ") + u' ' + Digits(state.ExtractHigh)
+                              + QStringLiteral(". Nothing was extracted."));
+        return false;
+    }
+
     state.MatchTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
     services.setBusy(true);
 
     const int columns = std::clamp(state.NumColumns, 2, Limits::DrawColumns);
-    const int last = std::min(state.RecordCount, state.DrawTable.rows() - 1);
     int kept = 0;
     for (int i = 1; i <= last; ++i) {
-        if (i < state.ExtractLow || i > state.ExtractHigh)
+        if (!inRange(i))
             continue;
         ++kept;
         state.MatchTable(0, kept) = Cell::fromWhole(kept);
@@ -94,10 +106,10 @@ void ExtractDraws(ProgramState& state, Services& services)
     // The counts described the draws just replaced; the Database screen counts the new ones.
     state.NumberCounts = NumberTable{};
 
-    bool failed = kept == 0;
+    bool failed = false;
     if (kept == 1) {
         state.AdaNextDays = 0;
-    } else if (kept > 1) {
+    } else {
         const std::optional<QDate> latest = CellDate(state.DrawTable(1, kept));
         const std::optional<QDate> before = CellDate(state.DrawTable(1, kept - 1));
         if (latest && before)
@@ -114,6 +126,7 @@ void ExtractDraws(ProgramState& state, Services& services)
     state.DbFileName = QStringLiteral("Extract.lto");
     // The draws it came from are gone from memory: leaving now must ask first.
     state.DbChanged = 1;
+    return true;
 }
 
 QString ExtractHelpText()

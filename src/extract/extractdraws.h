@@ -40,9 +40,13 @@ int IntervalAfterGap(int gapDays);
 // database in memory, AdaNextDays follows the gap between the last two of them, the
 // database is titled "Extracted" and named "Extract.lto", and it counts as unsaved.
 // The counts of the draws replaced are dropped; the Database screen counts anew.
-// The hourglass stays on for the Database screen to turn off. When no draw lies in the range (or the last dates cannot be read) the message
-// " Unknown error, cannot complete." is shown and the database keeps what it got.
-void ExtractDraws(ProgramState& state, Services& services);
+// The hourglass stays on for the Database screen to turn off. When the last dates
+// cannot be read the message " Unknown error, cannot complete." is shown and the
+// database keeps what it got.
+// A range that holds no draw (a start set after the end) is refused with " No records
+// between  L and  H. Nothing was extracted." (title "Help") before anything is
+// touched: false, and the database, its title and DbChanged stay as they were.
+bool ExtractDraws(ProgramState& state, Services& services);
 
 // The text of the window's Quick Help box, paragraphs apart by an empty line.
 QString ExtractHelpText();

@@ -202,6 +202,10 @@ private slots:
         QTest::newRow("quote") << "Joe's \"lucky\" draws" << "Joe's 'lucky' draws";
         QTest::newRow("blanks kept") << "  Wednesday  " << "  Wednesday  ";
         QTest::newRow("empty") << "" << "";
+        // Longer titles are cut to what the title box holds.
+        QTest::newRow("40 characters") << QString(40, u'x') << QString(40, u'x');
+        QTest::newRow("41 characters") << QString(40, u'x') + u'y' << QString(40, u'x');
+        QTest::newRow("ten megabytes") << QString(10 * 1024 * 1024, u'T') << QString(40, u'T');
     }
     void titles()
     {
@@ -276,6 +280,40 @@ private slots:
         QVERIFY(services.busy);
         QCOMPARE(state.AppMode, int(AppModes::None));
         QVERIFY(state.DialogPath.isEmpty());
+    }
+
+    // A current header with a date advance out of range is read as it stands, the value
+    // put back to its default; the draws keep their places and the file saves again.
+    void advanceOutOfRange_data()
+    {
+        QTest::addColumn<QByteArray>("advance");
+        QTest::addColumn<QList<int>>("ada");
+        QTest::newRow("Ada1Days 7") << QByteArray("7,0,0") << QList<int>{0, 0, 0};
+        QTest::newRow("AdaNextDays 8") << QByteArray("3,4,8") << QList<int>{3, 4, 0};
+        QTest::newRow("all three") << QByteArray("9,8,-1") << QList<int>{0, 7, 0};
+        QTest::newRow("beyond a whole number") << QByteArray("3,99999999999,4") << QList<int>{3, 7, 4};
+        QTest::newRow("halves to the even neighbour") << QByteArray("2.5,4.5,6.5") << QList<int>{2, 4, 6};
+        QTest::newRow("one past, as a real") << QByteArray("6.6,1,1") << QList<int>{0, 1, 1};
+    }
+    void advanceOutOfRange()
+    {
+        QFETCH(QByteArray, advance);
+        QFETCH(QList<int>, ada);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Advance.lto"));
+        QVERIFY(WriteBytes(path, "2,8,49,\"T\"," + advance + "\r\n1,#1998-01-03#,5,12,23,34,40,45,0,0,0,0\r\n"
+                                 "2,#1998-01-10#,2,9,17,28,33,47,0,0,0,0\r\n"));
+        ProgramState state = StartedState();
+        ScriptedServices services;
+        QCOMPARE(Open(state, services, path), OpenOutcome::Opened);
+        QCOMPARE(Texts(services), QStringList{});
+        QCOMPARE(state.RecordCount, 2);
+        QCOMPARE(state.DbTitle, QString("T"));
+        QCOMPARE((QList<int>{state.Ada1Days, state.Ada2Days, state.AdaNextDays}), ada);
+        QCOMPARE(state.DrawTable(1, 1), Cell::fromDate(QDate(1998, 1, 3)));
+        QCOMPARE(state.DrawTable(2, 2), Cell::fromWhole(2));
+        QByteArray bytes;
+        QVERIFY(WriteDrawFile(state, bytes));
     }
 
     // Any damaged file ends in the loading messages and an empty, sound database.

@@ -41,16 +41,17 @@ private slots:
     {
         QTest::addColumn<QList<Cell>>("dates");
         QTest::addColumn<QList<int>>("tags");
-        const Cell sentinel = Cell::fromDate(SentinelDate);
+        // Any date a file can hold is a draw's own date: none makes the sort drop it.
+        const Cell far = D(2500, 2, 19);
         QTest::newRow("empty") << QList<Cell>{} << QList<int>{};
         QTest::newRow("one") << QList<Cell>{D(1998, 1, 3)} << QList<int>{1};
-        QTest::newRow("only draw is the sentinel") << QList<Cell>{sentinel} << QList<int>{};
+        QTest::newRow("only draw dated 19 February 2500") << QList<Cell>{far} << QList<int>{1};
         QTest::newRow("reversed")
             << QList<Cell>{D(1998, 1, 17), D(1998, 1, 10), D(1998, 1, 3)} << QList<int>{3, 2, 1};
-        QTest::newRow("sentinel first is dropped")
-            << QList<Cell>{sentinel, D(1998, 1, 3), D(1998, 1, 10)} << QList<int>{2, 3};
-        QTest::newRow("two sentinels, one dropped")
-            << QList<Cell>{sentinel, D(1998, 1, 3), sentinel} << QList<int>{2, 1};
+        QTest::newRow("19 February 2500 first sorts last and stays")
+            << QList<Cell>{far, D(1998, 1, 3), D(1998, 1, 10)} << QList<int>{2, 3, 1};
+        QTest::newRow("two draws dated 19 February 2500 stay")
+            << QList<Cell>{far, D(1998, 1, 3), far} << QList<int>{2, 1, 3};
         QTest::newRow("text dates take part")
             << QList<Cell>{Cell::fromText("1/10/1998"), D(1998, 1, 3)} << QList<int>{2, 1};
         QTest::newRow("inserted in the middle")
@@ -73,6 +74,47 @@ private slots:
             const QDate date = *CellDate(state.DrawTable(1, r));
             QVERIFY(!previous.isValid() || previous <= date);
             previous = date;
+        }
+    }
+
+    // A draw being deleted is known by its row: it goes, whatever its date, and every
+    // other draw stays in date order.
+    void removesTheNamedRow_data()
+    {
+        QTest::addColumn<QList<Cell>>("dates");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QList<int>>("tags");
+        const QList<Cell> three{D(1998, 1, 3), D(1998, 1, 10), D(1998, 1, 17)};
+        QTest::newRow("the middle") << three << 2 << QList<int>{1, 3};
+        QTest::newRow("the first") << three << 1 << QList<int>{2, 3};
+        QTest::newRow("the last") << three << 3 << QList<int>{1, 2};
+        QTest::newRow("the only one") << QList<Cell>{D(1998, 1, 3)} << 1 << QList<int>{};
+        QTest::newRow("beside a draw dated 19 February 2500")
+            << QList<Cell>{D(1998, 1, 3), D(2500, 2, 19), D(1998, 1, 10)} << 1 << QList<int>{3, 2};
+        QTest::newRow("one dated 19 February 2500")
+            << QList<Cell>{D(2500, 2, 19), D(1998, 1, 3), D(2500, 2, 19)} << 3 << QList<int>{2, 1};
+        QTest::newRow("dated later than all others")
+            << QList<Cell>{D(1998, 1, 3), D(9999, 12, 31), D(1998, 1, 10)} << 2 << QList<int>{1, 3};
+        QTest::newRow("its own date unreadable")
+            << QList<Cell>{D(1998, 1, 10), Cell::fromText("tomorrow"), D(1998, 1, 3)} << 2 << QList<int>{3, 1};
+        QTest::newRow("no such row") << three << 4 << QList<int>{1, 2, 3};
+    }
+    void removesTheNamedRow()
+    {
+        QFETCH(QList<Cell>, dates);
+        QFETCH(int, removed);
+        QFETCH(QList<int>, tags);
+        ProgramState state = StateWithDates(dates);
+        ScriptedServices services;
+        QVERIFY(SortDrawsByDate(state, services, removed));
+        QCOMPARE(Tags(state), tags);
+        QVERIFY(services.messages.isEmpty());
+        for (int r = 1; r <= state.RecordCount; ++r)
+            QCOMPARE(state.DrawTable(0, r), Cell::fromWhole(r));
+        // Nothing of the deleted draw is left behind the others.
+        if (state.RecordCount < dates.size()) {
+            for (int c = 0; c < state.DrawTable.columns(); ++c)
+                QVERIFY(state.DrawTable(c, state.RecordCount + 1).isEmpty());
         }
     }
 

@@ -53,6 +53,7 @@ run_tag=$(printf '%04d' $((($$ + RANDOM) % 10000)))
 new_title="Café Lotto € $run_tag"
 title_bytes=$(printf 'Caf\xe9 Lotto \x80 %s' "$run_tag")
 second_numbers=(1 2 3 4 5 6)
+kept_numbers=(3 9 15 27 33 45)
 
 work=""
 xvfb_pid=""
@@ -652,7 +653,58 @@ keys "$main_window" alt+x
 wait_screen "Brevanto Win95"
 step_done
 
-begin_step 08 exit-asked
+begin_step 08 extract-refused
+keys "$main_window" alt+v
+wait_screen Database
+type_numbers "$main_window" "${kept_numbers[@]}"
+keys "$main_window" alt+a
+keys "$main_window" alt+x
+wait_screen "Brevanto Win95"
+keys "$main_window" alt+e
+wait_window Extract
+extract_window=$shown
+# The end box first (reached by Tab, so typing replaces it), then back to the start box
+# for a start after the end.
+keys "$extract_window" Tab
+type_text "$extract_window" 5
+keys "$extract_window" Tab shift+Tab shift+Tab
+type_text "$extract_window" 8
+keys "$extract_window" Tab
+keys "$extract_window" alt+e
+wait_window Help
+shot "08-extract-refused"
+keys "$shown" Return
+wait_gone Help
+has_window Extract || fail "expected the Extract window to stay open after the refused range"
+keys "$extract_window" alt+c
+wait_gone Extract
+wait_screen Database
+keys "$main_window" alt+x
+wait_screen "Brevanto Win95"
+# The unsaved draw is still there: the exit asks, and Yes goes back to the menu.
+keys "$main_window" alt+x
+wait_window "Changed File in Memory"
+keys "$shown" alt+y
+wait_gone "Changed File in Memory"
+wait_screen "Brevanto Win95"
+kept=$work/out/Kept.lto
+keys "$main_window" alt+s
+wait_window "Save As"
+keys "$shown" ctrl+a
+type_text "$shown" "$kept"
+keys "$shown" Return
+wait_gone "Save As"
+wait_screen "Brevanto Win95"
+poll 20 test -s "$kept" || fail "expected the saved file $kept"
+kept_header=$(head -n 1 "$kept")
+[ "$(cut -d, -f1 <<<"$kept_header")" = "$(($(head -n 1 "$sample" | cut -d, -f1) + 2))" ] ||
+  fail "expected every draw to be kept after the refused extract, the saved header reads $kept_header"
+LC_ALL=C grep -qF -- "\"$title_bytes\"" <<<"$kept_header" ||
+  fail "expected the title to stay \"$new_title\" after the refused extract, the saved header reads $kept_header"
+cp "$kept" "$shots/08-kept.lto"
+step_done
+
+begin_step 09 exit-asked
 keys "$main_window" alt+v
 wait_screen Database
 type_numbers "$main_window" "${second_numbers[@]}"
@@ -668,16 +720,16 @@ wait_screen "Brevanto Win95"
 kill -0 "$program_pid" 2>/dev/null || fail "expected the program to stay after Yes"
 keys "$main_window" alt+x
 wait_window "Changed File in Memory"
-shot "08-exit-asked"
+shot "09-exit-asked"
 # No lets the unsaved draw go, and the program ends.
 keys "$shown" alt+n
 wait_program_end 30 ""
 [ "$(cksum <"$saved")" = "$saved_sum" ] || fail "expected the saved file to stay as it was when the program ended unsaved"
 step_done
 
-begin_step 09 exit-plain
+begin_step 10 exit-plain
 start_program
-shot "09-exit-plain"
+shot "10-exit-plain"
 keys "$main_window" alt+x
 wait_program_end 30 "Changed File in Memory"
 step_done

@@ -240,6 +240,30 @@ private slots:
                  QString("Sample.lto file in memory will be erased. Do you want to go back and Save File to Disk?."));
     }
 
+    // The date advance is saved with the draws: typing a new one makes the exit ask.
+    void aNewAdvanceIsAskedAbout()
+    {
+        openSample();
+        QCOMPARE(m_state->Ada1Days, 3);
+        QWidget* screen = current();
+        // Leaving the box needs the window active.
+        screen->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen->window()));
+        auto* ada1 = screen->findChild<QLineEdit*>("ADA1");
+        QTest::mouseClick(ada1, Qt::LeftButton);
+        QTest::keyClicks(ada1, "2");
+        QTest::keyClick(ada1, Qt::Key_Return);
+        QCOMPARE(m_state->Ada1Days, 2);
+        QCOMPARE(m_state->DbChanged, 1);
+        clickOn(screen, "DExit");
+        m_services->answers.enqueue(MsgAnswer::Yes);
+        clickMenu("Exit1Butt");
+        QCOMPARE(m_services->messages.size(), 1);
+        QCOMPARE(m_services->messages[0].title, QString("Changed File in Memory"));
+        QCOMPARE(m_services->messages[0].text,
+                 QString("Sample.lto file in memory will be erased. Do you want to go back and Save File to Disk?."));
+    }
+
     void helpDocumentCoversTheScreen()
     {
         QFile file(":/help/howtouse.html");

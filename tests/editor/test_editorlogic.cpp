@@ -298,8 +298,8 @@ private slots:
         QTest::newRow("empty") << "" << QDate();
         QTest::newRow("no such day") << "2/30/1998" << QDate();
         QTest::newRow("two parts") << "2/11" << QDate();
-        // A draw dated so would vanish at the next sort.
-        QTest::newRow("the removal mark") << "2/19/2500" << QDate();
+        // Deletion marks no date, so every real date may be typed.
+        QTest::newRow("19 February 2500") << "2/19/2500" << QDate(2500, 2, 19);
     }
     void entryDates()
     {
@@ -527,10 +527,12 @@ private slots:
         QTest::newRow("the last") << 10 << 10 << 9 << QDate();
         QTest::newRow("the first") << 10 << 1 << 9 << QDate();
         QTest::newRow("the only one") << 1 << 1 << 0 << QDate();
-        QTest::newRow("5 of 10, the last dated after the removal mark")
+        QTest::newRow("5 of 10, the last dated 2600")
             << 10 << 5 << 9 << QDate(2600, 3, 1);
-        QTest::newRow("the first of 2, the last dated after the removal mark")
+        QTest::newRow("the first of 2, the last dated 20 February 2500")
             << 2 << 1 << 1 << QDate(2500, 2, 20);
+        QTest::newRow("5 of 10, the last dated 19 February 2500")
+            << 10 << 5 << 9 << QDate(2500, 2, 19);
     }
     void deleteDraw()
     {
@@ -762,6 +764,32 @@ private slots:
         }
     }
 
+    // The advance is saved with the draws: a new one is a change the exit asks about.
+    void advanceChangeMarksUnsaved_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("a new advance") << 10 << "3" << 1;
+        QTest::newRow("the same advance") << 10 << "2" << 0;
+        QTest::newRow("emptied, once a week") << 10 << "" << 1;
+        QTest::newRow("refused") << 10 << "9" << 0;
+        QTest::newRow("no draws to save") << 0 << "3" << 0;
+    }
+    void advanceChangeMarksUnsaved()
+    {
+        QFETCH(int, records);
+        QFETCH(QString, typed);
+        QFETCH(int, changed);
+        ProgramState state = StateWithDraws(records);
+        state.Ada1Days = 2;
+        state.Ada2Days = 5;
+        state.DbChanged = 0;
+        ScriptedServices services;
+        LeaveAdvanceBox(state, services, typed);
+        QCOMPARE(state.DbChanged, changed);
+    }
+
     void titleBox_data()
     {
         QTest::addColumn<QString>("typed");
@@ -790,7 +818,7 @@ private slots:
         QTest::newRow("dashes, two-digit year") << "1-4-26" << "1/4/2026";
         QTest::newRow("no month 13") << "13/1/2026" << "";
         QTest::newRow("emptied") << "" << "";
-        QTest::newRow("the removal mark") << "2/19/2500" << "";
+        QTest::newRow("19 February 2500") << "2/19/2500" << "2/19/2500";
     }
     void dateBox()
     {

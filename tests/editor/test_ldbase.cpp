@@ -459,7 +459,7 @@ private slots:
         QTest::newRow("no such day") << "2/30/2026" << "";
         QTest::newRow("not a date") << "13/45/2026" << "";
         QTest::newRow("empty") << "" << "";
-        QTest::newRow("the removal mark") << "2/19/2500" << "";
+        QTest::newRow("19 February 2500") << "2/19/2500" << "2/19/2500";
     }
     void theDateBox()
     {

@@ -261,19 +261,30 @@ private slots:
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     }
 
-    // The start set after the end: nothing in the range.
+    // The start set after the end: nothing in the range, so nothing is extracted and
+    // the window stays for the numbers to be put right.
     void emptyRange()
     {
         openWindow();
+        const ProgramState before = *m_state;
         typeInto(high(), "5");
         typeInto(low(), "8");
         QVERIFY(m_services->messages.isEmpty());
         click(button("EExtractRecs"));
-        expectMessage(" Unknown error, cannot complete.");
+        expectMessage(" No records between  8 and  5. Nothing was extracted.");
+        QCOMPARE(m_dialog->result(), 0);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(m_state->RecordCount, 10);
+        QCOMPARE(m_state->DrawTable, before.DrawTable);
+        QCOMPARE(m_state->DbTitle, before.DbTitle);
+        QCOMPARE(m_state->DbFileName, before.DbFileName);
+        QCOMPARE(m_state->DbChanged, before.DbChanged);
+
+        // Put right, the same window extracts.
+        typeInto(low(), "3");
+        click(button("EExtractRecs"));
         QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(m_state->RecordCount, 0);
-        QCOMPARE(m_state->DbTitle, QString("Extracted"));
-        QCOMPARE(m_state->DbFileName, QString("Extract.lto"));
+        QCOMPARE(m_state->RecordCount, 3);
     }
 
     void cancel_data()

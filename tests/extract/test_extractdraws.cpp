@@ -1,5 +1,5 @@
 // The extract without its window: the record-number boxes, the run of draws that
-// becomes the database, the next date interval, the empty range.
+// becomes the database, the next date interval, the empty range refused.
 #include "cellprint.h"
 #include "extractfixtures.h"
 #include "scriptedservices.h"
@@ -231,32 +231,59 @@ private slots:
         QVERIFY(services.messages.isEmpty());
     }
 
-    // Nothing in the range (a start set after the end), or last dates that are no dates:
-    // the message, and the database keeps what the extract got that far.
-    void failures_data()
+    // A range that holds no draw is refused before anything is touched: the unsaved
+    // draws, their title, the counts and the flag stay as they were.
+    void emptyRangeRefused_data()
     {
         QTest::addColumn<double>("low");
         QTest::addColumn<double>("high");
-        QTest::addColumn<bool>("badDate");
-        QTest::addColumn<int>("kept");
-        QTest::newRow("start after the end") << 8.0 << 5.0 << false << 0;
-        QTest::newRow("unreadable last date") << 2.0 << 10.0 << true << 9;
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("start after the end, unsaved") << 8.0 << 5.0 << 1 << " No records between  8 and  5. Nothing was extracted.";
+        QTest::newRow("start one past the end, saved") << 6.0 << 5.0 << 0 << " No records between  6 and  5. Nothing was extracted.";
+        QTest::newRow("beyond the last draw") << 11.0 << 12.0 << 1 << " No records between  11 and  12. Nothing was extracted.";
     }
-    void failures()
+    void emptyRangeRefused()
     {
         QFETCH(double, low);
         QFETCH(double, high);
-        QFETCH(bool, badDate);
-        QFETCH(int, kept);
-        // Counted from the draws before.
+        QFETCH(int, changed);
+        QFETCH(QString, message);
         ProgramState state = DrawBuilder(ExtractDatabase(10)).countsOnly({0, 0, 0, 0, 12}, 10);
-        if (badDate)
-            state.DrawTable(1, 10) = Cell::fromText(QStringLiteral("not a date"));
+        state.DbChanged = changed;
         state.ExtractLow = low;
         state.ExtractHigh = high;
+        state.MatchTable = CellTable(3, 4);
+        const ProgramState before = state;
         ScriptedServices services;
-        ExtractDraws(state, services);
-        QCOMPARE(state.RecordCount, kept);
+        QVERIFY(!ExtractDraws(state, services));
+        QCOMPARE(services.messages.size(), 1);
+        QCOMPARE(services.messages[0].text, message);
+        QCOMPARE(services.messages[0].title, QString("Help"));
+        QCOMPARE(services.messages[0].style, 0);
+        QVERIFY(!services.busy);
+        QCOMPARE(state.RecordCount, 10);
+        QCOMPARE(state.DrawTable, before.DrawTable);
+        QCOMPARE(state.MatchTable, before.MatchTable);
+        QCOMPARE(state.NumberCounts, before.NumberCounts);
+        QCOMPARE(state.DbTitle, QString("Lotto 6/49"));
+        QCOMPARE(state.DbFileName, QString("Lotto.lto"));
+        QCOMPARE(state.AdaNextDays, 3);
+        QCOMPARE(state.DbChanged, changed);
+    }
+
+    // Last dates that are no dates: the message, and the database keeps what the
+    // extract got that far.
+    void unreadableLastDate()
+    {
+        // Counted from the draws before.
+        ProgramState state = DrawBuilder(ExtractDatabase(10)).countsOnly({0, 0, 0, 0, 12}, 10);
+        state.DrawTable(1, 10) = Cell::fromText(QStringLiteral("not a date"));
+        state.ExtractLow = 2;
+        state.ExtractHigh = 10;
+        ScriptedServices services;
+        QVERIFY(ExtractDraws(state, services));
+        QCOMPARE(state.RecordCount, 9);
         QCOMPARE(services.messages.size(), 1);
         QCOMPARE(services.messages[0].text, UnknownError);
         QCOMPARE(services.messages[0].title, QString("Help"));

@@ -90,8 +90,6 @@ private slots:
         QTest::newRow("a run of the sample, Wednesday last") << "3" << "5" << 3 << 3 << "" << "1/20/2024";
         QTest::newRow("the boxes as they open") << "" << "" << 1 << 300 << "" << "11/18/2026";
         QTest::newRow("one draw, on a Saturday") << "120" << "120" << 120 << 1 << "" << "2/26/2025";
-        QTest::newRow("start after the end") << "8" << "5" << 0 << 0 << " Unknown error, cannot complete."
-                                             << "12/20/2026";
     }
     void extractEndsOnTheDatabaseScreen()
     {
@@ -186,6 +184,37 @@ private slots:
         clickMenu("Exit1Butt");
         QCOMPARE(m_services->messages.size(), 1);
         QCOMPARE(quit.count(), 1);
+    }
+
+    // A start after the end is refused in the window: Cancel then leaves the unsaved
+    // sample whole, and the exit still asks about it.
+    void emptyRangeKeepsTheUnsavedDraws()
+    {
+        openSampleToMenu();
+        m_state->DbChanged = 1;
+        const CellTable sample = m_state->DrawTable;
+        bool seen = false;
+        runExtract("8", "5", "EExtractRecs", seen);
+        QVERIFY(seen);
+        QCOMPARE(m_services->messages.size(), 1);
+        QCOMPARE(m_services->messages[0].text, QString(" No records between  8 and  5. Nothing was extracted."));
+        QCOMPARE(m_services->messages[0].title, QString("Help"));
+        QCOMPARE(m_services->messages[0].style, 0);
+        QVERIFY(qobject_cast<LDbase*>(current()));
+        QVERIFY(!m_services->busy);
+        QCOMPARE(m_state->RecordCount, 300);
+        QCOMPARE(m_state->DrawTable, sample);
+        QCOMPARE(m_state->DbTitle, QString("Sample 6/49 Lotto"));
+        QCOMPARE(m_state->DbFileName, QString("Sample.lto"));
+        QCOMPARE(m_state->DbChanged, 1);
+
+        clickOn(current(), "DExit");
+        QSignalSpy quit(m_program.get(), &Program::quitRequested);
+        m_services->answers.enqueue(MsgAnswer::Yes);
+        clickMenu("Exit1Butt");
+        QCOMPARE(m_services->messages.size(), 2);
+        QCOMPARE(m_services->messages[1].text, QString("Sample.lto") + UnsavedTail);
+        QCOMPARE(quit.count(), 0);
     }
 
     void cancelKeepsTheDatabase()
