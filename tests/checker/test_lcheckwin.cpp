@@ -6,6 +6,7 @@
 #include "programtest.h"
 #include "screenfixture.h"
 #include "scriptedservices.h"
+#include "tooltip.h"
 
 #include "checker/checkhelp.h"
 #include "checker/lcheckwin.h"
@@ -196,7 +197,7 @@ private slots:
         screen->show();
         QTest::mouseClick(screen->findChild<QPushButton*>("CHelp"), Qt::LeftButton);
         QCOMPARE(ClippedCaptions(screen), QStringList());
-        QCOMPARE(screen->findChild<QLabel*>("TitleCheck")->toolTip(), m_state->DbTitle);
+        QCOMPARE(ShownToolTip(screen->findChild<QLabel*>("TitleCheck")->toolTip()), m_state->DbTitle);
 
         QString fault;
         AccessKeys(screen, fault);
