@@ -155,6 +155,8 @@ void LCheckWin::ClearCGrid()
     m_grid->emptyBlockFrom(1, 1);
     m_grid->setRow(1);
     m_grid->setCol(1);
+    // The next result starts at its first row, not where the last one was scrolled to.
+    m_grid->scrollToTop();
 }
 
 void LCheckWin::matchNumLeft()
