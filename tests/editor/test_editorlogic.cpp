@@ -181,9 +181,10 @@ private slots:
     void noSummaryWithoutDraws()
     {
         ProgramState state = EmptyState();
-        state.SummaryLines[1] = QStringLiteral("kept");
+        state.SummaryLines[1] = QStringLiteral("Distribution of numbers in database.  Top  6 =   8   7 ");
         QVERIFY(!RankAndSummarize(state));
-        QCOMPARE(state.SummaryLines[1], QString("kept"));
+        // A line left from an earlier database would be printed for this one.
+        QCOMPARE(state.SummaryLines[1], QString());
         // Equal counts are never exchanged: the numbers stay in order.
         QCOMPARE(state.RankedNumbers[0][1], 1);
         QCOMPARE(state.RankedNumbers[0][49], 49);
