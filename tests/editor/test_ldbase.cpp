@@ -1181,6 +1181,7 @@ private slots:
     {
         QWidget parent;
         parent.resize(632, 424);
+        parent.move(40, 30);
         parent.show();
         m_state->RecEditMode = 0;
         m_state->RecNoInput = 7;
@@ -1190,6 +1191,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(dialog.windowTitle(), QString("Input "));
         QCOMPARE(dialog.size(), QSize(162, 200));
+        // From the screen's corner, not from the window that asks.
+        QCOMPARE(dialog.pos(), dialog.screen()->geometry().topLeft() + TwipsRect(3525, 2040, 0, 0).topLeft());
         QCOMPARE(m_state->RecEditMode, 1);
         auto* prompt = dialog.findChild<QLabel*>("Label1");
         QCOMPARE(prompt->text(), QString("   Type in the record          number to correct."));
