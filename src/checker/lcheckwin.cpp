@@ -97,7 +97,7 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
     // Window load. A long title is shortened rather than cut off at the label's edge.
     const int room = m_titleCheck->contentsRect().width() - 4;
     m_titleCheck->setText(m_titleCheck->fontMetrics().elidedText(m_state.DbTitle, Qt::ElideMiddle, room));
-    m_titleCheck->setToolTip(m_state.DbTitle);
+    m_titleCheck->setToolTip(PlainToolTip(m_state.DbTitle));
     if (m_state.NumColumns < 6)
         m_matchNum->setText(QStringLiteral(" 1"));
     m_state.GridRows = 20;
@@ -155,6 +155,8 @@ void LCheckWin::ClearCGrid()
     m_grid->emptyBlockFrom(1, 1);
     m_grid->setRow(1);
     m_grid->setCol(1);
+    // The next result starts at its first row, not where the last one was scrolled to.
+    m_grid->scrollToTop();
 }
 
 void LCheckWin::matchNumLeft()

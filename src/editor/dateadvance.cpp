@@ -3,6 +3,8 @@
 #include "core/programstate.h"
 #include "core/textforms.h"
 
+#include <algorithm>
+
 QDate ProposeNextDate(ProgramState& state, QDate today)
 {
     if (state.AdaNextDays == state.Ada1Days) {
@@ -23,7 +25,11 @@ QDate ProposeNextDate(ProgramState& state, QDate today)
     const std::optional<QDate> date = CellDate(table(1, last));
     if (!date)
         return today;
-    return last != 0 ? date->addDays(state.AdaNextDays) : *date;
+    if (last == 0)
+        return *date;
+    // No file can hold a date past the year 9999; the box would show it cut.
+    const QDate lastDay(9999, 12, 31);
+    return std::min(date->addDays(state.AdaNextDays), std::max(*date, lastDay));
 }
 
 QString NextAdvanceText(int days)

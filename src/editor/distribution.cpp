@@ -75,11 +75,14 @@ QString SummaryLine(const ProgramState& state)
 std::optional<QString> RankAndSummarize(ProgramState& state)
 {
     RankNumbers(state, RankOrder::ByCount);
-    if (state.RankedNumbers[1][1] <= 0)
-        return std::nullopt;
-    const QString line = SummaryLine(state);
     while (state.SummaryLines.size() < 2)
         state.SummaryLines.append(QString());
+    if (state.RankedNumbers[1][1] <= 0) {
+        // The kept line goes to the printout; it must not name another database's numbers.
+        state.SummaryLines[1].clear();
+        return std::nullopt;
+    }
+    const QString line = SummaryLine(state);
     state.SummaryLines[1] = line;
     return line;
 }

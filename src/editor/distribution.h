@@ -25,5 +25,5 @@ QString SummaryLine(const ProgramState& state);
 
 // The ranking half of the distribution: RankNumbers by count, then, when the most drawn number
 // was drawn at all, the summary line, which is also kept in SummaryLines(1). Nothing
-// when no number has been drawn (the label keeps its text).
+// when no number has been drawn: the label keeps its text, SummaryLines(1) is emptied.
 std::optional<QString> RankAndSummarize(ProgramState& state);

@@ -43,7 +43,6 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("InRecNum"));
     setWindowTitle(QStringLiteral("Input "));
-    // Placed over the middle of the screen that asks.
     ShapeBlueDialog(*this, TwipsRect(3525, 2040, 2430, 3000));
 
     QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(90, 90, 2220, 1320), QStringLiteral(" Select Option"));

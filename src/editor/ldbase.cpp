@@ -164,6 +164,8 @@ void LDbase::buildControls()
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setFocusPolicy(Qt::NoFocus);
+        // A count of four digits reaches into the cell's text margins; it is never shortened.
+        grid->setTextElideMode(Qt::ElideNone);
         // Counts are only read here: no cell is shown as chosen.
         QPalette countPalette = grid->palette();
         countPalette.setColor(QPalette::Highlight, Colours::White);

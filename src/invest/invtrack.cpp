@@ -241,8 +241,12 @@ void LInvTrack::openClicked()
 {
     // The file dialog stands over the bare backdrop.
     hide();
-    if (OpenInvFile(m_state, m_services) != OpenOutcome::StayForSave)
+    const OpenOutcome outcome = OpenInvFile(m_state, m_services);
+    if (outcome != OpenOutcome::StayForSave)
         CalculateSheet();
+    // A sheet just read is shown from its first row.
+    if (outcome == OpenOutcome::Opened || outcome == OpenOutcome::Failed)
+        m_grid->scrollToTop();
     showAgain();
 }
 

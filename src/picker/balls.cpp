@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QEvent>
 #include <QPainter>
 
 PickBall::PickBall(QWidget* parent) : QWidget(parent) {}
@@ -19,6 +20,22 @@ void PickBall::drawFrame(const QColor& colour)
     repaint();
     // A hidden ball paints nothing; its frame is not kept either way.
     m_frame.reset();
+    // The window system shows an uncovered window from the picture last painted, which
+    // now holds the frame; the ball has to be painted again first.
+    QWindow* window = this->window()->windowHandle();
+    if (window && window != m_exposed) {
+        if (m_exposed)
+            m_exposed->removeEventFilter(this);
+        m_exposed = window;
+        window->installEventFilter(this);
+    }
+}
+
+bool PickBall::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_exposed && event->type() == QEvent::Expose && m_shown != m_rest && m_exposed->isExposed())
+        repaint();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PickBall::paintEvent(QPaintEvent*)

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include <optional>
 
@@ -26,11 +28,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QColor m_rest;
     std::optional<QColor> m_frame;
     QColor m_shown;
+    QPointer<QWindow> m_exposed;  // the window whose exposures restore the rest picture
 };
 
 // The small caption beside the balls: red text at its top left on the window's blue,

@@ -3,6 +3,9 @@
 #include "fonts.h"
 #include "twips.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 
 void FontAndBlue(QWidget& widget)
@@ -21,8 +24,11 @@ void ShapeBlueDialog(QDialog& dialog, const QRect& place)
     dialog.setWindowModality(Qt::WindowModal);
     FontAndBlue(dialog);
     dialog.setFixedSize(place.size());
-    if (QWidget* parent = dialog.parentWidget())
-        dialog.move(parent->window()->mapToGlobal(place.topLeft()));
+    // The place is counted from the corner of the screen the program's window stands on,
+    // wherever that window was moved.
+    QWidget* parent = dialog.parentWidget();
+    QScreen* screen = parent ? parent->window()->screen() : QGuiApplication::primaryScreen();
+    dialog.move((screen ? screen->geometry().topLeft() : QPoint()) + place.topLeft());
 }
 
 void ShapeBlueScreen(QWidget& screen, const QString& name, const QString& title)

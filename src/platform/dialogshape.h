@@ -5,7 +5,7 @@
 
 // A small blue dialog of a screen: modal over the program's window only (so the help F1
 // opens from it can still be read), the screens' 8.25-point font, a fixed size, and
-// placed at `place` (twips converted) relative to the window of its parent.
+// placed at `place` (twips converted) from the top left corner of the screen.
 void ShapeBlueDialog(QDialog& dialog, const QRect& place);
 
 // A screen of the program: its object name (the help and the tests know it by that),

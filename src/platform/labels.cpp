@@ -22,6 +22,13 @@ QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const 
     return label;
 }
 
+QString PlainToolTip(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 QGroupBox* WhiteTitledFrame(QWidget* parent, const char* name, const QRect& place, const QString& title)
 {
     auto* frame = new QGroupBox(title, parent);

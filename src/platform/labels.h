@@ -12,6 +12,10 @@ QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const 
                    const QColor& back = Colours::Cyan,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
+// A tooltip that shows `text` exactly as it stands. Qt guesses whether a tooltip is rich
+// text, and a title from a file could name an image to load; escaped, it never does.
+QString PlainToolTip(const QString& text);
+
 // A frame whose title stands in white on the blue of the screens around it.
 QGroupBox* WhiteTitledFrame(QWidget* parent, const char* name, const QRect& place, const QString& title);
 

@@ -6,6 +6,7 @@
 #include "programtest.h"
 #include "screenfixture.h"
 #include "scriptedservices.h"
+#include "tooltip.h"
 
 #include "checker/checkhelp.h"
 #include "checker/lcheckwin.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 Q_DECLARE_METATYPE(QList<Draw>)
@@ -196,7 +198,7 @@ private slots:
         screen->show();
         QTest::mouseClick(screen->findChild<QPushButton*>("CHelp"), Qt::LeftButton);
         QCOMPARE(ClippedCaptions(screen), QStringList());
-        QCOMPARE(screen->findChild<QLabel*>("TitleCheck")->toolTip(), m_state->DbTitle);
+        QCOMPARE(ShownToolTip(screen->findChild<QLabel*>("TitleCheck")->toolTip()), m_state->DbTitle);
 
         QString fault;
         AccessKeys(screen, fault);
@@ -365,6 +367,33 @@ private slots:
                                    {"   3", "1/10/2024", "   ", "   ", "   ", "   ", "   ", "  6"},
                                    {"   1", "1/3/2024", "  6", "   ", "   ", "   ", "   ", "   "},
                                }));
+    }
+
+    // A new result starts at its first row, wherever the last one was scrolled to.
+    void aNewResultStartsAtTheTop_data()
+    {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("firstRow");
+        QTest::newRow("no matches") << "47" << "No Matches";
+        QTest::newRow("as many matches") << "48" << " 120";
+    }
+    void aNewResultStartsAtTheTop()
+    {
+        QFETCH(QString, next);
+        QFETCH(QString, firstRow);
+        QList<Draw> draws;
+        for (int r = 1; r <= 120; ++r)
+            draws.append({r % 40 + 1, 41, 42, 43, 44, 48});
+        openScreen(draws);
+        findAll();
+        QCOMPARE(grid()->cellText(120, 0), QString("   1"));
+        grid()->verticalScrollBar()->setValue(grid()->verticalScrollBar()->maximum());
+        QVERIFY(grid()->rowAt(0) > 0);
+        enter({next});
+        checkNumbers();
+        QCOMPARE(grid()->cellText(1, next == "47" ? 1 : 0), firstRow);
+        QCOMPARE(grid()->verticalScrollBar()->value(), 0);
+        QTRY_COMPARE(grid()->rowAt(0), 0);
     }
 
     // A refused entry stops the check: nothing listed, nothing to print.

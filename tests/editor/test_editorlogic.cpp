@@ -181,9 +181,10 @@ private slots:
     void noSummaryWithoutDraws()
     {
         ProgramState state = EmptyState();
-        state.SummaryLines[1] = QStringLiteral("kept");
+        state.SummaryLines[1] = QStringLiteral("Distribution of numbers in database.  Top  6 =   8   7 ");
         QVERIFY(!RankAndSummarize(state));
-        QCOMPARE(state.SummaryLines[1], QString("kept"));
+        // A line left from an earlier database would be printed for this one.
+        QCOMPARE(state.SummaryLines[1], QString());
         // Equal counts are never exchanged: the numbers stay in order.
         QCOMPARE(state.RankedNumbers[0][1], 1);
         QCOMPARE(state.RankedNumbers[0][49], 49);
@@ -208,6 +209,12 @@ private slots:
         QTest::newRow("weekly twice") << 0 << 7 << saturday << 2 << QDate(1998, 2, 14) << 7 << 7;
         QTest::newRow("not chosen yet") << 0 << 0 << saturday << 1 << QDate(1998, 2, 14) << 7 << 0;
         QTest::newRow("no records") << 3 << 4 << QDate() << 1 << today << 3 << 4;
+        // No proposal passes the last day a file can hold.
+        const QDate lastDay(9999, 12, 31);
+        QTest::newRow("a week before the end") << 0 << 7 << QDate(9999, 12, 24) << 1 << lastDay << 7 << 7;
+        QTest::newRow("past the end") << 0 << 7 << QDate(9999, 12, 28) << 1 << lastDay << 7 << 7;
+        QTest::newRow("at the end") << 0 << 7 << lastDay << 1 << lastDay << 7 << 7;
+        QTest::newRow("Wed/Sat at the end") << 3 << 4 << QDate(9999, 12, 30) << 2 << lastDay << 4 << 3;
     }
     void proposeNextDate()
     {

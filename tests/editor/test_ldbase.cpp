@@ -9,10 +9,13 @@
 #include "editor/ldbase.h"
 #include "platform/grid.h"
 #include "platform/inputbox.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QImage>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QKeyEvent>
@@ -564,6 +567,46 @@ private slots:
         m_services->messages.clear();
         QVERIFY(open());
         compareMessages({{"Max amount of records = 2000", HelpTitle, 0}});
+    }
+
+    // Counts of four digits, up to a number in every one of 2,002 draws, show whole under
+    // their numbers; the records start at the newest.
+    void largeCountsShowWhole()
+    {
+        *m_state = DrawBuilder().draws(
+            Limits::MaxRecords, [](int r) { return QDate(1990, 1, 1).addDays(r); },
+            [](int r) -> QList<int> {
+                return {1, r <= 2000 ? 2 : 7, r <= 1999 ? 3 : 8, r <= 1000 ? 4 : 9, r <= 999 ? 5 : 10,
+                        r <= 1111 ? 6 : 11};
+            });
+        QVERIFY(open());
+        const QList<std::pair<int, QString>> counts = {{1, "2002"}, {2, "2000"}, {3, "1999"}, {4, "1000"},
+                                                       {5, "999"},  {6, "1111"}, {9, "1002"}, {11, "891"}};
+        Grid* counted = grid("DGrid2");
+        const QImage shot = counted->grab().toImage();
+        for (const auto& [n, count] : counts) {
+            QCOMPARE(countShown(n), count);
+            // The ink of the cell's text is as wide as the whole count, not cut or shortened.
+            const QRect cell = counted->visualRect(counted->model()->index(0, n - 1))
+                                   .translated(counted->viewport()->pos());
+            int first = cell.right() + 1;
+            int last = cell.left() - 1;
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                    const QColor c = shot.pixelColor(x * shot.devicePixelRatio(), y * shot.devicePixelRatio());
+                    if (c.red() + c.green() + c.blue() < 3 * 128) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+                }
+            }
+            const int ink = QFontMetrics(counted->font()).tightBoundingRect(count).width();
+            QVERIFY2(last - first + 1 >= ink - 1 && first > cell.left() && last < cell.right(),
+                     qPrintable(QStringLiteral("%1: ink %2..%3 of %4 in %5..%6")
+                                    .arg(count).arg(first).arg(last).arg(ink).arg(cell.left()).arg(cell.right())));
+        }
+        QCOMPARE(gridRow(1)[0], QString("2002"));
+        QCOMPARE(grid("DGrid1")->rowAt(0), 0);
     }
 
     void correctRecordThreeOfTen()
@@ -1138,6 +1181,7 @@ private slots:
     {
         QWidget parent;
         parent.resize(632, 424);
+        parent.move(40, 30);
         parent.show();
         m_state->RecEditMode = 0;
         m_state->RecNoInput = 7;
@@ -1147,6 +1191,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QCOMPARE(dialog.windowTitle(), QString("Input "));
         QCOMPARE(dialog.size(), QSize(162, 200));
+        // From the screen's corner, not from the window that asks.
+        QCOMPARE(dialog.pos(), dialog.screen()->geometry().topLeft() + TwipsRect(3525, 2040, 0, 0).topLeft());
         QCOMPARE(m_state->RecEditMode, 1);
         auto* prompt = dialog.findChild<QLabel*>("Label1");
         QCOMPARE(prompt->text(), QString("   Type in the record          number to correct."));

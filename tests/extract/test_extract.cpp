@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +35,8 @@ private:
         *m_state = ExtractDatabase(records);
         m_parent = std::make_unique<QWidget>();
         m_parent->resize(632, 424);
+        // Away from the screen's corner, as a user may have moved it.
+        m_parent->move(40, 30);
         m_parent->show();
         m_dialog = new Extract(*m_state, *m_services, m_parent.get());
         m_dialog->show();
@@ -95,6 +98,7 @@ private slots:
         QVERIFY(m_dialog->isModal());
         QVERIFY(!(m_dialog->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(m_dialog->size(), TwipsRect(0, 0, 5505, 3915).size());
+        QCOMPARE(m_dialog->pos(), m_dialog->screen()->geometry().topLeft() + TwipsRect(2325, 1515, 0, 0).topLeft());
         QCOMPARE(low()->text(), QString("   1"));
         QCOMPARE(high()->text(), QString(" 300"));
         QCOMPARE(low()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);

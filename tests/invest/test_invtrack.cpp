@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -587,6 +588,19 @@ private slots:
         QCOMPARE(ReadBytes(copy), ReadBytes(SourceSample()));
         QCOMPARE(m_state->InvFileName, QStringLiteral("Copy.inv"));
         QVERIFY(screen()->isVisible());
+    }
+
+    // An opened sheet shows from its first row, however far the sheet before was scrolled.
+    void anOpenedSheetStartsAtTheTop()
+    {
+        QScrollBar* rows = grid()->verticalScrollBar();
+        rows->setValue(rows->maximum());
+        QVERIFY(grid()->rowAt(0) > 0);
+        m_services->paths.enqueue(QDir(ProgramFolder()).absoluteFilePath("Sample.inv"));
+        click("IOpenFile");
+        QCOMPARE(m_state->InvRowCount, 30.0);
+        QCOMPARE(rows->value(), 0);
+        QTRY_COMPARE(grid()->rowAt(0), 0);
     }
 
     void aSheetTypedByHandSavesAndReopensUnchanged()

@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QExposeEvent>
+#include <QWindow>
 
 namespace {
 
@@ -583,9 +585,17 @@ private slots:
         QVERIFY(!gridEmpty());
     }
 
-    // A frame of the shuffle is not kept: repainting the window brings back the rest colours.
+    // A frame of the shuffle is not kept: repainting the window, by the program or when the
+    // window system uncovers it, brings back the rest colours.
+    void repaintShowsTheRestColours_data()
+    {
+        QTest::addColumn<bool>("uncovered");
+        QTest::newRow("repainted") << false;
+        QTest::newRow("uncovered") << true;
+    }
     void repaintShowsTheRestColours()
     {
+        QFETCH(bool, uncovered);
         openScreen();
         QList<BallColours> before;
         QList<BallColours> after;
@@ -593,7 +603,13 @@ private slots:
             if (m_services->pauses != 2)
                 return;
             before.append(ballsIn(onScreen()));
-            m_screen->repaint();
+            if (uncovered) {
+                QWindow* window = m_window.backdrop->windowHandle();
+                QExposeEvent expose(QRegion(QRect(QPoint(), window->size())));
+                QCoreApplication::sendEvent(window, &expose);
+            } else {
+                m_screen->repaint();
+            }
             after.append(ballsIn(onScreen()));
         };
         calculate();

@@ -277,6 +277,25 @@ private slots:
         QTRY_VERIFY(!button->isDown());
         QCOMPARE(clicks.count(), 0);
     }
+
+    // A message naming a file's title shows the title as it stands.
+    void messageTextIsNeverMarkup()
+    {
+        const QString text = QStringLiteral(" <img src=/dev/zero> <b>x</b> file in memory will be erased.");
+        RealServices services;
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(message);
+            shown = message->text();
+            format = message->textFormat();
+            message->accept();
+        });
+        services.messageBox(text, QStringLiteral("<b>Help</b>"), 0);
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(shown, text);
+    }
 };
 
 QTEST_MAIN(TestRealServices)

@@ -268,6 +268,27 @@ private slots:
         QCOMPARE(state.NumberCounts[1][12], 3);
     }
 
+    // A database of draws holding no countable number, opened after one that had them:
+    // the summary printed is its own, not the one counted before.
+    void summaryOfTheDatabasePrinted()
+    {
+        ProgramState state = WithDraws(47);
+        QVERIFY(state.SummaryLines[1].contains(QStringLiteral("Top")));
+        state = DrawBuilder(state)
+                    .tableRows(Limits::MaxRecords)
+                    .draw(QDate(2024, 1, 3), {0, 0, 0, 0, 0, 0})
+                    .draw(QDate(2024, 1, 10), {-1, -1, -1, -1, -1, -1});
+        CountNumbers(state);
+        RankAndSummarize(state);
+        ScriptedServices services;
+        const Pages pages = Print(state, services);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages[0].value(9), QStringLiteral("  "));
+        QCOMPARE(pages[0].value(10), QStringLiteral("  ") + QString(70, u'_'));
+        for (const QString& line : pages[0])
+            QVERIFY2(!line.contains(QStringLiteral("Top")), qPrintable(line));
+    }
+
     // A page length never read from the settings breaks pages as the settings would,
     // instead of failing on a page length of 0.
     void unsetPageLength()
