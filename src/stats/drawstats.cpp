@@ -90,9 +90,9 @@ int CountedWindow(const ProgramState& state, int window)
 
 QStringList NumberHeadings()
 {
-    return {QStringLiteral("Number"),     QStringLiteral("Drawn"),       QStringLiteral("% of draws"),
+    return {QStringLiteral("Number"),     QStringLiteral("Drawn"),       QStringLiteral("% draws"),
             QStringLiteral("Expected"),   QStringLiteral("Last drawn"),  QStringLiteral("Draws since"),
-            QStringLiteral("Longest gap"), QStringLiteral("Average gap")};
+            QStringLiteral("Longest gap"), QStringLiteral("Avg gap")};
 }
 
 QList<NumberStat> NumberStats(const ProgramState& state, int window)

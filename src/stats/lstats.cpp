@@ -59,9 +59,16 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("StatsPages"));
     m_pages->setGeometry(TwipsRect(60, 480, 9360, 5400));
+    // The tabs stand in the grey of the button bar, black on grey as its buttons do.
+    QPalette tabs = m_pages->palette();
+    tabs.setColor(QPalette::Window, Colours::Grey);
+    tabs.setColor(QPalette::Button, Colours::Grey);
+    tabs.setColor(QPalette::WindowText, Colours::Black);
+    tabs.setColor(QPalette::ButtonText, Colours::Black);
+    m_pages->tabBar()->setPalette(tabs);
 
     QWidget* numbers = BluePage(m_pages, QStringLiteral("&Numbers"), "NumbersPage");
-    m_numbers = addGrid(numbers, "NumbersGrid", PageGrid, NumberHeadings(), {840, 840, 1140, 1020, 1320, 1140, 1200, 1200});
+    m_numbers = addGrid(numbers, "NumbersGrid", PageGrid, NumberHeadings(), {1000, 900, 1000, 1060, 1300, 1260, 1260, 1050});
     m_numbers->setColAlignment(NumberColumns::LastDrawn, GridAlign::Centre);
     QHeaderView* headings = m_numbers->horizontalHeader();
     headings->setSectionsClickable(true);
@@ -77,8 +84,8 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     });
 
     QWidget* pairs = BluePage(m_pages, QStringLiteral("P&airs"), "PairsPage");
-    m_pairs = addGrid(pairs, "PairsGrid", TwipsRect(60, 60, 3300, 4860), {QStringLiteral("Pair"), QStringLiteral("Drawn together")},
-                      {1200, 1500});
+    m_pairs = addGrid(pairs, "PairsGrid", TwipsRect(60, 60, 3450, 4860), {QStringLiteral("Pair"), QStringLiteral("Drawn together")},
+                      {1200, 1650});
     m_pairExpected = BoxedLabel(pairs, "PairExpected", TwipsRect(3600, 60, 5640, 285), QString());
     m_pairsNever = BoxedLabel(pairs, "PairsNever", TwipsRect(3600, 420, 5640, 285), QString());
     BoxedLabel(pairs, "PairsNote", TwipsRect(3600, 780, 5640, 285),
@@ -130,6 +137,7 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     setTabOrder(m_odds, m_atLeast);
     setTabOrder(m_atLeast, m_printer);
     setTabOrder(m_printer, m_exit);
+    setTabOrder(m_exit, m_lastDraws);
 
     connect(m_lastDraws, &InputBox::lostFocus, this, &LStats::lastDrawsLeft);
     connect(m_atLeast, &InputBox::lostFocus, this, &LStats::atLeastLeft);
@@ -185,6 +193,7 @@ void LStats::refresh()
     const PairTable pairs = PairStats(m_state, m_view.window);
     m_pairs->setRows(std::max(2, int(pairs.top.size()) + 1));
     m_pairs->emptyBlockFrom(1, 0);
+    m_pairs->setRow(1);
     for (int i = 0; i < pairs.top.size(); ++i) {
         const PairStat& pair = pairs.top[i];
         m_pairs->setCellText(i + 1, 0, QStringLiteral("%1 - %2").arg(pair.first).arg(pair.second));
@@ -200,6 +209,7 @@ void LStats::refresh()
         const QList<PatternRow>& list = *rows[t];
         grid->setRows(std::max(2, int(list.size()) + 1));
         grid->emptyBlockFrom(1, 0);
+        grid->setRow(1);
         for (int i = 0; i < list.size(); ++i) {
             grid->setCellText(i + 1, 0, list[i].label);
             grid->setCellText(i + 1, 1, QString::number(list[i].draws));

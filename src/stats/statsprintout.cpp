@@ -33,10 +33,11 @@ QStringList Heading(const ProgramState& state, const StatsView& view, const QStr
 
 QStringList PatternLines(const QString& title, const QList<PatternRow>& rows, int window)
 {
-    const QList<int> widths{14, 8, 12};
-    QStringList lines{Fields({title, QStringLiteral("Draws"), QStringLiteral("% of draws")}, widths)};
+    // What the draws share reads from the left, the figures line up on the right.
+    const QList<int> widths{8, 12};
+    QStringList lines{title.leftJustified(14) + Fields({QStringLiteral("Draws"), QStringLiteral("% of draws")}, widths)};
     for (const PatternRow& row : rows)
-        lines << Fields({row.label, QString::number(row.draws), PercentText(row.draws, window)}, widths);
+        lines << row.label.leftJustified(14) + Fields({QString::number(row.draws), PercentText(row.draws, window)}, widths);
     lines << QString();
     return lines;
 }
@@ -46,7 +47,7 @@ QStringList PatternLines(const QString& title, const QList<PatternRow>& rows, in
 QString AtLeastText(const ProgramState& state, int atLeast)
 {
     const MatchOdds odds = AtLeastOdds(OddsPicks(state), OddsHighest(state), atLeast);
-    return QStringLiteral("1 in %1  (%2 sets of %3)").arg(OneInText(odds), Grouped(odds.sets), Grouped(odds.total));
+    return QStringLiteral("1 in %1  (%2 of %3 sets)").arg(OneInText(odds), Grouped(odds.sets), Grouped(odds.total));
 }
 
 QList<QStringList> StatisticsSections(const ProgramState& state, const StatsView& view, const QString& day)
@@ -100,7 +101,11 @@ QList<QStringList> StatisticsSections(const ProgramState& state, const StatsView
                        oddsWidths);
     odds << QString()
          << QStringLiteral("At least %1 matches: ").arg(view.atLeast) + AtLeastText(state, view.atLeast)
-         << QString() << IndependenceLine(picks);
+         << QString();
+    // Too long for one printed line: it breaks after its comma.
+    const QString plain = IndependenceLine(picks);
+    const int comma = int(plain.indexOf(QStringLiteral(", ")));
+    odds << plain.left(comma + 1) << plain.mid(comma + 2);
     sections << odds;
     return sections;
 }

@@ -18,7 +18,7 @@ struct StatsView {
     bool descending = false;
 };
 
-// "3 to 10 matches" and the like: 1 in X of the sets matching `atLeast` or more.
+// The chance of matching `atLeast` or more: "1 in 53.66  (260,624 of 13,983,816 sets)".
 QString AtLeastText(const ProgramState& state, int atLeast);
 
 // The printout's four parts, Numbers, Pairs, Patterns and Odds, each as its lines in
