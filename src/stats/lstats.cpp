@@ -4,6 +4,7 @@
 #include "drawstats.h"
 #include "odds.h"
 
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/buttons.h"
@@ -266,6 +267,7 @@ void LStats::lastDrawsLeft()
     m_state.EditPending = 0;
     const int draws = CountableDraws(m_state);
     if (draws == 0) {
+        SayHelp(m_services, QStringLiteral(" No draws to count"));
         m_lastDraws->setText(QString::number(0));
         return;
     }

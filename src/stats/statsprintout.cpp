@@ -56,7 +56,7 @@ QList<QStringList> StatisticsSections(const ProgramState& state, const StatsView
     QList<QStringList> sections;
 
     QStringList numbers = Heading(state, view, day, QStringLiteral("Numbers"));
-    const QList<int> numberWidths{6, 7, 11, 10, 12, 8, 9, 9};
+    const QList<int> numberWidths{6, 7, 12, 10, 12, 8, 9, 9};
     numbers << Fields({QStringLiteral("Number"), QStringLiteral("Drawn"), QStringLiteral("% of draws"),
                        QStringLiteral("Expected"), QStringLiteral("Last drawn"), QStringLiteral("Since"),
                        QStringLiteral("Longest"), QStringLiteral("Average")},

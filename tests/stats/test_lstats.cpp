@@ -193,6 +193,23 @@ private slots:
         }
     }
 
+    // With no draws there is nothing to count: the box says so and stays at 0.
+    void noDraws()
+    {
+        m_screen.reset();
+        *m_state = DrawBuilder(6, 49);
+        m_screen = std::make_unique<LStats>(*m_state, *m_services);
+        m_screen->show();
+        QVERIFY(activate());
+        QCOMPARE(child<InputBox>("LastDraws")->text(), QString("0"));
+        QCOMPARE(grid("NumbersGrid")->cellText(1, NumberColumns::Since), QString("never"));
+        typeInto("LastDraws", "3");
+        QCOMPARE(m_services->lastMessage().text, QString(" No draws to count"));
+        QCOMPARE(m_services->lastMessage().title, QString("Help"));
+        QCOMPARE(child<InputBox>("LastDraws")->text(), QString("0"));
+        QCOMPARE(grid("OddsGrid")->cellText(1, 2), QString("13,983,816"));
+    }
+
     void prizeBox()
     {
         QVERIFY(activate());

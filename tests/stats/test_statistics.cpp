@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(numbers.value(1), QString("    Statistics of Small   12/20/2026"));
         QCOMPARE(numbers.value(4), QString("    Numbers - counted: the last 3 of 4 draws"));
         // Sorted as the screen shows them: 2 first, drawn three times in draws 2..4.
-        QCOMPARE(numbers.value(8), QString("         2      3      100.0      1.29   1/22/2024       0        0      0.0"));
+        QCOMPARE(numbers.value(8), QString("         2      3       100.0      1.29   1/22/2024       0        0      0.0"));
         QVERIFY(job.pages[1].contains("         2 - 4         2"));
         QVERIFY(job.pages[1].contains("    Pairs never drawn together: 13 of 21"));
         QVERIFY(job.pages[2].contains("    Sum              Draws  % of draws"));
