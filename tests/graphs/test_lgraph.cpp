@@ -103,6 +103,8 @@ private slots:
         QCOMPARE(found->text(), caption);
         QCOMPARE(found->geometry(), place);
         QCOMPARE(found->shortcut().toString(), key);
+        // One font along the bar.
+        QCOMPARE(found->font(), button("ExitGrp")->font());
     }
 
     // Both captions of each switch fit, in every view.
