@@ -6,9 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-// The number a cell counts as, or 0 when it counts nothing.
 int CountedNumber(const Cell& cell)
 {
     double value = 0;
@@ -27,8 +24,6 @@ int CountedNumber(const Cell& cell)
         return 0;
     return static_cast<int>(value);
 }
-
-}  // namespace
 
 void CountNumbers(ProgramState& state)
 {

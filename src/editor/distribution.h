@@ -4,7 +4,12 @@
 
 #include <optional>
 
+class Cell;
 struct ProgramState;
+
+// The number a draw cell counts as: a whole number 1..60 (a Real one without a
+// fraction too); 0 for an empty cell, a text, a fraction or a value outside 1..60.
+int CountedNumber(const Cell& cell);
 
 // Recounts NumberCounts from the draws: every whole number 1..60 in columns 2..11 of
 // rows 1..RecordCount counts once; empty cells, texts, fractions and values outside

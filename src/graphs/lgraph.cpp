@@ -37,14 +37,18 @@ LGraph::LGraph(ProgramState& state, Services& services, QWidget* parent)
     BoxedLabel(this, "Label1", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
     m_exit = addButton("ExitGrp", QStringLiteral("E&xit to Menu"), 180, 1555);
     m_chngView = addButton("ChngView", ShowSorted, 2160, 1815);
+    // In the free place of the bar between the two switches.
+    m_stats = addButton("StatsBut", QStringLiteral("Statist&ics"), 4140, 1455);
     m_twoD = addButton("TwoDBut", ThreeDGraph, 5760, 1950);
     m_printer = addButton("Printer3", QStringLiteral("To &Printer"), 8010, 1320);
     setTabOrder(m_exit, m_chngView);
-    setTabOrder(m_chngView, m_twoD);
+    setTabOrder(m_chngView, m_stats);
+    setTabOrder(m_stats, m_twoD);
     setTabOrder(m_twoD, m_printer);
 
     connect(m_exit, &QPushButton::clicked, this, &LGraph::ExitGrpClick);
     connect(m_chngView, &QPushButton::clicked, this, &LGraph::ChngViewClick);
+    connect(m_stats, &QPushButton::clicked, this, &LGraph::ShowStatsRequested);
     connect(m_twoD, &QPushButton::clicked, this, &LGraph::TwoDButClick);
     connect(m_printer, &QPushButton::clicked, this, &LGraph::Printer3Click);
 

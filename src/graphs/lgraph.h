@@ -24,6 +24,8 @@ public:
 signals:
     // "E&xit to Menu": the opener is to be shown.
     void ExitRequested();
+    // "Statist&ics": the Statistics screen is to be shown over this one.
+    void ShowStatsRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,6 +53,7 @@ private:
     BarChart* m_chart = nullptr;
     QPushButton* m_exit = nullptr;
     QPushButton* m_chngView = nullptr;
+    QPushButton* m_stats = nullptr;
     QPushButton* m_twoD = nullptr;
     QPushButton* m_printer = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "graphs/lgraph.h"
 #include "invest/invtrack.h"
 #include "picker/lottery.h"
+#include "stats/lstats.h"
 
 namespace {
 
@@ -45,10 +46,17 @@ QList<ScreenRow> ProgramScreens()
          .helpTopic = QStringLiteral("graphs"),
          .build = Build<LGraph>,
          .freshBoxes = false,
-         .exit = SignalOf(&LGraph::ExitRequested)},
+         .exit = SignalOf(&LGraph::ExitRequested),
+         .opens = {{SignalOf(&LGraph::ShowStatsRequested), ScreenId::Statistics}}},
         {.id = ScreenId::InvestmentTracker,
          .helpTopic = QStringLiteral("invest"),
          .build = Build<LInvTrack>,
          .exit = SignalOf(&LInvTrack::ExitRequested)},
+        // Opened from the Graphs screen, which comes back as it was.
+        {.id = ScreenId::Statistics,
+         .helpTopic = QStringLiteral("statistics"),
+         .build = Build<LStats>,
+         .exit = SignalOf(&LStats::ExitRequested),
+         .exitTo = ScreenId::Graphs},
     };
 }

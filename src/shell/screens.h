@@ -12,7 +12,7 @@ class Services;
 struct ProgramState;
 
 // The screens the program moves between; modal windows are not screens.
-enum class ScreenId { Menu, Database, PickAWinner, CheckNumbers, Graphs, InvestmentTracker };
+enum class ScreenId { Menu, Database, PickAWinner, CheckNumbers, Graphs, InvestmentTracker, Statistics };
 
 // One signal of a screen, connected by the shell to what it does about it.
 using ScreenSignal = std::function<void(QWidget* screen, std::function<void()> then)>;

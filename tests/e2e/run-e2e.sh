@@ -704,7 +704,33 @@ LC_ALL=C grep -qF -- "\"$title_bytes\"" <<<"$kept_header" ||
 cp "$kept" "$shots/08-kept.lto"
 step_done
 
-begin_step 09 exit-asked
+begin_step 09 statistics
+keys "$main_window" alt+g
+wait_screen Graphs
+keys "$main_window" alt+i
+wait_screen Statistics
+keys "$main_window" alt+o
+sleep 0.3
+shot "09-statistics"
+# The odds page is read back through its printout: the exact chances of 6 of 49.
+keys "$main_window" alt+p
+poll 20 has_window Printer || fail "expected To Printer to ask \"Continue with Printout.\" on the Statistics screen"
+if [ -n "$pdf_dir" ]; then
+  confirm_printout Statistics "$shots/09-statistics.txt" \
+    'Odds - one set of 6 numbers against one draw of 6 from 49' \
+    '^ *6 +1 +13,983,816 +0\.00000007151 *$' \
+    '^ *3 +246,820 +56\.66 +0\.01765 *$' \
+    'At least 3 matches: 1 in 53\.66'
+else
+  decline_printout
+fi
+keys "$main_window" alt+x
+wait_screen Graphs
+keys "$main_window" alt+x
+wait_screen "Brevanto Win95"
+step_done
+
+begin_step 10 exit-asked
 keys "$main_window" alt+v
 wait_screen Database
 type_numbers "$main_window" "${second_numbers[@]}"
@@ -720,16 +746,16 @@ wait_screen "Brevanto Win95"
 kill -0 "$program_pid" 2>/dev/null || fail "expected the program to stay after Yes"
 keys "$main_window" alt+x
 wait_window "Changed File in Memory"
-shot "09-exit-asked"
+shot "10-exit-asked"
 # No lets the unsaved draw go, and the program ends.
 keys "$shown" alt+n
 wait_program_end 30 ""
 [ "$(cksum <"$saved")" = "$saved_sum" ] || fail "expected the saved file to stay as it was when the program ended unsaved"
 step_done
 
-begin_step 10 exit-plain
+begin_step 11 exit-plain
 start_program
-shot "10-exit-plain"
+shot "11-exit-plain"
 keys "$main_window" alt+x
 wait_program_end 30 "Changed File in Memory"
 step_done

@@ -5,7 +5,11 @@
 #include "editor/ldbase.h"
 #include "graphs/lgraph.h"
 #include "platform/barchart.h"
+#include "platform/grid.h"
 #include "platform/screenhost.h"
+#include "stats/lstats.h"
+
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QPointer>
@@ -52,6 +56,45 @@ private slots:
         QCOMPARE(current(), static_cast<QWidget*>(m_program->menu()));
         QCOMPARE(title(), QString("Brevanto Win95"));
         QCOMPARE(m_state->AppMode, 0);
+        QVERIFY(m_services->messages.isEmpty());
+    }
+
+    // Statistics over the Graphs screen, and back to it as it was left.
+    void statisticsAndBack()
+    {
+        openSample();
+        clickOn(current(), "DExit");
+        clickMenu("ShowGraph1");
+        QPointer<QWidget> graphs = current();
+        clickOn(graphs, "ChngView");
+        clickOn(graphs, "StatsBut");
+        QPointer<QWidget> stats = current();
+        QVERIFY(qobject_cast<LStats*>(stats));
+        QCOMPARE(title(), QString("Statistics"));
+        QVERIFY(graphs && graphs->isHidden());
+
+        m_program->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_program->window()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCOMPARE(m_services->helpTopics, QStringList{"statistics"});
+        QString fault;
+        AccessKeys(stats, fault);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        auto* odds = stats->findChild<Grid*>("OddsGrid");
+        QCOMPARE(odds->cellText(1, 2), QString("13,983,816"));
+        QCOMPARE(odds->cellText(4, 2), QString("56.66"));
+        auto* numbers = stats->findChild<Grid*>("NumbersGrid");
+        int drawn = 0;
+        for (int r = 1; r < numbers->rows(); ++r)
+            drawn += numbers->cellText(r, 1).toInt();
+        QCOMPARE(drawn, 300 * 6);
+
+        clickOn(stats, "SExit");
+        QCOMPARE(current(), graphs.data());
+        QCOMPARE(title(), QString("Graphs"));
+        QCOMPARE(graphs->findChild<QPushButton*>("ChngView")->text(), QString("&Show Normal"));
+        QCOMPARE(shown().title, QString("Sorted distribution of numbers in 300 Draws"));
+        QTRY_VERIFY(!stats);
         QVERIFY(m_services->messages.isEmpty());
     }
 
@@ -155,6 +198,17 @@ private slots:
             QVERIFY2(graphs.contains("<b>" + caption + "</b>"), qPrintable(caption));
         for (const QString& question : {QString("Continue with Printout."), QString("Print in Color.")})
             QVERIFY2(graphs.contains(question), qPrintable(question));
+        const QString statistics = section("statistics", "extract");
+        clickOn(current(), "StatsBut");
+        QStringList statsCaptions;
+        for (QPushButton* button : current()->findChildren<QPushButton*>())
+            statsCaptions << button->text().remove('&');
+        auto* pages = current()->findChild<QTabWidget*>("StatsPages");
+        for (int i = 0; i < pages->count(); ++i)
+            statsCaptions << pages->tabText(i).remove('&');
+        for (const QString& caption : statsCaptions)
+            QVERIFY2(statistics.contains("<b>" + caption + "</b>"), qPrintable(caption));
+        QVERIFY(statistics.contains("Continue with Printout."));
         const QString print = section("print", "invest");
         QVERIFY(print.contains("<b>Print Current Database</b>"));
         QVERIFY(print.contains("Page 1"));

@@ -88,6 +88,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("exit") << "ExitGrp" << "E&xit to Menu" << TwipsRect(180, 6000, 1555, 325) << "Alt+X";
         QTest::newRow("order") << "ChngView" << "&Show Sorted" << TwipsRect(2160, 6000, 1815, 325) << "Alt+S";
+        QTest::newRow("statistics") << "StatsBut" << "Statist&ics" << TwipsRect(4140, 6000, 1455, 325) << "Alt+I";
         QTest::newRow("kind") << "TwoDBut" << "&ThreeD Graph" << TwipsRect(5760, 6000, 1950, 325) << "Alt+T";
         QTest::newRow("printer") << "Printer3" << "To &Printer" << TwipsRect(8010, 6000, 1320, 325) << "Alt+P";
     }
@@ -102,6 +103,8 @@ private slots:
         QCOMPARE(found->text(), caption);
         QCOMPARE(found->geometry(), place);
         QCOMPARE(found->shortcut().toString(), key);
+        // One font along the bar.
+        QCOMPARE(found->font(), button("ExitGrp")->font());
     }
 
     // Both captions of each switch fit, in every view.
@@ -118,7 +121,7 @@ private slots:
         m_screen->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_screen.get()));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button("ExitGrp")));
-        const char* order[] = {"ChngView", "TwoDBut", "Printer3", "ExitGrp"};
+        const char* order[] = {"ChngView", "StatsBut", "TwoDBut", "Printer3", "ExitGrp"};
         for (const char* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button(next)));

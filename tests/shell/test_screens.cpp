@@ -73,6 +73,7 @@ private slots:
         QTest::newRow("graphs from the menu") << "ShowGraph1" << "" << "ExitGrp";
         QTest::newRow("graphs from the database") << "DBaseForm" << "DGraphs" << "ExitGrp";
         QTest::newRow("invest") << "InvTrack" << "" << "IExit";
+        QTest::newRow("statistics from the graphs") << "ShowGraph1" << "StatsBut" << "SExit";
     }
     void exitLandsWhereItShould()
     {

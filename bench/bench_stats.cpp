@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Statistics screen over 2,000 draws of a 10/60 lottery: all four pages computed,
+// and a new count typed into the box until the screen is repainted. Medians beside
+// their targets; never fails on time.
+
+#include "drawbuilder.h"
+#include "scriptedservices.h"
+#include "timing.h"
+
+#include "core/programstate.h"
+#include "platform/inputbox.h"
+#include "stats/drawstats.h"
+#include "stats/lstats.h"
+#include "stats/odds.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 51;
+
+ProgramState TenOfSixty(int draws)
+{
+    DrawBuilder database(10, 60);
+    database.defaults(10, 60, 0).advance(0, 7, 0).title(QStringLiteral("Keno 10/60"));
+    std::mt19937 random(60);
+    QDate date(1982, 6, 12);
+    std::vector<int> pool(60);
+    for (int r = 1; r <= draws; ++r) {
+        for (int n = 0; n < 60; ++n)
+            pool[size_t(n)] = n + 1;
+        std::shuffle(pool.begin(), pool.end(), random);
+        database.draw(date, QList<int>(pool.begin(), pool.begin() + 10));
+        date = date.addDays(r % 2 ? 4 : 3);
+    }
+    return database;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ProgramState state = TenOfSixty(2000);
+    ScriptedServices services;
+
+    int rows = 0;
+    const Timings pages = TimeMilliseconds(Runs, [&] {
+        QList<NumberStat> numbers = NumberStats(state, 2000);
+        SortNumberStats(numbers, NumberColumns::Since, true);
+        const PairTable pairs = PairStats(state, 2000);
+        const PatternTables patterns = PatternStats(state, 2000);
+        const QList<MatchOdds> odds = OddsTable(10, 60);
+        rows = int(numbers.size() + pairs.top.size() + patterns.sums.size() + odds.size());
+    });
+    std::printf("Statistics of 2,000 draws of 10 from 60, %d runs\n", Runs);
+    std::printf("  all four pages computed: median %6.2f ms  worst %6.2f ms  (%d rows; target < 5 ms)\n", pages.median,
+                pages.worst, rows);
+
+    LStats screen(state, services);
+    screen.show();
+    if (!QTest::qWaitForWindowExposed(&screen))
+        std::printf("  (the screen's window was not shown: the change leaves out the painting)\n");
+    auto* box = screen.findChild<InputBox*>(QStringLiteral("LastDraws"));
+    int window = 2000;
+    const Timings changed = TimeMilliseconds(Runs, [&] {
+        window = window == 2000 ? 1000 : 2000;
+        box->setText(QString::number(window));
+        state.EditPending = 1;
+        emit box->lostFocus();
+        screen.repaint();
+    });
+    std::printf("  a new count until repainted: median %6.2f ms  worst %6.2f ms  (target < 16 ms, one frame)\n",
+                changed.median, changed.worst);
+    return screen.view().window == window ? 0 : 1;
+}

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawstats.h"
+
+#include "core/helpmessage.h"
+#include "core/programstate.h"
+#include "core/textforms.h"
+#include "editor/distribution.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+int Picks(const ProgramState& state) { return std::clamp(state.NumColumns - 2, 0, Limits::DrawColumns - 2); }
+int Highest(const ProgramState& state) { return std::clamp(state.HighestNumber, 0, Limits::MaxNumber); }
+
+// The rows of the counted draws.
+struct Rows {
+    int first = 1;
+    int last = 0;
+    int count() const { return last - first + 1; }
+};
+
+Rows WindowRows(const ProgramState& state, int window)
+{
+    const int last = CountableDraws(state);
+    return {last - CountedWindow(state, window) + 1, last};
+}
+
+// The counted numbers of one draw, in drawing order, repeats kept.
+QList<int> DrawNumbers(const ProgramState& state, int row)
+{
+    QList<int> numbers;
+    const CellTable& table = state.DrawTable;
+    const int lastColumn = std::min(Limits::DrawColumns - 1, table.columns() - 1);
+    for (int k = 2; k <= lastColumn; ++k) {
+        if (const int n = CountedNumber(table(k, row)))
+            numbers.append(n);
+    }
+    return numbers;
+}
+
+// The distinct numbers of a draw that belong to the lottery, smallest first.
+QList<int> LotteryNumbers(const QList<int>& drawn, int highest)
+{
+    QList<int> numbers;
+    for (const int n : drawn) {
+        if (n <= highest && !numbers.contains(n))
+            numbers.append(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+double SortKey(const NumberStat& stat, int column)
+{
+    constexpr double Largest = std::numeric_limits<double>::infinity();
+    switch (column) {
+    case NumberColumns::Drawn:
+    case NumberColumns::Percent:
+        return stat.drawn;
+    case NumberColumns::Expected:
+        return 0;  // the same for every number
+    case NumberColumns::LastDrawn:
+        return stat.lastRow;
+    case NumberColumns::Since:
+        return stat.since ? *stat.since : Largest;
+    case NumberColumns::LongestGap:
+        return stat.longestGap;
+    case NumberColumns::AverageGap:
+        return stat.averageGap ? *stat.averageGap : Largest;
+    default:
+        return stat.number;
+    }
+}
+
+}  // namespace
+
+int CountableDraws(const ProgramState& state)
+{
+    return std::clamp(state.RecordCount, 0, std::max(0, state.DrawTable.rows() - 1));
+}
+
+int CountedWindow(const ProgramState& state, int window)
+{
+    const int draws = CountableDraws(state);
+    return draws == 0 ? 0 : std::clamp(window, 1, draws);
+}
+
+QStringList NumberHeadings()
+{
+    return {QStringLiteral("Number"),     QStringLiteral("Drawn"),       QStringLiteral("% draws"),
+            QStringLiteral("Expected"),   QStringLiteral("Last drawn"),  QStringLiteral("Draws since"),
+            QStringLiteral("Longest gap"), QStringLiteral("Avg gap")};
+}
+
+QList<NumberStat> NumberStats(const ProgramState& state, int window)
+{
+    const int highest = Highest(state);
+    const Rows rows = WindowRows(state, window);
+    QList<NumberStat> stats(highest);
+    std::array<int, Limits::MaxNumber + 1> seen{};  // row of the last appearance so far
+    std::array<int, Limits::MaxNumber + 1> innerGaps{};
+    std::array<int, Limits::MaxNumber + 1> appearances{};
+    for (int n = 1; n <= highest; ++n)
+        stats[n - 1].number = n;
+
+    for (int r = rows.first; r <= rows.last; ++r) {
+        const QList<int> drawn = DrawNumbers(state, r);
+        for (const int n : drawn) {
+            if (n <= highest)
+                ++stats[n - 1].drawn;
+        }
+        for (const int n : LotteryNumbers(drawn, highest)) {
+            NumberStat& stat = stats[n - 1];
+            const int before = seen[size_t(n)] ? seen[size_t(n)] : rows.first - 1;
+            stat.longestGap = std::max(stat.longestGap, r - before - 1);
+            if (seen[size_t(n)])
+                innerGaps[size_t(n)] += r - seen[size_t(n)] - 1;
+            ++appearances[size_t(n)];
+            seen[size_t(n)] = r;
+        }
+    }
+
+    for (NumberStat& stat : stats) {
+        const auto n = size_t(stat.number);
+        if (seen[n] == 0) {
+            stat.longestGap = std::max(0, rows.count());
+            continue;
+        }
+        stat.lastRow = seen[n];
+        stat.since = rows.last - seen[n];
+        stat.longestGap = std::max(stat.longestGap, *stat.since);
+        const Cell& date = state.DrawTable(1, seen[n]);
+        stat.lastDate = CellDate(date);
+        if (!stat.lastDate)
+            stat.lastText = CellText(date);
+        if (appearances[n] >= 2)
+            stat.averageGap = double(innerGaps[n]) / (appearances[n] - 1);
+    }
+    return stats;
+}
+
+double ExpectedCount(const ProgramState& state, int window)
+{
+    const int highest = Highest(state);
+    if (highest == 0)
+        return 0;
+    return double(CountedWindow(state, window)) * Picks(state) / highest;
+}
+
+void SortNumberStats(QList<NumberStat>& stats, int column, bool descending)
+{
+    std::sort(stats.begin(), stats.end(), [](const NumberStat& a, const NumberStat& b) { return a.number < b.number; });
+    std::stable_sort(stats.begin(), stats.end(), [column, descending](const NumberStat& a, const NumberStat& b) {
+        const double ka = SortKey(a, column);
+        const double kb = SortKey(b, column);
+        return descending ? ka > kb : ka < kb;
+    });
+}
+
+QStringList NumberRowTexts(const NumberStat& stat, int window, double expected)
+{
+    QString last;
+    if (stat.lastDate)
+        last = ShortDateText(*stat.lastDate);
+    else if (stat.lastRow)
+        last = stat.lastText;
+    return {QString::number(stat.number),
+            QString::number(stat.drawn),
+            PercentText(stat.drawn, window),
+            QString::number(expected, 'f', 2),
+            last,
+            stat.since ? QString::number(*stat.since) : QStringLiteral("never"),
+            QString::number(stat.longestGap),
+            stat.averageGap ? QString::number(*stat.averageGap, 'f', 1) : QString()};
+}
+
+PairTable PairStats(const ProgramState& state, int window)
+{
+    const int highest = Highest(state);
+    const int picks = Picks(state);
+    const Rows rows = WindowRows(state, window);
+    std::array<std::array<int, Limits::MaxNumber + 1>, Limits::MaxNumber + 1> together{};
+    for (int r = rows.first; r <= rows.last; ++r) {
+        const QList<int> numbers = LotteryNumbers(DrawNumbers(state, r), highest);
+        for (int i = 0; i < numbers.size(); ++i) {
+            for (int j = i + 1; j < numbers.size(); ++j)
+                ++together[size_t(numbers[i])][size_t(numbers[j])];
+        }
+    }
+
+    PairTable table;
+    table.pairs = highest * (highest - 1) / 2;
+    QList<PairStat> drawn;
+    for (int a = 1; a <= highest; ++a) {
+        for (int b = a + 1; b <= highest; ++b) {
+            if (const int count = together[size_t(a)][size_t(b)])
+                drawn.append({a, b, count});
+        }
+    }
+    table.never = table.pairs - int(drawn.size());
+    // Already in number order: a stable sort by count keeps ties so.
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const PairStat& x, const PairStat& y) { return x.together > y.together; });
+    table.top = drawn.mid(0, TopPairs);
+    if (highest >= 2)
+        table.expected = double(std::max(0, rows.count())) * picks * (picks - 1) / (double(highest) * (highest - 1));
+    return table;
+}
+
+PatternTables PatternStats(const ProgramState& state, int window)
+{
+    const int picks = Picks(state);
+    const Rows rows = WindowRows(state, window);
+    PatternTables tables;
+    tables.lowTop = Highest(state) / 2;
+
+    QList<int> odd(picks + 1, 0);
+    QList<int> low(picks + 1, 0);
+    QList<int> sums;
+    for (int r = rows.first; r <= rows.last; ++r) {
+        const QList<int> numbers = DrawNumbers(state, r);
+        int odds = 0;
+        int lows = 0;
+        int sum = 0;
+        for (const int n : numbers) {
+            odds += n % 2;
+            lows += n <= tables.lowTop ? 1 : 0;
+            sum += n;
+        }
+        // A draw holding more numbers than the lottery picks still has its row.
+        while (odd.size() <= odds)
+            odd.append(0);
+        while (low.size() <= lows)
+            low.append(0);
+        ++odd[odds];
+        ++low[lows];
+        sums.append(sum);
+    }
+    for (int k = 0; k < odd.size(); ++k)
+        tables.odd.append({QString::number(k), odd[k]});
+    for (int k = 0; k < low.size(); ++k)
+        tables.low.append({QString::number(k), low[k]});
+    if (!sums.isEmpty()) {
+        const auto [lowest, highest] = std::minmax_element(sums.begin(), sums.end());
+        for (int from = *lowest / 10 * 10; from <= *highest; from += 10) {
+            const int count = int(std::count_if(sums.begin(), sums.end(), [from](int s) { return s >= from && s < from + 10; }));
+            tables.sums.append({QStringLiteral("%1-%2").arg(from).arg(from + 9), count});
+        }
+    }
+    return tables;
+}
+
+QString PercentText(int part, int whole)
+{
+    if (whole <= 0)
+        return QStringLiteral("0.0");
+    return QString::number(100.0 * part / whole, 'f', 1);
+}
+
+QString ExpectedPairText(const PairTable& table)
+{
+    return QStringLiteral("Expected count of a pair: ") + QString::number(table.expected, 'f', 2);
+}
+
+QString NeverPairsText(const PairTable& table)
+{
+    return QStringLiteral("Pairs never drawn together: %1 of %2").arg(table.never).arg(table.pairs);
+}
+
+int LeaveRangeBox(const QString& text, int lastGood, int highest, Services& services)
+{
+    const int value = WholeValue(text);
+    if (value >= 1 && value <= highest)
+        return value;
+    SayHelp(services, QStringLiteral(" Must be from 1 to ") + QString::number(highest));
+    return lastGood;
+}

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct ProgramState;
+
+// The statistics of the Statistics screen, over the last `window` draws of the database
+// (rows RecordCount - window + 1 .. RecordCount, the newest last). A draw's numbers are
+// the cells the Database screen counts (CountedNumber of columns 2..11); the tables of
+// single numbers and of pairs show the lottery's numbers 1..HighestNumber only.
+
+// Draws held in the table: RecordCount held within the rows there are.
+int CountableDraws(const ProgramState& state);
+
+// `window` held within 1..CountableDraws (0 when there are no draws).
+int CountedWindow(const ProgramState& state, int window);
+
+// One number of the Numbers page.
+struct NumberStat {
+    int number = 0;
+    int drawn = 0;               // times drawn in the counted draws
+    int lastRow = 0;             // row of the newest counted draw holding it; 0 never
+    std::optional<QDate> lastDate;  // that draw's date, when the cell reads as one
+    QString lastText;            // that draw's date cell as text, when it does not
+    std::optional<int> since;    // draws after that one; nothing when never drawn
+    int longestGap = 0;          // most counted draws in a row without it
+    std::optional<double> averageGap;  // mean draws between two appearances; needs two
+};
+
+// Columns of the Numbers page, in their order.
+namespace NumberColumns {
+constexpr int Number = 0;
+constexpr int Drawn = 1;
+constexpr int Percent = 2;
+constexpr int Expected = 3;
+constexpr int LastDrawn = 4;
+constexpr int Since = 5;
+constexpr int LongestGap = 6;
+constexpr int AverageGap = 7;
+constexpr int Count = 8;
+}  // namespace NumberColumns
+
+QStringList NumberHeadings();
+
+// One row per number 1..HighestNumber, in number order.
+QList<NumberStat> NumberStats(const ProgramState& state, int window);
+
+// Counted draws x picks / highest: how often each number is drawn on average.
+double ExpectedCount(const ProgramState& state, int window);
+
+// Sorted by `column`, smallest first or, `descending`, largest first; numbers with equal
+// values keep number order either way. A number never drawn has the oldest last draw and
+// the longest "since"; a missing average gap sorts as the largest.
+void SortNumberStats(QList<NumberStat>& stats, int column, bool descending);
+
+// The cell texts of one row, column by column.
+QStringList NumberRowTexts(const NumberStat& stat, int window, double expected);
+
+// The Pairs page.
+struct PairStat {
+    int first = 0;
+    int second = 0;
+    int together = 0;
+};
+struct PairTable {
+    QList<PairStat> top;  // up to 30 pairs drawn together most often, ties in number order
+    double expected = 0;  // counted draws x P(P-1) / (H(H-1))
+    int never = 0;        // pairs of 1..H never drawn together
+    int pairs = 0;        // all pairs of 1..H
+};
+constexpr int TopPairs = 30;
+PairTable PairStats(const ProgramState& state, int window);
+
+// One row of a Patterns table: what the draws have in common, and how many there are.
+struct PatternRow {
+    QString label;
+    int draws = 0;
+};
+struct PatternTables {
+    QList<PatternRow> odd;  // "0".."P" odd numbers
+    QList<PatternRow> low;  // "0".."P" numbers of 1..H/2
+    QList<PatternRow> sums; // "20-29" and so on, lowest sum to highest found
+    int lowTop = 0;         // H/2
+};
+PatternTables PatternStats(const ProgramState& state, int window);
+
+// `part` of `whole` as a percentage with one decimal: "16.7"; "0.0" for no whole.
+QString PercentText(int part, int whole);
+
+// The lines under the Pairs table.
+QString ExpectedPairText(const PairTable& table);
+QString NeverPairsText(const PairTable& table);
+
+class Services;
+
+// Leaving a box that takes 1..`highest`: the whole value typed when it lies there;
+// otherwise " Must be from 1 to `highest`" under "Help" and `lastGood` back.
+int LeaveRangeBox(const QString& text, int lastGood, int highest, Services& services);

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lstats.h"
+
+#include "drawstats.h"
+#include "odds.h"
+
+#include "core/helpmessage.h"
+#include "core/programstate.h"
+#include "core/textforms.h"
+#include "platform/buttons.h"
+#include "platform/dialogshape.h"
+#include "platform/grid.h"
+#include "platform/inputbox.h"
+#include "platform/labels.h"
+#include "platform/twips.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// Places inside a page, in twips.
+const QRect PageGrid = TwipsRect(60, 60, 9180, 4860);
+
+QWidget* BluePage(QTabWidget* pages, const QString& caption, const char* name)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, Colours::Blue);
+    page->setPalette(palette);
+    pages->addTab(page, caption);
+    return page;
+}
+
+}  // namespace
+
+LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
+    : QWidget(parent), m_state(state), m_services(services)
+{
+    ShapeBlueScreen(*this, QStringLiteral("LStats"), QStringLiteral("Statistics"));
+    m_view.window = CountableDraws(m_state);
+    m_view.atLeast = std::min(3, OddsPicks(m_state));
+
+    QLabel* countLabel = BoxedLabel(this, "CountLabel", TwipsRect(120, 90, 1425, 285), QStringLiteral(" Count the &last"));
+    m_lastDraws = addBox(this, "LastDraws", TwipsRect(1560, 90, 615, 285));
+    m_lastDraws->setMaxLength(4);
+    countLabel->setBuddy(m_lastDraws);
+    BoxedLabel(this, "DrawsLabel", TwipsRect(2190, 90, 1800, 285),
+               QStringLiteral(" draws of %1").arg(CountableDraws(m_state)));
+    m_title = BoxedLabel(this, "StatsTitle", TwipsRect(5275, 90, 4080, 285), QString(), Colours::Cyan, Qt::AlignCenter);
+    const int room = m_title->contentsRect().width() - 4;
+    m_title->setText(m_title->fontMetrics().elidedText(m_state.DbTitle, Qt::ElideMiddle, room));
+    m_title->setToolTip(m_state.DbTitle);
+
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("StatsPages"));
+    m_pages->setGeometry(TwipsRect(60, 480, 9360, 5400));
+    // The tabs stand in the grey of the button bar, black on grey as its buttons do.
+    QPalette tabs = m_pages->palette();
+    tabs.setColor(QPalette::Window, Colours::Grey);
+    tabs.setColor(QPalette::Button, Colours::Grey);
+    tabs.setColor(QPalette::WindowText, Colours::Black);
+    tabs.setColor(QPalette::ButtonText, Colours::Black);
+    m_pages->tabBar()->setPalette(tabs);
+
+    QWidget* numbers = BluePage(m_pages, QStringLiteral("&Numbers"), "NumbersPage");
+    m_numbers = addGrid(numbers, "NumbersGrid", PageGrid, NumberHeadings(), {1000, 900, 1000, 1060, 1300, 1260, 1260, 1050});
+    m_numbers->setColAlignment(NumberColumns::LastDrawn, GridAlign::Centre);
+    QHeaderView* headings = m_numbers->horizontalHeader();
+    headings->setSectionsClickable(true);
+    headings->setSortIndicatorShown(true);
+    headings->setSortIndicator(0, Qt::AscendingOrder);
+    connect(headings, &QHeaderView::sectionClicked, this, &LStats::sortNumbersBy);
+    // Enter on a column sorts by it, as a click on its heading does.
+    m_numbers->setKeyPressHandler([this](int& code) {
+        if (code == 13) {
+            code = 0;
+            sortNumbersBy(m_numbers->col());
+        }
+    });
+
+    QWidget* pairs = BluePage(m_pages, QStringLiteral("P&airs"), "PairsPage");
+    m_pairs = addGrid(pairs, "PairsGrid", TwipsRect(60, 60, 3450, 4860), {QStringLiteral("Pair"), QStringLiteral("Drawn together")},
+                      {1200, 1650});
+    m_pairExpected = BoxedLabel(pairs, "PairExpected", TwipsRect(3600, 60, 5640, 285), QString());
+    m_pairsNever = BoxedLabel(pairs, "PairsNever", TwipsRect(3600, 420, 5640, 285), QString());
+    BoxedLabel(pairs, "PairsNote", TwipsRect(3600, 780, 5640, 285),
+               QStringLiteral(" The %1 pairs drawn together most often.").arg(TopPairs));
+
+    QWidget* patterns = BluePage(m_pages, QStringLiteral("Pa&tterns"), "PatternsPage");
+    const int lowTop = std::clamp(m_state.HighestNumber, 0, Limits::MaxNumber) / 2;
+    const QStringList titles{QStringLiteral(" Odd numbers in a draw"),
+                             QStringLiteral(" Low numbers (1-%1) in a draw").arg(lowTop),
+                             QStringLiteral(" Sum of the numbers")};
+    const QStringList firstHeadings{QStringLiteral("Odd"), QStringLiteral("Low"), QStringLiteral("Sum")};
+    for (int t = 0; t < 3; ++t) {
+        const int left = 60 + 3060 * t;
+        const QByteArray label = "PatternTitle" + QByteArray::number(t);
+        const QByteArray grid = "PatternGrid" + QByteArray::number(t);
+        BoxedLabel(patterns, label.constData(), TwipsRect(left, 60, 2940, 285), titles[t]);
+        m_patterns[size_t(t)] = addGrid(patterns, grid.constData(), TwipsRect(left, 420, 2940, 4500),
+                                        {firstHeadings[t], QStringLiteral("Draws"), QStringLiteral("%")},
+                                        {1020, 780, 780});
+    }
+
+    QWidget* odds = BluePage(m_pages, QStringLiteral("&Odds"), "OddsPage");
+    m_oddsShape = BoxedLabel(odds, "OddsShape", TwipsRect(60, 60, 9180, 285), QString());
+    m_odds = addGrid(odds, "OddsGrid", TwipsRect(60, 420, 8235, 2760),
+                     {QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"), QStringLiteral("Probability")},
+                     {1020, 2250, 2550, 2250});
+    QLabel* atLeastLabel = BoxedLabel(odds, "AtLeastLabel", TwipsRect(60, 3300, 2550, 285),
+                                      QStringLiteral(" Chance of &matching at least"));
+    m_atLeast = addBox(odds, "AtLeast", TwipsRect(2625, 3300, 420, 285));
+    m_atLeast->setMaxLength(2);
+    atLeastLabel->setBuddy(m_atLeast);
+    m_atLeastOdds = BoxedLabel(odds, "AtLeastOdds", TwipsRect(3060, 3300, 6180, 285), QString());
+    BoxedLabel(odds, "Independence", TwipsRect(60, 3720, 9180, 285), QLatin1Char(' ') + IndependenceLine(OddsPicks(m_state)));
+
+    BoxedLabel(this, "Label1", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
+    m_exit = ScreenButton(this, "SExit", QStringLiteral("E&xit to Graphs"), TwipsRect(180, 6000, 1800, 325));
+    m_printer = ScreenButton(this, "SPrinter", QStringLiteral("To &Printer"), TwipsRect(8010, 6000, 1320, 325));
+
+    // Enter walks on as everywhere: the count to the pages, the prize to the printout.
+    m_lastDraws->setNextInChain(m_pages->tabBar());
+    m_atLeast->setNextInChain(m_printer);
+    setTabOrder(m_lastDraws, m_pages->tabBar());
+    setTabOrder(m_pages->tabBar(), m_numbers);
+    setTabOrder(m_numbers, m_pairs);
+    setTabOrder(m_pairs, m_patterns[0]);
+    setTabOrder(m_patterns[0], m_patterns[1]);
+    setTabOrder(m_patterns[1], m_patterns[2]);
+    setTabOrder(m_patterns[2], m_odds);
+    setTabOrder(m_odds, m_atLeast);
+    setTabOrder(m_atLeast, m_printer);
+    setTabOrder(m_printer, m_exit);
+    setTabOrder(m_exit, m_lastDraws);
+
+    connect(m_lastDraws, &InputBox::lostFocus, this, &LStats::lastDrawsLeft);
+    connect(m_atLeast, &InputBox::lostFocus, this, &LStats::atLeastLeft);
+    connect(m_printer, &QPushButton::clicked, this, &LStats::printerClick);
+    connect(m_exit, &QPushButton::clicked, this, &LStats::exitClick);
+
+    fillOdds();
+    refresh();
+}
+
+InputBox* LStats::addBox(QWidget* parent, const char* name, const QRect& place)
+{
+    auto* box = new InputBox(m_state.EditPending, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setAlignment(Qt::AlignCenter);
+    box->setClick(InputBox::Click::Empties);
+    box->setFirstKey(InputBox::FirstKey::EmptiesAlways);
+    box->setKeyFilter([this](int code) { return DigitKeyFilter(code, m_services); });
+    return box;
+}
+
+Grid* LStats::addGrid(QWidget* parent, const char* name, const QRect& place, const QStringList& headings,
+                      const QList<int>& widths)
+{
+    auto* grid = new Grid(1, 0, parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setGeometry(place);
+    grid->setCols(int(headings.size()));
+    for (int c = 0; c < headings.size(); ++c) {
+        grid->setColWidth(c, widths.value(c, Grid::DefaultColWidth));
+        grid->setColAlignment(c, GridAlign::Right);
+        grid->setFixedAlignment(c, GridAlign::Centre);
+        grid->setCellText(0, c, headings[c]);
+    }
+    return grid;
+}
+
+void LStats::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_focusGiven) {
+        m_focusGiven = true;
+        m_lastDraws->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void LStats::refresh()
+{
+    m_lastDraws->setText(QString::number(m_view.window));
+    fillNumbers();
+
+    const PairTable pairs = PairStats(m_state, m_view.window);
+    m_pairs->setRows(std::max(2, int(pairs.top.size()) + 1));
+    m_pairs->emptyBlockFrom(1, 0);
+    m_pairs->setRow(1);
+    for (int i = 0; i < pairs.top.size(); ++i) {
+        const PairStat& pair = pairs.top[i];
+        m_pairs->setCellText(i + 1, 0, QStringLiteral("%1 - %2").arg(pair.first).arg(pair.second));
+        m_pairs->setCellText(i + 1, 1, QString::number(pair.together));
+    }
+    m_pairExpected->setText(QLatin1Char(' ') + ExpectedPairText(pairs));
+    m_pairsNever->setText(QLatin1Char(' ') + NeverPairsText(pairs));
+
+    const PatternTables tables = PatternStats(m_state, m_view.window);
+    const std::array<const QList<PatternRow>*, 3> rows{&tables.odd, &tables.low, &tables.sums};
+    for (size_t t = 0; t < rows.size(); ++t) {
+        Grid* grid = m_patterns[t];
+        const QList<PatternRow>& list = *rows[t];
+        grid->setRows(std::max(2, int(list.size()) + 1));
+        grid->emptyBlockFrom(1, 0);
+        grid->setRow(1);
+        for (int i = 0; i < list.size(); ++i) {
+            grid->setCellText(i + 1, 0, list[i].label);
+            grid->setCellText(i + 1, 1, QString::number(list[i].draws));
+            grid->setCellText(i + 1, 2, PercentText(list[i].draws, m_view.window));
+        }
+    }
+}
+
+void LStats::fillNumbers()
+{
+    QList<NumberStat> stats = NumberStats(m_state, m_view.window);
+    SortNumberStats(stats, m_view.sortColumn, m_view.descending);
+    const double expected = ExpectedCount(m_state, m_view.window);
+    m_numbers->setRows(std::max(2, int(stats.size()) + 1));
+    for (int i = 0; i < stats.size(); ++i) {
+        const QStringList texts = NumberRowTexts(stats[i], m_view.window, expected);
+        for (int c = 0; c < texts.size(); ++c)
+            m_numbers->setCellText(i + 1, c, texts[c]);
+    }
+    m_numbers->horizontalHeader()->setSortIndicator(m_view.sortColumn,
+                                                    m_view.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void LStats::fillOdds()
+{
+    const int picks = OddsPicks(m_state);
+    const int highest = OddsHighest(m_state);
+    m_oddsShape->setText(QStringLiteral(" One set of %1 numbers against one draw of %1 from 1 to %2").arg(picks).arg(highest));
+    const QList<MatchOdds> rows = OddsTable(picks, highest);
+    m_odds->setRows(std::max(2, int(rows.size()) + 1));
+    for (int i = 0; i < rows.size(); ++i) {
+        m_odds->setCellText(i + 1, 0, QString::number(rows[i].matches));
+        m_odds->setCellText(i + 1, 1, Grouped(rows[i].sets));
+        m_odds->setCellText(i + 1, 2, OneInText(rows[i]));
+        m_odds->setCellText(i + 1, 3, ProbabilityText(rows[i]));
+    }
+    m_atLeast->setText(QString::number(m_view.atLeast));
+    m_atLeastOdds->setText(QStringLiteral(" numbers:  ") + AtLeastText(m_state, m_view.atLeast));
+}
+
+void LStats::sortNumbersBy(int column)
+{
+    if (column < 0 || column >= NumberColumns::Count)
+        return;
+    m_view.descending = column == m_view.sortColumn && !m_view.descending;
+    m_view.sortColumn = column;
+    fillNumbers();
+}
+
+void LStats::lastDrawsLeft()
+{
+    if (m_state.EditPending == 0)
+        return;
+    m_state.EditPending = 0;
+    const int draws = CountableDraws(m_state);
+    if (draws == 0) {
+        SayHelp(m_services, QStringLiteral(" No draws to count"));
+        m_lastDraws->setText(QString::number(0));
+        return;
+    }
+    const int window = LeaveRangeBox(m_lastDraws->text(), m_view.window, draws, m_services);
+    if (window == m_view.window) {
+        m_lastDraws->setText(QString::number(window));
+        return;
+    }
+    m_view.window = window;
+    refresh();
+}
+
+void LStats::atLeastLeft()
+{
+    if (m_state.EditPending == 0)
+        return;
+    m_state.EditPending = 0;
+    const int picks = OddsPicks(m_state);
+    if (picks == 0) {
+        m_atLeast->setText(QString::number(0));
+        return;
+    }
+    m_view.atLeast = LeaveRangeBox(m_atLeast->text(), m_view.atLeast, picks, m_services);
+    fillOdds();
+}
+
+void LStats::printerClick()
+{
+    // The box being left has its say first (an access key presses without moving focus).
+    if (!m_printer->hasFocus())
+        m_printer->setFocus(Qt::OtherFocusReason);
+    PrintStatistics(m_state, m_view, m_services);
+}
+
+void LStats::exitClick()
+{
+    m_state.EditPending = 0;
+    emit ExitRequested();
+}

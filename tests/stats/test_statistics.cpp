@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The statistics over the last N draws, worked out by hand on small databases: the
+// figures of each number and their order, the pairs, the patterns, the exact odds
+// against known values, and the printout of the four pages.
+#include "drawbuilder.h"
+#include "scriptedservices.h"
+
+#include "core/programstate.h"
+#include "editor/distribution.h"
+#include "stats/drawstats.h"
+#include "stats/odds.h"
+#include "stats/statsprintout.h"
+
+#include <QTest>
+
+namespace {
+
+QDate Week(int r) { return QDate(2024, 1, 1).addDays(7 * (r - 1)); }
+
+// A 3-of-7 lottery of four draws, the newest last; 7 is never drawn.
+//   1: 1 2 3    2: 2 4 6    3: 1 2 5    4: 3 4 2
+ProgramState FourDraws()
+{
+    return DrawBuilder(3, 7)
+        .draw(Week(1), {1, 2, 3})
+        .draw(Week(2), {2, 4, 6})
+        .draw(Week(3), {1, 2, 5})
+        .draw(Week(4), {3, 4, 2});
+}
+
+// number: drawn, since (-1 never), longest gap, average gap (-1 none)
+using Figures = QList<QList<double>>;
+
+Figures FiguresOf(const QList<NumberStat>& stats)
+{
+    Figures figures;
+    for (const NumberStat& s : stats)
+        figures.append({double(s.number), double(s.drawn), s.since ? double(*s.since) : -1.0, double(s.longestGap),
+                        s.averageGap ? *s.averageGap : -1.0});
+    return figures;
+}
+
+QList<int> Order(const QList<NumberStat>& stats)
+{
+    QList<int> order;
+    for (const NumberStat& s : stats)
+        order.append(s.number);
+    return order;
+}
+
+QStringList PatternTexts(const QList<PatternRow>& rows)
+{
+    QStringList texts;
+    for (const PatternRow& row : rows)
+        texts.append(row.label + QLatin1Char('=') + QString::number(row.draws));
+    return texts;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Figures)
+
+class TestStatistics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void numberFigures_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<Figures>("figures");
+        // All draws: 2 is in every draw; 5 and 6 once, so no average gap; 7 never.
+        QTest::newRow("all draws") << 4
+                                   << Figures{{1, 2, 1, 1, 1.0}, {2, 4, 0, 0, 0.0}, {3, 2, 0, 2, 2.0},
+                                              {4, 2, 0, 1, 1.0}, {5, 1, 1, 2, -1}, {6, 1, 2, 2, -1},
+                                              {7, 0, -1, 4, -1}};
+        // The newest draw alone: its numbers are 0 draws ago, the others never drawn.
+        QTest::newRow("one draw") << 1
+                                  << Figures{{1, 0, -1, 1, -1}, {2, 1, 0, 0, -1}, {3, 1, 0, 0, -1},
+                                             {4, 1, 0, 0, -1}, {5, 0, -1, 1, -1}, {6, 0, -1, 1, -1},
+                                             {7, 0, -1, 1, -1}};
+        // Draws 3 and 4: the gap before 4 starts at the window, not at draw 1.
+        QTest::newRow("two draws") << 2
+                                   << Figures{{1, 1, 1, 1, -1}, {2, 2, 0, 0, 0.0}, {3, 1, 0, 1, -1},
+                                              {4, 1, 0, 1, -1}, {5, 1, 1, 1, -1}, {6, 0, -1, 2, -1},
+                                              {7, 0, -1, 2, -1}};
+        // A window past the draws there are counts them all.
+        QTest::newRow("more than there are") << 99 << Figures{{1, 2, 1, 1, 1.0}, {2, 4, 0, 0, 0.0}, {3, 2, 0, 2, 2.0},
+                                                             {4, 2, 0, 1, 1.0}, {5, 1, 1, 2, -1}, {6, 1, 2, 2, -1},
+                                                             {7, 0, -1, 4, -1}};
+    }
+    void numberFigures()
+    {
+        QFETCH(int, window);
+        QFETCH(Figures, figures);
+        QCOMPARE(FiguresOf(NumberStats(FourDraws(), window)), figures);
+    }
+
+    void numberTexts()
+    {
+        const ProgramState state = FourDraws();
+        const QList<NumberStat> stats = NumberStats(state, 4);
+        const double expected = ExpectedCount(state, 4);
+        QCOMPARE(NumberRowTexts(stats[0], 4, expected),
+                 (QStringList{"1", "2", "50.0", "1.71", "1/15/2024", "1", "1", "1.0"}));
+        QCOMPARE(NumberRowTexts(stats[1], 4, expected),
+                 (QStringList{"2", "4", "100.0", "1.71", "1/22/2024", "0", "0", "0.0"}));
+        QCOMPARE(NumberRowTexts(stats[6], 4, expected), (QStringList{"7", "0", "0.0", "1.71", "", "never", "4", ""}));
+    }
+
+    // Over all draws each number is drawn as often as the Database screen counts it,
+    // whatever the cells hold: empty, 0, above the highest number, past 60, a text, a
+    // whole number stored as a real.
+    void countsAsTheDatabaseDoes()
+    {
+        ProgramState state = DrawBuilder(3, 7)
+                                 .drawCells(Cell::fromDate(Week(1)), {Cell::fromWhole(5), Cell(), Cell::fromWhole(9)})
+                                 .drawCells(Cell::fromDate(Week(2)), {Cell::fromReal(2.0), Cell::fromText("x"), Cell::fromWhole(61)})
+                                 .drawCells(Cell::fromDate(Week(3)), {Cell::fromWhole(0), Cell::fromReal(2.5), Cell::fromWhole(5)});
+        CountNumbers(state);
+        const QList<NumberStat> stats = NumberStats(state, 3);
+        QCOMPARE(stats.size(), 7);
+        for (const NumberStat& s : stats)
+            QCOMPARE(s.drawn, state.NumberCounts[1][s.number]);
+        // 9 is no number of this lottery: no pair with it, but it is odd and in the sum.
+        QCOMPARE(PairStats(state, 3).top.size(), 0);
+        QCOMPARE(PairStats(state, 3).never, 21);
+        const PatternTables patterns = PatternStats(state, 3);
+        QCOMPARE(PatternTexts(patterns.odd), (QStringList{"0=1", "1=1", "2=1", "3=0"}));
+        QCOMPARE(PatternTexts(patterns.sums), (QStringList{"0-9=2", "10-19=1"}));
+    }
+
+    void sorting_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("number") << int(NumberColumns::Number) << false << QList<int>{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("number, down") << int(NumberColumns::Number) << true << QList<int>{7, 6, 5, 4, 3, 2, 1};
+        // Ties keep number order in both directions.
+        QTest::newRow("drawn, down") << int(NumberColumns::Drawn) << true << QList<int>{2, 1, 3, 4, 5, 6, 7};
+        QTest::newRow("drawn") << int(NumberColumns::Drawn) << false << QList<int>{7, 5, 6, 1, 3, 4, 2};
+        QTest::newRow("percent") << int(NumberColumns::Percent) << false << QList<int>{7, 5, 6, 1, 3, 4, 2};
+        QTest::newRow("expected, all equal") << int(NumberColumns::Expected) << true << QList<int>{1, 2, 3, 4, 5, 6, 7};
+        // Never drawn: the oldest last draw, the longest "since".
+        QTest::newRow("last drawn") << int(NumberColumns::LastDrawn) << false << QList<int>{7, 6, 1, 5, 2, 3, 4};
+        QTest::newRow("since") << int(NumberColumns::Since) << false << QList<int>{2, 3, 4, 1, 5, 6, 7};
+        QTest::newRow("since, down") << int(NumberColumns::Since) << true << QList<int>{7, 6, 1, 5, 2, 3, 4};
+        QTest::newRow("longest gap, down") << int(NumberColumns::LongestGap) << true << QList<int>{7, 3, 5, 6, 1, 4, 2};
+        QTest::newRow("average gap") << int(NumberColumns::AverageGap) << false << QList<int>{2, 1, 4, 3, 5, 6, 7};
+    }
+    void sorting()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, descending);
+        QFETCH(QList<int>, order);
+        QList<NumberStat> stats = NumberStats(FourDraws(), 4);
+        // From another order first: ties fall back on the number, not on the order before.
+        SortNumberStats(stats, NumberColumns::Number, true);
+        SortNumberStats(stats, column, descending);
+        QCOMPARE(Order(stats), order);
+    }
+
+    // The three newest draws: 2 4 6, 1 2 5, 3 4 2.
+    void pairs()
+    {
+        const PairTable table = PairStats(FourDraws(), 3);
+        QStringList top;
+        for (const PairStat& p : table.top)
+            top << QStringLiteral("%1-%2:%3").arg(p.first).arg(p.second).arg(p.together);
+        QCOMPARE(top, (QStringList{"2-4:2", "1-2:1", "1-5:1", "2-3:1", "2-5:1", "2-6:1", "3-4:1", "4-6:1"}));
+        QCOMPARE(table.pairs, 21);
+        QCOMPARE(table.never, 13);
+        QCOMPARE(ExpectedPairText(table), QString("Expected count of a pair: 0.43"));
+        QCOMPARE(NeverPairsText(table), QString("Pairs never drawn together: 13 of 21"));
+    }
+
+    void topPairsStopAtThirty()
+    {
+        const ProgramState state =
+            DrawBuilder(10, 60).draws(3, Week, [](int r) { return QList<int>{r, 11, 12, 13, 14, 15, 16, 17, 18, 19}; });
+        const PairTable table = PairStats(state, 3);
+        QCOMPARE(table.top.size(), TopPairs);
+        // The 36 pairs of 11..19 come together three times, in number order.
+        QCOMPARE(table.top.first().first, 11);
+        QCOMPARE(table.top.first().second, 12);
+        QCOMPARE(table.top.last().together, 3);
+    }
+
+    void patterns_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QStringList>("odd");
+        QTest::addColumn<QStringList>("low");
+        QTest::addColumn<QStringList>("sums");
+        QTest::newRow("all draws") << 4 << QStringList{"0=1", "1=1", "2=2", "3=0"}
+                                   << QStringList{"0=0", "1=1", "2=2", "3=1"} << QStringList{"0-9=3", "10-19=1"};
+        QTest::newRow("the newest") << 1 << QStringList{"0=0", "1=1", "2=0", "3=0"}
+                                    << QStringList{"0=0", "1=0", "2=1", "3=0"} << QStringList{"0-9=1"};
+    }
+    void patterns()
+    {
+        QFETCH(int, window);
+        QFETCH(QStringList, odd);
+        QFETCH(QStringList, low);
+        QFETCH(QStringList, sums);
+        const PatternTables tables = PatternStats(FourDraws(), window);
+        QCOMPARE(tables.lowTop, 3);
+        QCOMPARE(PatternTexts(tables.odd), odd);
+        QCOMPARE(PatternTexts(tables.low), low);
+        QCOMPARE(PatternTexts(tables.sums), sums);
+    }
+
+    void noDraws()
+    {
+        const ProgramState state = DrawBuilder(6, 49);
+        QCOMPARE(CountedWindow(state, 5), 0);
+        QCOMPARE(NumberStats(state, 5).size(), 49);
+        QCOMPARE(NumberStats(state, 5).first().longestGap, 0);
+        QCOMPARE(PairStats(state, 5).never, 1176);
+        QVERIFY(PatternStats(state, 5).sums.isEmpty());
+        QCOMPARE(PercentText(0, 0), QString("0.0"));
+    }
+
+    void odds_data()
+    {
+        QTest::addColumn<int>("picks");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<int>("matches");
+        QTest::addColumn<quint64>("sets");
+        QTest::addColumn<QString>("oneIn");
+        QTest::addColumn<QString>("probability");
+        QTest::newRow("6/49, 6") << 6 << 49 << 6 << quint64(1) << "13,983,816" << "0.00000007151";
+        QTest::newRow("6/49, 5") << 6 << 49 << 5 << quint64(258) << "54,200.84" << "0.00001845";
+        QTest::newRow("6/49, 3") << 6 << 49 << 3 << quint64(246820) << "56.66" << "0.01765";
+        QTest::newRow("6/49, 1") << 6 << 49 << 1 << quint64(5775588) << "2.42" << "0.413";
+        QTest::newRow("10/60, 10") << 10 << 60 << 10 << quint64(1) << "75,394,027,566" << "0.00000000001326";
+        QTest::newRow("10/60, 1") << 10 << 60 << 1 << quint64(25054337000ULL) << "3.01" << "0.3323";
+        QTest::newRow("1/1") << 1 << 1 << 1 << quint64(1) << "1" << "1";
+        // Five of 8 must share at least two numbers with the draw.
+        QTest::newRow("5/8, 1") << 5 << 8 << 1 << quint64(0) << "none" << "0";
+    }
+    void odds()
+    {
+        QFETCH(int, picks);
+        QFETCH(int, highest);
+        QFETCH(int, matches);
+        QFETCH(quint64, sets);
+        QFETCH(QString, oneIn);
+        QFETCH(QString, probability);
+        const QList<MatchOdds> table = OddsTable(picks, highest);
+        QCOMPARE(table.size(), picks);
+        QCOMPARE(table.first().matches, picks);
+        const MatchOdds row = table[picks - matches];
+        QCOMPARE(row.matches, matches);
+        QCOMPARE(row.sets, sets);
+        QCOMPARE(row.total, Choose(highest, picks));
+        QCOMPARE(OneInText(row), oneIn);
+        QCOMPARE(ProbabilityText(row), probability);
+    }
+
+    void exactCounts()
+    {
+        QCOMPARE(Choose(49, 6), 13983816ULL);
+        QCOMPARE(Choose(60, 10), 75394027566ULL);
+        QCOMPARE(Choose(60, 30), 118264581564861424ULL);
+        QCOMPARE(Choose(1, 1), 1ULL);
+        QCOMPARE(Choose(5, 6), 0ULL);
+        // Every set matches some number of the drawn ones.
+        for (const auto& [picks, highest] : {std::pair{6, 49}, {10, 60}, {5, 8}, {1, 1}}) {
+            std::uint64_t all = Choose(highest - picks, picks);  // no match at all
+            for (const MatchOdds& row : OddsTable(picks, highest))
+                all += row.sets;
+            QCOMPARE(all, Choose(highest, picks));
+        }
+        QCOMPARE(OneInText(AtLeastOdds(6, 49, 3)), QString("53.66"));
+        QCOMPARE(AtLeastOdds(6, 49, 3).sets, 260624ULL);
+        QCOMPARE(AtLeastText(DrawBuilder(6, 49), 3), QString("1 in 53.66  (260,624 of 13,983,816 sets)"));
+        QCOMPARE(IndependenceLine(6),
+                 QString("Every set of 6 numbers is equally likely in every draw, whatever was drawn before."));
+    }
+
+    void boxRange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("in range") << "3" << 3 << "";
+        QTest::newRow("the highest") << "4" << 4 << "";
+        QTest::newRow("past it") << "5" << 2 << " Must be from 1 to 4";
+        QTest::newRow("zero") << "0" << 2 << " Must be from 1 to 4";
+        QTest::newRow("emptied") << "" << 2 << " Must be from 1 to 4";
+    }
+    void boxRange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, kept);
+        QFETCH(QString, message);
+        ScriptedServices services;
+        QCOMPARE(LeaveRangeBox(typed, 2, 4, services), kept);
+        if (message.isEmpty()) {
+            QVERIFY(services.messages.isEmpty());
+        } else {
+            QCOMPARE(services.messages.size(), 1);
+            QCOMPARE(services.lastMessage().text, message);
+            QCOMPARE(services.lastMessage().title, QString("Help"));
+            QCOMPARE(services.lastMessage().style, MsgStyle::OkOnly);
+        }
+    }
+
+    void printout()
+    {
+        ProgramState state = FourDraws();
+        state.DbTitle = QStringLiteral("Small");
+        ScriptedServices services;
+        services.answers.enqueue(MsgAnswer::No);
+        PrintStatistics(state, {.window = 3, .atLeast = 2, .sortColumn = NumberColumns::Drawn, .descending = true},
+                        services);
+        QCOMPARE(services.messages.size(), 1);
+        QCOMPARE(services.lastMessage().text, QString("Continue with Printout."));
+        QVERIFY(services.printedJobs.isEmpty());
+
+        services.answers.enqueue(MsgAnswer::Yes);
+        PrintStatistics(state, {.window = 3, .atLeast = 2, .sortColumn = NumberColumns::Drawn, .descending = true},
+                        services);
+        QCOMPARE(services.printedJobs.size(), 1);
+        const auto& job = services.printedJobs.first();
+        QVERIFY(job.ended);
+        QCOMPARE(job.pages.size(), 4);
+        const QStringList numbers = job.pages[0];
+        QCOMPARE(numbers.value(1), QString("    Statistics of Small   12/20/2026"));
+        QCOMPARE(numbers.value(4), QString("    Numbers - counted: the last 3 of 4 draws"));
+        // Sorted as the screen shows them: 2 first, drawn three times in draws 2..4.
+        QCOMPARE(numbers.value(8), QString("         2      3       100.0      1.29   1/22/2024       0        0      0.0"));
+        QVERIFY(job.pages[1].contains("         2 - 4         2"));
+        QVERIFY(job.pages[1].contains("    Pairs never drawn together: 13 of 21"));
+        QVERIFY(job.pages[2].contains("    Sum              Draws  % of draws"));
+        const QStringList odds = job.pages[3];
+        QVERIFY(odds.contains("    Odds - one set of 3 numbers against one draw of 3 from 7"));
+        QVERIFY(odds.contains("           3                   1                    35           0.02857"));
+        QVERIFY(odds.contains("    At least 2 matches: 1 in 2.69  (13 of 35 sets)"));
+        QVERIFY(odds.contains("    Every set of 3 numbers is equally likely in every draw,"));
+        QVERIFY(odds.contains("    whatever was drawn before."));
+        // Fixed pitch: every line fits the page's 80 columns.
+        for (const QStringList& page : job.pages)
+            for (const QString& line : page)
+                QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatistics)
+#include "test_statistics.moc"
