@@ -67,7 +67,7 @@ if command -v appstreamcli >/dev/null; then
 fi
 if command -v lintian >/dev/null; then
   # Errors fail; the overrides shipped in the package say why each is accepted.
-  lintian --fail-on error --no-tag-display-limit "$deb" || fail "lintian found errors"
+  lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian found errors"
 else
   echo "check-package: lintian is not installed, so the package was not linted"
 fi
