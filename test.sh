@@ -43,6 +43,11 @@ fi
 
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
+# The program as built has the hardening a Debian package has; the package holds what
+# the desktop needs, with sound control fields, and passes lintian.
+./scripts/check-hardening.sh build/bin/brevanto
+./scripts/check-package.sh build
+
 # The real program under an X server of its own, driven by keys and clicks from outside
 # as a user would; it prints to the private queue above. It says why when it skips (77).
 end_to_end() {

@@ -188,6 +188,11 @@ OpenOutcome LoadDrawFile(ProgramState& state, Services& services)
     return OpenFile(DrawFileKind(), state, services);
 }
 
+OpenOutcome LoadDrawFileAt(const QString& path, ProgramState& state, Services& services)
+{
+    return OpenFileAt(DrawFileKind(), path, state, services);
+}
+
 bool WriteDrawFile(const ProgramState& state, QByteArray& out)
 {
     // A file its own reader would refuse is never written.

@@ -27,6 +27,10 @@ const FileKind& DrawFileKind();
 // on after a successful open: the Database screen turns it off once it is filled.
 OpenOutcome LoadDrawFile(ProgramState& state, Services& services);
 
+// The same open over a path given from outside, without the dialog: the question over
+// unsaved draws, then the file at `path` read with every message and outcome above.
+OpenOutcome LoadDrawFileAt(const QString& path, ProgramState& state, Services& services);
+
 // "&Save File to Disk": SaveFile over DrawFileKind. "No Records to Save" with no draws,
 // else the save dialog and the file written whole (a failure leaves any old file as it
 // was). Only a completed save (or the no-records message) clears DbChanged.

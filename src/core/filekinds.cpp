@@ -88,21 +88,12 @@ bool AskToKeepUnsaved(const FileKind& kind, ProgramState& state, Services& servi
     return false;
 }
 
-OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services)
+namespace {
+
+// The part of an open shared by the dialog and a path given from outside: the file at
+// DialogPath read by the kind's forms.
+OpenOutcome ReadChosenFile(const FileKind& kind, ProgramState& state, Services& services)
 {
-    const int changedBefore = state.*kind.changed;
-    if (AskToKeepUnsaved(kind, state, services))
-        return OpenOutcome::StayForSave;
-
-    FileCommand command(state);
-    state.AppMode = kind.dialog.openMode;
-    FileDirectory(kind.dialog, state, services);
-    if (state.AppMode == AppModes::Cancelled) {
-        // Nothing was erased after all, so the content is as unsaved as before.
-        state.*kind.changed = changedBefore;
-        return OpenOutcome::Cancelled;
-    }
-
     const QString path = state.DialogPath;
     bool read = false;
     if (const auto bytes = ReadFileBytes(path, kind.sizeLimit)) {
@@ -126,6 +117,37 @@ OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& servic
         services.setBusy(false);
     (state.*kind.dialog.proposedName).clear();
     return OpenOutcome::Failed;
+}
+
+}  // namespace
+
+OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services)
+{
+    const int changedBefore = state.*kind.changed;
+    if (AskToKeepUnsaved(kind, state, services))
+        return OpenOutcome::StayForSave;
+
+    FileCommand command(state);
+    state.AppMode = kind.dialog.openMode;
+    FileDirectory(kind.dialog, state, services);
+    if (state.AppMode == AppModes::Cancelled) {
+        // Nothing was erased after all, so the content is as unsaved as before.
+        state.*kind.changed = changedBefore;
+        return OpenOutcome::Cancelled;
+    }
+    return ReadChosenFile(kind, state, services);
+}
+
+OpenOutcome OpenFileAt(const FileKind& kind, const QString& path, ProgramState& state,
+                       Services& services)
+{
+    if (AskToKeepUnsaved(kind, state, services))
+        return OpenOutcome::StayForSave;
+
+    FileCommand command(state);
+    state.AppMode = kind.dialog.openMode;
+    state.DialogPath = path;
+    return ReadChosenFile(kind, state, services);
 }
 
 void SaveFile(const FileKind& kind, ProgramState& state, Services& services)

@@ -94,6 +94,12 @@ bool AskToKeepUnsaved(const FileKind& kind, ProgramState& state, Services& servi
 // Cancelled gives the flag back the value it had before the question.
 OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services);
 
+// The open command over a path chosen outside the program (its command line, a file
+// dropped on its window): the question over unsaved changes, then the file at `path`
+// read and ended exactly as after the dialog. Never Cancelled.
+OpenOutcome OpenFileAt(const FileKind& kind, const QString& path, ProgramState& state,
+                       Services& services);
+
 // The save command: the nothing-to-save message, or the save dialog and the file
 // written whole (a failure leaves any old file as it was, and says saveFailedText). Only
 // a completed save, or the message where the kind says so, clears the flag. Ends with

@@ -187,6 +187,11 @@ OpenOutcome OpenInvFile(ProgramState& state, Services& services)
     return OpenFile(SheetFileKind(), state, services);
 }
 
+OpenOutcome OpenInvFileAt(const QString& path, ProgramState& state, Services& services)
+{
+    return OpenFileAt(SheetFileKind(), path, state, services);
+}
+
 void SaveInvFile(ProgramState& state, Services& services)
 {
     SaveFile(SheetFileKind(), state, services);

@@ -48,6 +48,9 @@ bool AskToKeepUnsavedSheet(ProgramState& state, Services& services);
 // after every outcome but StayForSave.
 OpenOutcome OpenInvFile(ProgramState& state, Services& services);
 
+// The same open over a path given from outside, without the dialog.
+OpenOutcome OpenInvFileAt(const QString& path, ProgramState& state, Services& services);
+
 // "&Save File": SaveFile over SheetFileKind. "No Records to Save" (title "Help") when the
 // last calculation counted no rows, else the save dialog and the sheet in memory written
 // whole, as it stands: a failure, " Bad Filename. Must be in the form MYFILE.ZBK" (title

@@ -250,6 +250,12 @@ void LInvTrack::openClicked()
     showAgain();
 }
 
+void LInvTrack::openPath(const QString& path)
+{
+    if (OpenInvFileAt(path, m_state, m_services) != OpenOutcome::StayForSave)
+        CalculateSheet();
+}
+
 void LInvTrack::saveClicked()
 {
     hide();

@@ -30,6 +30,9 @@ public:
     // the last one the Total with the currency symbol.
     void ShowSheet();
 
+    // "&Open File" over a path given from outside, without the dialog.
+    void openPath(const QString& path);
+
     Grid* grid() const { return m_grid; }
     const SheetCursor& cursor() const { return m_cursor; }
 

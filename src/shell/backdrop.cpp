@@ -9,7 +9,7 @@ LBlankForm::LBlankForm()
 {
     setObjectName(QStringLiteral("LBlankForm"));
     setWindowTitle(QStringLiteral("Brevanto Win95"));
-    setWindowIcon(QIcon(QStringLiteral(":/data/brevanto.png")));
+    setWindowIcon(QIcon(QStringLiteral(":/data/desktop/icons/256x256/io.github.brevanto.Brevanto.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Px(9480), Px(6360));

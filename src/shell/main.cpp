@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "program.h"
 #include "startup.h"
 #include "backdrop.h"
@@ -7,13 +8,50 @@
 #include "platform/realservices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStyleFactory>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+// The command line's answer on the terminal; true when the program is to end here.
+bool Answered(const CommandLine& command, int& status)
+{
+    FILE* stream = command.action == CommandLine::Action::Refused ? stderr : stdout;
+    if (command.action == CommandLine::Action::Run)
+        return false;
+    std::fputs(command.output.toLocal8Bit().constData(), stream);
+    status = command.action == CommandLine::Action::Refused ? 2 : 0;
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication::setApplicationName(QStringLiteral("brevanto"));
     QApplication::setOrganizationName(QString());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brevanto.Brevanto"));
+    int status = 0;
+    {
+        // --help and --version answer before any display is needed.
+        QStringList raw;
+        for (int i = 0; i < argc; ++i)
+            raw.append(QString::fromLocal8Bit(argv[i]));
+        const CommandLine early = ParseCommandLine(raw, QDir::currentPath());
+        if (early.action != CommandLine::Action::Refused && Answered(early, status))
+            return status;
+    }
     QApplication app(argc, argv);
+    // Read again without the options Qt took for itself; before start-up changes folder.
+    const CommandLine command = ParseCommandLine(app.arguments(), QDir::currentPath());
+    if (Answered(command, status))
+        return status;
+    for (const QString& ignored : command.files.ignored)
+        std::fprintf(stderr, "brevanto: %s is neither a draw database (.lto) nor an investment sheet (.inv)\n",
+                     ignored.toLocal8Bit().constData());
     // The classic bevelled controls the screens were drawn for.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
@@ -28,5 +66,8 @@ int main(int argc, char* argv[])
     QObject::connect(&program, &Program::quitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     program.show();
+    // Once the window is up, so that the file's messages stand over it.
+    if (!command.files.isEmpty())
+        QTimer::singleShot(0, &program, [&] { program.openFiles(command.files); });
     return app.exec();
 }

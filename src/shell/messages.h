@@ -5,5 +5,8 @@
 
 class Services;
 
+// The program's version, as the About box and --version give it.
+inline constexpr const char* ProgramVersion = "2.17";
+
 // The About box: the version line and its underline.
 void ShowAbout(Services& services);

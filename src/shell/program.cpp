@@ -2,6 +2,7 @@
 
 #include "backdrop.h"
 #include "dbprintout.h"
+#include "filedrop.h"
 #include "lotomenu.h"
 #include "messages.h"
 #include "screenrouter.h"
@@ -11,6 +12,7 @@
 #include "core/personalize.h"
 #include "core/programstate.h"
 #include "extract/extract.h"
+#include "invest/invtrack.h"
 #include "platform/screenhost.h"
 #include "platform/services.h"
 
@@ -54,6 +56,13 @@ Program::Program(ProgramState& state, Services& services)
     connect(m_menu, &LotoMenu::PtrFntClicked, this, &Program::openPersonalize);
     connect(m_menu, &LotoMenu::Exit1ButtClicked, this, &Program::exitProgram);
 
+    // Files dropped on the menu (or the bare backdrop) open as from the menu.
+    auto* drops = new FileDropTarget(
+        [this] { return m_host->current() == m_menu || !m_host->current(); }, this);
+    drops->watch(m_backdrop);
+    drops->watch(m_menu);
+    connect(drops, &FileDropTarget::filesDropped, this, &Program::openFiles);
+
     // The window manager's close button asks the exit's question too.
     m_backdrop->setCloseGuard([this] { return exitProgram(); });
 
@@ -93,6 +102,24 @@ void Program::openFile()
         return;
     }
     m_screens->open(ScreenId::Database);
+}
+
+void Program::openFiles(const FilesToOpen& files)
+{
+    if (!files.drawFile.isEmpty()) {
+        QWidget* menu = m_host->hideCurrent();
+        if (LoadDrawFileAt(files.drawFile, m_state, m_services) == OpenOutcome::StayForSave) {
+            // The user goes back to save first: nothing else opens.
+            m_host->present(menu);
+            return;
+        }
+        m_screens->open(ScreenId::Database);
+    }
+    if (!files.sheetFile.isEmpty()) {
+        m_screens->open(ScreenId::InvestmentTracker);
+        if (auto* tracker = qobject_cast<LInvTrack*>(m_host->current()))
+            tracker->openPath(files.sheetFile);
+    }
 }
 
 void Program::saveFile()

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "commandline.h"
+
 class LBlankForm;
 class LotoMenu;
 class ScreenHost;
@@ -24,6 +26,11 @@ public:
     LotoMenu* menu() const { return m_menu; }
     ScreenHost& host() const { return *m_host; }
     ScreenRouter& screens() const { return *m_screens; }
+
+    // Opens files given from outside (the command line, a drop) as the menu's open
+    // commands would: the draw file ends on the Database screen, a sheet in the
+    // Investment Tracker (shown last when both are given).
+    void openFiles(const FilesToOpen& files);
 
     // "E&xit from Program": true when the program may end (nothing unsaved, or the
     // user chose not to go back and save); then quitRequested is emitted.

@@ -91,17 +91,24 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("byPath");
         const int opened = int(OpenOutcome::Opened), failed = int(OpenOutcome::Failed);
-        QTest::newRow("A, first form") << true << QByteArray("v2:New") << opened << QStringList{} << "New";
+        QTest::newRow("A, first form") << true << QByteArray("v2:New") << opened << QStringList{} << "New" << false;
         QTest::newRow("A, second form") << true << QByteArray("v1:Old") << opened
-                                        << QStringList{"A older form|A loading"} << "Old";
+                                        << QStringList{"A older form|A loading"} << "Old" << false;
         QTest::newRow("A, neither") << true << QByteArray("v0:") << failed
-                                    << QStringList{"A older form|A loading", "A not read|A loading"} << "cleared";
+                                    << QStringList{"A older form|A loading", "A not read|A loading"} << "cleared" << false;
         QTest::newRow("A, over its size") << true << QByteArray(65, 'v') << failed
-                                          << QStringList{"A not read|A loading"} << "cleared";
-        QTest::newRow("B, first form") << false << QByteArray("v2:New") << opened << QStringList{} << "New";
+                                          << QStringList{"A not read|A loading"} << "cleared" << false;
+        QTest::newRow("B, first form") << false << QByteArray("v2:New") << opened << QStringList{} << "New" << false;
         QTest::newRow("B, no second form") << false << QByteArray("v1:Old") << failed
-                                           << QStringList{"B not read|B loading"} << "cleared";
+                                           << QStringList{"B not read|B loading"} << "cleared" << false;
+        // A path given from outside (the command line, a drop) takes the same way, without the dialog.
+        QTest::newRow("A, first form, given") << true << QByteArray("v2:New") << opened << QStringList{} << "New" << true;
+        QTest::newRow("A, neither, given") << true << QByteArray("v0:") << failed
+                                           << QStringList{"A older form|A loading", "A not read|A loading"} << "cleared" << true;
+        QTest::newRow("B, no second form, given") << false << QByteArray("v1:Old") << failed
+                                                  << QStringList{"B not read|B loading"} << "cleared" << true;
     }
     void open()
     {
@@ -110,6 +117,7 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(QStringList, said);
         QFETCH(QString, title);
+        QFETCH(bool, byPath);
         const QString letter = forgetful ? QStringLiteral("A") : QStringLiteral("B");
         const FileKind kind = NoteKind(letter, forgetful);
         QTemporaryDir dir;
@@ -118,14 +126,18 @@ private slots:
         ProgramState state = NoteState();
         state.RecEditMode = 0;
         ScriptedServices services;
-        services.paths.enqueue(path);
-
-        QCOMPARE(int(OpenFile(kind, state, services)), outcome);
-        QCOMPARE(services.fileRequests.size(), 1);
-        QCOMPARE(services.fileRequests[0].mode, FileDialogMode::Open);
-        QCOMPARE(services.fileRequests[0].initialName, QStringLiteral("before.n"));
-        QCOMPARE(services.fileRequests[0].filter.description, letter + QStringLiteral(" notes (*.n)"));
-        QCOMPARE(services.fileRequests[0].filter.pattern, QStringLiteral("*.n") + letter);
+        if (byPath) {
+            QCOMPARE(int(OpenFileAt(kind, path, state, services)), outcome);
+            QVERIFY(services.fileRequests.isEmpty());
+        } else {
+            services.paths.enqueue(path);
+            QCOMPARE(int(OpenFile(kind, state, services)), outcome);
+            QCOMPARE(services.fileRequests.size(), 1);
+            QCOMPARE(services.fileRequests[0].mode, FileDialogMode::Open);
+            QCOMPARE(services.fileRequests[0].initialName, QStringLiteral("before.n"));
+            QCOMPARE(services.fileRequests[0].filter.description, letter + QStringLiteral(" notes (*.n)"));
+            QCOMPARE(services.fileRequests[0].filter.pattern, QStringLiteral("*.n") + letter);
+        }
         QCOMPARE(Said(services), said);
         QCOMPARE(state.DbTitle, title);
         const bool ok = outcome == int(OpenOutcome::Opened);
@@ -159,6 +171,15 @@ private slots:
         QCOMPARE(Said(services), QStringList{"before.n" + letter + " unsaved?|" + letter + " changed"});
         QCOMPARE(services.messages[0].style, MsgStyle::YesNo);
         QCOMPARE(state.RecEditMode, afterNo);
+
+        // A given path asks the same question first; Yes (go back) reads nothing.
+        state.RecEditMode = 1;
+        services.messages.clear();
+        services.answers.enqueue(MsgAnswer::Yes);
+        QCOMPARE(OpenFileAt(kind, QStringLiteral("/nonexistent/given.n"), state, services), OpenOutcome::StayForSave);
+        QCOMPARE(Said(services), QStringList{"before.n" + letter + " unsaved?|" + letter + " changed"});
+        QCOMPARE(state.DbTitle, QStringLiteral("Before"));
+        QCOMPARE(state.RecEditMode, 1);
 
         // Cancelled after No: nothing was lost, so it is as unsaved as before.
         state.RecEditMode = 1;

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commandline.h"
+
+#include "messages.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// File names as the original program wrote them are upper case: "LOTTO.LTO".
+bool HasSuffix(const QString& path, QLatin1String suffix)
+{
+    return path.endsWith(suffix, Qt::CaseInsensitive);
+}
+
+void Sort(FilesToOpen& files, const QString& path, const QString& given)
+{
+    if (HasSuffix(path, QLatin1String(".lto"))) {
+        if (files.drawFile.isEmpty())
+            files.drawFile = path;
+    } else if (HasSuffix(path, QLatin1String(".inv"))) {
+        if (files.sheetFile.isEmpty())
+            files.sheetFile = path;
+    } else {
+        files.ignored.append(given);
+    }
+}
+
+// A file manager may hand over a file: URL instead of a path.
+QString LocalPath(const QString& argument, const QDir& workingDir)
+{
+    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(argument);
+        if (url.isLocalFile())
+            return QFileInfo(url.toLocalFile()).absoluteFilePath();
+    }
+    return QFileInfo(workingDir, argument).absoluteFilePath();
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& workingDir)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Brevanto Win95: a database of lottery draws, with counts, charts, "
+                       "random picks, checks and an investment sheet."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and end."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and end."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QStringLiteral("A draw database (.lto) to open on the Database screen and an "
+                       "investment sheet (.inv) to open in the Investment Tracker; "
+                       "the first of each kind."),
+        QStringLiteral("[files...]"));
+
+    CommandLine result;
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::ShowHelp;
+        // Qt names the program only once the application object exists; the help is
+        // given before it is made.
+        result.output = parser.helpText();
+        result.output.replace(0, result.output.indexOf(u'\n'),
+                              QStringLiteral("Usage: brevanto [options] [files...]"));
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLine::Action::ShowVersion;
+        result.output = QStringLiteral("Brevanto Win95 ") + QLatin1String(ProgramVersion) + u'\n';
+        return result;
+    }
+    if (!parsed) {
+        result.action = CommandLine::Action::Refused;
+        result.output = QStringLiteral("brevanto: ") + parser.errorText()
+                        + QStringLiteral("\nTry 'brevanto --help' for more information.\n");
+        return result;
+    }
+
+    const QDir dir(workingDir);
+    for (const QString& argument : parser.positionalArguments())
+        Sort(result.files, LocalPath(argument, dir), argument);
+    return result;
+}
+
+FilesToOpen ChooseFilesToOpen(const QList<QUrl>& urls)
+{
+    FilesToOpen files;
+    for (const QUrl& url : urls) {
+        // Only files on this machine: a web address is nothing the program can open.
+        if (url.isLocalFile())
+            Sort(files, QFileInfo(url.toLocalFile()).absoluteFilePath(), url.toString());
+        else
+            files.ignored.append(url.toString());
+    }
+    return files;
+}
