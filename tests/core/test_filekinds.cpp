@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // Two made-up kinds of file that differ from each other, and from the program's own, in
 // every property of a row: the commands must take each from the row, never from a kind
@@ -210,7 +211,7 @@ private slots:
         QTest::newRow("pipe") << "pipe" << false;
         QTest::newRow("link to a pipe") << "to-pipe" << false;
         QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("link to a device") << "to-device" << false;
+        QTest::newRow("device") << "device" << false;
         QTest::newRow("link to a file") << "to-file" << true;
         QTest::newRow("regular file") << "file" << true;
     }
@@ -222,7 +223,10 @@ private slots:
         QVERIFY(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600) == 0);
         QVERIFY(QFile::link(dir.filePath("pipe"), dir.filePath("to-pipe")));
         QVERIFY(QDir(dir.path()).mkdir("folder"));
-        QVERIFY(QFile::link(QStringLiteral("/dev/null"), dir.filePath("to-device")));
+        // A device node of our own: a save that went wrong must never reach a real one.
+        if (target == "device"
+            && mknod(QFile::encodeName(dir.filePath("device")).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("cannot make a device node here");
         QVERIFY(WriteBytes(dir.filePath("file"), "old"));
         QVERIFY(QFile::link(dir.filePath("file"), dir.filePath("to-file")));
         const QFileInfo before(dir.filePath(target));
