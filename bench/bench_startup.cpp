@@ -40,8 +40,8 @@ int RunOnce(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("brevanto"));
     QApplication app(argc, argv);
     ProgramState state;
-    StartUp(state);
     RealServices services;
+    StartUp(state, services);
     Program program(state, services);
     services.setWindow(program.window());
     program.show();

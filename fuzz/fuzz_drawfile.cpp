@@ -209,9 +209,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const OpenOutcome outcome = Open(state, input, messages);
     RequireShape(state);
     if (outcome == OpenOutcome::Failed) {
-        Fuzz::Require(messages.size() == 2 && Is(messages[0], OldFormat, LoadingError)
-                          && Is(messages[1], NotFound, LoadingError),
-                      "a file read neither way says so after the older-format try");
+        if (qint64(size) > DrawFileKind().sizeLimit)
+            Fuzz::Require(messages.size() == 1 && Is(messages[0], NotFound, LoadingError),
+                          "a file over the size limit is refused unread, with one message");
+        else
+            Fuzz::Require(messages.size() == 2 && Is(messages[0], OldFormat, LoadingError)
+                              && Is(messages[1], NotFound, LoadingError),
+                          "a file read neither way says so after the older-format try");
         Fuzz::Require(state.RecordCount == 0 && state.DbTitle.isEmpty() && state.DbFileName.isEmpty(),
                       "a failed open leaves the empty database");
         return 0;

@@ -1,6 +1,7 @@
 // Any bytes, opened as an investment sheet through the tracker's open command and
 // calculated as the screen does, then saved and opened again. The open either gives a
-// sheet of the right shape or the empty sheet with its message; the calculation keeps
+// sheet of the right shape (whatever the lines, their length or the characters of the
+// texts) or the empty sheet with its message; the calculation keeps
 // the described rows in order and sums them right; what was saved comes back as
 // written, and a second save writes the same bytes.
 
@@ -29,6 +30,15 @@ void RequireSheetShape(const ProgramState& state)
     Fuzz::Require(std::isfinite(state.InvRowCount), "the row count is a finite number");
     for (int column = 0; column < 2; ++column)
         Fuzz::Require(state.InvSheet(column, 0).isEmpty(), "row 0 of the sheet is never used");
+    // Any length and any character open; a text keeps its first 1,000 characters, so
+    // that the sheet saves into a file that opens again.
+    for (int row = 1; row < Limits::SheetRows; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const Cell& cell = state.InvSheet(column, row);
+            Fuzz::Require(cell.kind() != Cell::Kind::Text || cell.text().size() <= 1000,
+                          "a text keeps at most 1,000 characters");
+        }
+    }
 }
 
 // What the screen relies on after every calculation.

@@ -25,41 +25,26 @@ void RequireUsable(const ProgramState& state)
     Fuzz::Require(state.HighestNumber == state.DefaultHighNum, "the empty database takes the highest number");
 }
 
-ProgramState Loaded()
+ProgramState Loaded(const QString& file)
 {
     ProgramState state;
+    state.SettingsPath = file;
     LoadSettings(state);
     RequireUsable(state);
     return state;
 }
 
-// The settings file has no folder in its name: it lives in the working directory,
-// which is the scratch folder only while one input runs, so that libFuzzer's own
-// relative paths keep their meaning.
-class InScratchFolder {
-public:
-    InScratchFolder() : m_before(QDir::currentPath())
-    {
-        Fuzz::Require(QDir::setCurrent(Fuzz::ScratchFolder()), "the scratch folder can be entered");
-    }
-    ~InScratchFolder() { QDir::setCurrent(m_before); }
-
-private:
-    QString m_before;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const InScratchFolder here;
-    static const QString file = QString::fromLatin1(SettingsFileName);
+    static const QString file = SettingsPathIn(Fuzz::ScratchFolder());
     Fuzz::PutFile(file, data, size);
-    const ProgramState first = Loaded();
+    const ProgramState first = Loaded(file);
 
     Fuzz::Require(WriteSettings(first), "the settings can be written");
     const QByteArray written = Fuzz::FileBytes(file);
-    const ProgramState second = Loaded();
+    const ProgramState second = Loaded(file);
     Fuzz::Require(second.DefaultPicks == first.DefaultPicks && second.DefaultHighNum == first.DefaultHighNum
                       && second.DefaultEntries == first.DefaultEntries,
                   "the numbers come back as written");

@@ -42,6 +42,19 @@ seed_files() {
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# Draw files at the record limits: 2,002 draws of twelve columns, the fullest a database
+# gets, and one draw more, which the reader refuses. Made here, not kept as fixtures.
+draw_file() {
+  awk -v count="$1" -v draws="$2" 'BEGIN {
+    printf "%d,12,60,\"Full\",3,4,4\r\n", count
+    for (i = 1; i <= draws; i++) {
+      printf "%d,#%04d-%02d-%02d#", i, 1900 + int(i / 12), 1 + i % 12, 1 + i % 28
+      for (c = 0; c < 10; c++) printf ",%d", 1 + (i * 7 + c * 13) % 60
+      printf "\r\n"
+    }
+  }'
+}
+
 pids=()
 for reader in "${readers[@]}"; do
   files=$(seed_files "$reader")
@@ -51,6 +64,10 @@ for reader in "${readers[@]}"; do
   mkdir -p "$seeds" "$findings"
   # shellcheck disable=SC2086 # the list is split on purpose
   cp $files "$seeds"/
+  if [ "$reader" = drawfile ]; then
+    draw_file 2002 2002 >"$seeds/full-2002.lto"
+    draw_file 2003 2003 >"$seeds/over-2003.lto"
+  fi
   regressions=()
   [ -d "fuzz/regressions/$reader" ] && regressions=("$root/fuzz/regressions/$reader")
   if [ "$mode" = runs ]; then
@@ -63,7 +80,11 @@ for reader in "${readers[@]}"; do
   mkdir -p "$corpus"
   options=(-timeout=10 -rss_limit_mb=2048 -dict="$root/fuzz/fields.dict"
            -artifact_prefix="$findings/" -print_final_stats=1)
-  [ "$reader" = settings ] || options+=(-max_len=20000)
+  # Room for a draw file of 2,003 draws (about 100 KB); a sheet is far smaller.
+  case "$reader" in
+    drawfile) options+=(-max_len=200000) ;;
+    invfile) options+=(-max_len=20000) ;;
+  esac
   # libFuzzer reports on stderr; keep each reader's report whole.
   (
     cd "$scratch"

@@ -96,6 +96,11 @@ std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 limit, bool 
 
 bool WriteFileWhole(const QString& path, QByteArrayView bytes)
 {
+    // A device, a pipe or a folder would be replaced by a regular file: no file of ours
+    // lives there. A link to a regular file is written through.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
     QSaveFile file(path);
     // Unbuffered, so that a full disk shows in write() itself: QSaveFile would still
     // commit a file whose buffered bytes failed to reach the disk at commit time.

@@ -18,7 +18,8 @@
 std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 limit, bool cutOff = false);
 
 // Replaces the file at `path` with `bytes` only once they are all written: a failure
-// leaves the old file as it was.
+// leaves the old file as it was. A `path` that names anything but a regular file (or a
+// link to one) is refused untouched.
 bool WriteFileWhole(const QString& path, QByteArrayView bytes);
 
 // Every byte has a character: the five codes Windows-1252 leaves unassigned

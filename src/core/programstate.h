@@ -65,6 +65,7 @@ struct ProgramState {
     int DefaultEntries = 0;
     QString CurrencySymbol;
     QString OwnerName;
+    QString SettingsPath;       // Personal.Lot in the program folder; empty: read and write none
 
     // Shared flags and dialog results.
     int AppMode = AppModes::None;

@@ -3,6 +3,8 @@
 #include "commafields.h"
 #include "programstate.h"
 
+#include <QDir>
+
 const char* const SettingsFileName = "Personal.Lot";
 
 namespace {
@@ -13,10 +15,18 @@ constexpr qint64 SettingsReadLimit = 64 * 1024;
 
 }  // namespace
 
+QString SettingsPathIn(const QString& folder)
+{
+    return QDir(folder).absoluteFilePath(QString::fromLatin1(SettingsFileName));
+}
+
 void LoadSettings(ProgramState& state)
 {
     bool complete = false;
-    if (const auto bytes = ReadFileBytes(QString::fromLatin1(SettingsFileName), SettingsReadLimit, true)) {
+    const auto bytes = state.SettingsPath.isEmpty()
+                           ? std::nullopt
+                           : ReadFileBytes(state.SettingsPath, SettingsReadLimit, true);
+    if (bytes) {
         const QString decoded = DecodeWindows1252(*bytes);
         FieldReader reader(decoded);
         // Each value is taken as soon as it is read, so a text read before a failure stays.
@@ -55,6 +65,8 @@ void LoadSettings(ProgramState& state)
 
 bool WriteSettings(const ProgramState& state)
 {
+    if (state.SettingsPath.isEmpty())
+        return false;
     QByteArray bytes;
     FieldWriter writer(bytes);
     writer.writeWhole(state.DefaultPicks);
@@ -63,5 +75,5 @@ bool WriteSettings(const ProgramState& state)
     writer.writeText(state.CurrencySymbol);
     writer.writeText(state.OwnerName);
     writer.endLine();
-    return WriteFileWhole(QString::fromLatin1(SettingsFileName), bytes);
+    return WriteFileWhole(state.SettingsPath, bytes);
 }

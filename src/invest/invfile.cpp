@@ -13,48 +13,11 @@ namespace {
 
 constexpr int FileLines = 112;
 constexpr int CellFields = 222;
-constexpr qsizetype MaxLineLength = 1024;
-constexpr qsizetype MaxTextLength = 255;
-// 112 lines at their longest; anything larger is no sheet of ours.
+// Far beyond any sheet of ours; anything larger is no sheet.
 constexpr qint64 MaxInvFileBytes = 256 * 1024;
-
-// Control characters, line lengths and the number of lines that hold anything: what
-// tells a sheet from a binary or foreign file before a field is read.
-bool PlausibleText(QStringView text)
-{
-    const char16_t* s = text.utf16();
-    const qsizetype n = text.size();
-    int lines = 0;
-    qsizetype lineStart = 0;
-    bool lineHasContent = false;
-    for (qsizetype i = 0; i <= n; ++i) {
-        const bool end = i == n || s[i] == u'\r' || s[i] == u'\n';
-        if (end) {
-            if (i - lineStart > MaxLineLength)
-                return false;
-            if (lineHasContent && ++lines > FileLines)
-                return false;
-            if (i < n && s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n')
-                ++i;
-            lineStart = i + 1;
-            lineHasContent = false;
-            continue;
-        }
-        const char16_t c = s[i];
-        if ((c < 0x20 && c != u'\t') || c == 0x7F)
-            return false;
-        if (c != u' ' && c != u'\t')
-            lineHasContent = true;
-    }
-    return true;
-}
-
-bool ReadSheetCell(FieldReader& reader, Cell& cell)
-{
-    if (!reader.readCell(cell))
-        return false;
-    return cell.kind() != Cell::Kind::Text || cell.text().size() <= MaxTextLength;
-}
+// A text keeps this much of itself, more than any place shows: 222 fields of it still
+// save into a file under MaxInvFileBytes, so every sheet that opens opens again.
+constexpr qsizetype MaxTextLength = 1000;
 
 // The value with at most 15 significant digits, so that its shortest form has no more.
 double FifteenDigits(double value)
@@ -87,8 +50,6 @@ bool WriteSheetCell(FieldWriter& writer, const Cell& cell)
 InvFileContent ReadInvFile(QStringView text)
 {
     InvFileContent content;
-    if (!PlausibleText(text))
-        return content;
     FieldReader reader(text);
     Cell count;
     if (!reader.readCell(count))
@@ -102,8 +63,15 @@ InvFileContent ReadInvFile(QStringView text)
 
     CellTable sheet = NewInvSheet();
     for (int field = 0; field < CellFields; ++field) {
-        if (!ReadSheetCell(reader, sheet(field % 2, 1 + field / 2)))
+        Cell& cell = sheet(field % 2, 1 + field / 2);
+        if (!reader.readCell(cell))
             return content;
+        if (cell.kind() == Cell::Kind::Text && cell.text().size() > MaxTextLength) {
+            qsizetype keep = MaxTextLength;
+            if (cell.text().at(keep - 1).isHighSurrogate())
+                --keep;  // never half a character
+            cell = Cell::fromText(cell.text().left(keep));
+        }
     }
     content.InvSheet = std::move(sheet);
     content.ok = true;

@@ -18,10 +18,9 @@ struct InvFileContent {
 
 // The reader of the sheets: an .inv file from its decoded text; touches no program state. The first field
 // must be a number; the next 222 fill the description and amount of rows 1..111 in
-// order, wherever the lines break; anything after them is ignored. Refused as no file
-// of ours: too few fields, a first field that is not a number, control characters
-// (a binary file), a line over 1,024 characters, a text over 255 characters, or more
-// than 112 lines that hold anything.
+// order, wherever the lines break; anything after them is ignored. Refused: too few
+// fields, a first field that is not a number, or a field the comma-field reader cannot
+// read. Texts keep whatever characters they hold, and their first 1,000 characters.
 InvFileContent ReadInvFile(QStringView text);
 
 // The writer of the sheets: the file's text as the program writes it, 112 lines (Windows-1252, CR LF), the

@@ -58,9 +58,9 @@ int main(int argc, char* argv[])
     QApplication::setFont(UiFont(9, false));
 
     ProgramState state;
-    StartUp(state);
-
     RealServices services;
+    StartUp(state, services);
+
     Program program(state, services);
     services.setWindow(program.window());
     QObject::connect(&program, &Program::quitRequested, &app, &QApplication::quit,

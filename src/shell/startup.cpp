@@ -2,6 +2,7 @@
 
 #include "core/programstate.h"
 #include "core/settingsfile.h"
+#include "platform/services.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,18 @@
 QString ProgramFolder()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
     return folder;
+}
+
+const char* const FolderUnusableTitle = "Personal Settings";
+
+QString FolderUnusableText(const QString& folder)
+{
+    return QStringLiteral("The program's folder %1 cannot be used. The personal settings "
+                          "start from their defaults and cannot be saved.")
+        .arg(folder.isEmpty() ? QStringLiteral("(none)") : folder);
 }
 
 namespace {
@@ -28,13 +39,20 @@ void CopySample(const QString& resource, const QString& name)
 
 }  // namespace
 
-void StartUp(ProgramState& state)
+void StartUp(ProgramState& state, Services& services)
 {
-    // A folder that cannot be made or entered is passed over: the program still starts.
+    // A folder that cannot be made or entered is passed over: the program still starts,
+    // but its settings must not land in whatever folder it was started from.
     const QString folder = ProgramFolder();
-    if (QDir::setCurrent(folder)) {
+    const bool usable = !folder.isEmpty() && QDir::setCurrent(folder);
+    if (usable) {
         CopySample(QStringLiteral(":/data/Sample.lto"), QStringLiteral("Sample.lto"));
         CopySample(QStringLiteral(":/data/Sample.inv"), QStringLiteral("Sample.inv"));
+        state.SettingsPath = SettingsPathIn(QDir::currentPath());
+    } else {
+        state.SettingsPath.clear();
+        services.messageBox(FolderUnusableText(folder), QString::fromLatin1(FolderUnusableTitle),
+                            MsgStyle::OkOnly);
     }
 
     SizeTables(state);

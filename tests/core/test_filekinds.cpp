@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/drawfile.h"
 #include "core/filekinds.h"
 #include "core/programstate.h"
+#include "drawbuilder.h"
 #include "filebytes.h"
 #include "scriptedservices.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 // Two made-up kinds of file that differ from each other, and from the program's own, in
 // every property of a row: the commands must take each from the row, never from a kind
@@ -215,6 +221,59 @@ private slots:
         QCOMPARE(state.RecEditMode, 0);
         QCOMPARE(state.AppMode, AppModes::None);
         QVERIFY(state.DialogPath.isEmpty());
+    }
+
+    // Saving over what is not a regular file would replace it with one; a link to a
+    // regular file is written through and stays a link.
+    void saveOverOtherThanFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("pipe") << "pipe" << false;
+        QTest::newRow("link to a pipe") << "to-pipe" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("device") << "device" << false;
+        QTest::newRow("link to a file") << "to-file" << true;
+        QTest::newRow("regular file") << "file" << true;
+    }
+    void saveOverOtherThanFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        QVERIFY(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(dir.filePath("pipe"), dir.filePath("to-pipe")));
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        // A device node of our own: a save that went wrong must never reach a real one.
+        if (target == "device"
+            && mknod(QFile::encodeName(dir.filePath("device")).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("cannot make a device node here");
+        QVERIFY(WriteBytes(dir.filePath("file"), "old"));
+        QVERIFY(QFile::link(dir.filePath("file"), dir.filePath("to-file")));
+        const QFileInfo before(dir.filePath(target));
+
+        ProgramState state = DrawBuilder(3, 9).draw(QDate(2024, 1, 2), {4, 5, 6});
+        state.DbChanged = 1;
+        state.DbFileName = QStringLiteral("kept.lto");
+        ScriptedServices services;
+        services.paths.enqueue(dir.filePath(target));
+        SaveFile(DrawFileKind(), state, services);
+
+        const QFileInfo after(dir.filePath(target));
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isFile(), before.isFile());
+        if (saved) {
+            QVERIFY(services.messages.isEmpty());
+            QCOMPARE(state.DbChanged, 0);
+            QVERIFY(ReadBytes(dir.filePath("file")).startsWith("1,5,9,"));
+        } else {
+            QCOMPARE(Said(services),
+                     QStringList{" Bad Filename. Must be in the form MYFILE.LTO|Saving Error"});
+            QCOMPARE(services.messages[0].style, MsgStyle::OkOnly);
+            QCOMPARE(state.DbChanged, 1);
+            QCOMPARE(state.DbFileName, QStringLiteral("kept.lto"));
+            QCOMPARE(ReadBytes(dir.filePath("file")), QByteArray("old"));
+        }
     }
 };
 

@@ -5,17 +5,28 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
+#include <sys/stat.h>
+
 // The settings file lives in the working directory, so each case gets a fresh one.
 class TestSettingsFile : public QObject {
     Q_OBJECT
 
 private:
+    // A state whose program folder is the working directory.
+    static ProgramState Here()
+    {
+        ProgramState state;
+        state.SettingsPath = SettingsPathIn(QDir::currentPath());
+        return state;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_home;
 
@@ -90,14 +101,14 @@ private slots:
         QFETCH(QString, name);
         if (!file.isNull())
             QVERIFY(WriteBytes(QString::fromLatin1(SettingsFileName), file));
-        ProgramState state;
+        ProgramState state = Here();
         LoadSettings(state);
         QCOMPARE(state.HighestNumber, highest);
         QCOMPARE(state.PrintPageLines, 53);
 
         // Whatever was read is written back whole and reads the same.
         QVERIFY(WriteSettings(state));
-        ProgramState reread;
+        ProgramState reread = Here();
         LoadSettings(reread);
         for (const ProgramState* read : {&state, &reread}) {
             QCOMPARE(read->DefaultPicks, picks);
@@ -128,7 +139,7 @@ private slots:
         QFETCH(QString, symbol);
         QFETCH(QString, name);
         QFETCH(QByteArray, file);
-        ProgramState state;
+        ProgramState state = Here();
         state.DefaultPicks = numbers[0];
         state.DefaultHighNum = numbers[1];
         state.DefaultEntries = numbers[2];
@@ -137,13 +148,46 @@ private slots:
         QVERIFY(WriteSettings(state));
         QCOMPARE(ReadBytes(QString::fromLatin1(SettingsFileName)), file);
 
-        ProgramState reread;
+        ProgramState reread = Here();
         LoadSettings(reread);
         QCOMPARE(reread.DefaultPicks, numbers[0]);
         QCOMPARE(reread.DefaultHighNum, numbers[1]);
         QCOMPARE(reread.DefaultEntries, numbers[2]);
         QCOMPARE(reread.CurrencySymbol, symbol);
         QCOMPARE(reread.OwnerName, QString(name).replace(u'"', u'\''));
+    }
+
+    // A pipe or a folder in the file's place is left as it is; a link to a file is
+    // written through.
+    void writeOverOtherThanFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("pipe") << "pipe" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("link to a file") << "link" << true;
+    }
+    void writeOverOtherThanFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, written);
+        const QString path = QString::fromLatin1(SettingsFileName);
+        if (kind == "pipe")
+            QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkdir(path));
+        else
+            QVERIFY(WriteBytes("elsewhere", "old") && QFile::link("elsewhere", path));
+        const QFileInfo before(path);
+        ProgramState state = Here();
+        LoadSettings(state);
+        QCOMPARE(WriteSettings(state), written);
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isFile(), before.isFile());
+        QCOMPARE(after.isDir(), before.isDir());
+        if (written)
+            QCOMPARE(ReadBytes("elsewhere"), QByteArray("6,49,1,\"$\",\"\"\r\n"));
     }
 
     // A write that cannot finish keeps the old file whole.
@@ -153,7 +197,7 @@ private slots:
         QVERIFY(QDir().mkdir(QStringLiteral("locked")));
         QVERIFY(QDir::setCurrent(QStringLiteral("locked")));
         QVERIFY(WriteBytes(QString::fromLatin1(SettingsFileName), old));
-        ProgramState state;
+        ProgramState state = Here();
         state.DefaultPicks = 5;
         state.DefaultHighNum = 45;
         state.DefaultEntries = 1;

@@ -154,31 +154,42 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("well formed") << "well-formed.inv" << true;
-        QTest::newRow("fields spread over other lines") << "joined-lines.inv" << true;
-        QTest::newRow("blank lines at the end") << "trailing-blank-lines.inv" << true;
-        QTest::newRow("LF line ends") << "lf-line-ends.inv" << true;
-        QTest::newRow("fields after the last one needed") << "extra-fields.inv" << true;
-        QTest::newRow("a count with a fraction") << "count-real.inv" << true;
-        QTest::newRow("texts without quotes") << "unquoted-texts.inv" << true;
-        QTest::newRow("short") << "short.inv" << false;
-        QTest::newRow("empty") << "empty.inv" << false;
-        QTest::newRow("first field not a number") << "count-not-number.inv" << false;
-        QTest::newRow("first field a quoted number") << "count-quoted.inv" << false;
-        QTest::newRow("first field empty") << "count-empty.inv" << false;
-        QTest::newRow("binary") << "binary.inv" << false;
-        QTest::newRow("binary after a good count") << "binary-after-count.inv" << false;
-        QTest::newRow("a huge line") << "huge-line.inv" << false;
-        QTest::newRow("a text of 300 characters") << "long-text.inv" << false;
-        QTest::newRow("more than 112 lines") << "too-many-lines.inv" << false;
-        QTest::newRow("unmatched quote") << "unmatched-quote.inv" << false;
-        QTest::newRow("no such date") << "bad-date.inv" << false;
-        QTest::newRow("a number too large") << "number-overflow.inv" << false;
+        QTest::addColumn<QString>("first");   // the first row's description when ok
+        QTest::addColumn<QString>("second");
+        const QString tickets = QStringLiteral("Tickets");
+        const QString win = QStringLiteral("Win");
+        QTest::newRow("well formed") << "well-formed.inv" << true << tickets << win;
+        QTest::newRow("fields spread over other lines") << "joined-lines.inv" << true << tickets << win;
+        QTest::newRow("blank lines at the end") << "trailing-blank-lines.inv" << true << tickets << win;
+        QTest::newRow("LF line ends") << "lf-line-ends.inv" << true << tickets << win;
+        QTest::newRow("fields after the last one needed") << "extra-fields.inv" << true << tickets << win;
+        QTest::newRow("a count with a fraction") << "count-real.inv" << true << tickets << win;
+        QTest::newRow("texts without quotes") << "unquoted-texts.inv" << true << tickets << win;
+        QTest::newRow("a line of one comma after the last")
+            << "trailing-comma-line.inv" << true << tickets << win;
+        QTest::newRow("control characters in a text")
+            << "binary-after-count.inv" << true << tickets << QString(u'W') + QChar(0) + QChar(1) + QStringLiteral("in");
+        QTest::newRow("a text of 5,000 characters keeps 1,000")
+            << "huge-line.inv" << true << tickets << QString(1000, u'x');
+        QTest::newRow("a text of 300 characters kept whole")
+            << "long-text.inv" << true << QString(300, u'y') << win;
+        QTest::newRow("113 lines") << "too-many-lines.inv" << true << tickets << win;
+        QTest::newRow("short") << "short.inv" << false << "" << "";
+        QTest::newRow("empty") << "empty.inv" << false << "" << "";
+        QTest::newRow("first field not a number") << "count-not-number.inv" << false << "" << "";
+        QTest::newRow("first field a quoted number") << "count-quoted.inv" << false << "" << "";
+        QTest::newRow("first field empty") << "count-empty.inv" << false << "" << "";
+        QTest::newRow("binary") << "binary.inv" << false << "" << "";
+        QTest::newRow("unmatched quote") << "unmatched-quote.inv" << false << "" << "";
+        QTest::newRow("no such date") << "bad-date.inv" << false << "" << "";
+        QTest::newRow("a number too large") << "number-overflow.inv" << false << "" << "";
     }
     void corpus()
     {
         QFETCH(QString, file);
         QFETCH(bool, ok);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         const QByteArray bytes = ReadBytes(Corpus(file));
         InvFileContent content = ReadInvFile(DecodeWindows1252(bytes));
         QCOMPARE(content.ok, ok);
@@ -197,7 +208,8 @@ private slots:
             QVERIFY(services.messages.isEmpty());
             QCOMPARE(state.InvFileName, file);
             QCOMPARE(state.InvRowCount, 3.0);
-            QCOMPARE(CellText(state.InvSheet(0, 1)), QStringLiteral("Tickets"));
+            QCOMPARE(CellText(state.InvSheet(0, 1)), first);
+            QCOMPARE(CellText(state.InvSheet(0, 2)), second);
             QCOMPARE(CellText(state.InvSheet(0, 3)), QStringLiteral("Sub Total"));
             QCOMPARE(state.InvTotal, qint64(150000));
         } else {
@@ -209,6 +221,29 @@ private slots:
             QCOMPARE(state.InvRowCount, 0.0);
             QCOMPARE(state.InvSheet, NewInvSheet());
         }
+    }
+
+    // Whatever follows the fields is ignored, up to the size no sheet of ours reaches.
+    void sizeCap_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("256 KB") << qint64(256 * 1024) << true;
+        QTest::newRow("one byte more") << qint64(256 * 1024 + 1) << false;
+    }
+    void sizeCap()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, ok);
+        QTemporaryDir dir;
+        QByteArray bytes = ReadBytes(Corpus("well-formed.inv"));
+        bytes.append(QByteArray(size - bytes.size(), ' '));
+        QVERIFY(WriteBytes(dir.filePath("padded.inv"), bytes));
+        ProgramState state;
+        ScriptedServices services;
+        services.paths.enqueue(dir.filePath("padded.inv"));
+        QCOMPARE(OpenInvFile(state, services), ok ? OpenOutcome::Opened : OpenOutcome::Failed);
+        QCOMPARE(Texts(services), ok ? QStringList{} : QStringList{NotFound});
     }
 
     void openAsksTheFileDialog()

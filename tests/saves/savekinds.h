@@ -107,8 +107,7 @@ struct SaveResult {
 };
 
 // Saves `state` into `folder` as the program does from its menu, the file dialog
-// answered with the kind's file name. The settings go to the working directory, so it
-// is `folder` afterwards.
+// answered with the kind's file name; the settings go to `folder` as their program folder.
 inline SaveResult SaveInto(SaveKind kind, ProgramState& state, const QString& folder)
 {
     ScriptedServices services;
@@ -124,7 +123,7 @@ inline SaveResult SaveInto(SaveKind kind, ProgramState& state, const QString& fo
         result.changed = state.InvChanged;
         break;
     case SaveKind::Settings:
-        QDir::setCurrent(folder);
+        state.SettingsPath = SettingsPathIn(folder);
         result.written = WriteSettings(state);
         break;
     }

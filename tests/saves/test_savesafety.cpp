@@ -72,11 +72,9 @@ bool ReadsBackAs(SaveKind kind, const QString& folder, int variant)
     case SaveKind::Settings:
         break;
     }
-    const QString back = QDir::currentPath();
-    QDir::setCurrent(folder);
     ProgramState read;
+    read.SettingsPath = SettingsPathIn(folder);
     LoadSettings(read);
-    QDir::setCurrent(back);
     return read.DefaultPicks == expected.DefaultPicks && read.DefaultHighNum == expected.DefaultHighNum
            && read.DefaultEntries == expected.DefaultEntries
            && read.CurrencySymbol == expected.CurrencySymbol && read.OwnerName == expected.OwnerName;

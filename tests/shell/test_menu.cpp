@@ -480,7 +480,7 @@ private slots:
         settings.close();
         m_program.reset();
         *m_state = ProgramState();
-        StartUp(*m_state);
+        StartUp(*m_state, *m_services);
         m_program = std::make_unique<Program>(*m_state, *m_services);
         m_program->show();
         QCOMPARE(m_state->NumColumns, 7);

@@ -44,8 +44,8 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QFile::remove(QDir(ProgramFolder()).filePath(QStringLiteral("Personal.Lot")));
         m_state = std::make_unique<ProgramState>();
-        StartUp(*m_state);
         m_services = std::make_unique<ScriptedServices>();
+        StartUp(*m_state, *m_services);
         m_program = std::make_unique<Program>(*m_state, *m_services);
         m_program->show();
     }
