@@ -1,6 +1,7 @@
 #include "program.h"
 #include "startup.h"
 #include "backdrop.h"
+#include "outsidestop.h"
 
 #include "core/programstate.h"
 #include "platform/fonts.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -28,5 +30,9 @@ int main(int argc, char* argv[])
     QObject::connect(&program, &Program::quitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     program.show();
+    // Kept from here on: a signal, a lost display or the session's end keep unsaved work.
+    OutsideStop stops(state, program, app);
+    // Once the window is up, so that the question stands over it.
+    QTimer::singleShot(0, &program, &Program::offerRecovery);
     return app.exec();
 }
