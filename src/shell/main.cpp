@@ -2,6 +2,7 @@
 #include "program.h"
 #include "startup.h"
 #include "backdrop.h"
+#include "outsidestop.h"
 
 #include "core/programstate.h"
 #include "platform/fonts.h"
@@ -66,8 +67,14 @@ int main(int argc, char* argv[])
     QObject::connect(&program, &Program::quitRequested, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     program.show();
-    // Once the window is up, so that the file's messages stand over it.
-    if (!command.files.isEmpty())
-        QTimer::singleShot(0, &program, [&] { program.openFiles(command.files); });
+    // Kept from here on: a signal, a lost display or the session's end keep unsaved work.
+    OutsideStop stops(state, program, app);
+    // Once the window is up, so that the questions and the file's messages stand over it:
+    // work kept from a stopped run is offered first, then the files named are opened.
+    QTimer::singleShot(0, &program, [&] {
+        program.offerRecovery();
+        if (!command.files.isEmpty())
+            program.openFiles(command.files);
+    });
     return app.exec();
 }

@@ -5,8 +5,10 @@
 #include "filedrop.h"
 #include "lotomenu.h"
 #include "messages.h"
+#include "recovery.h"
 #include "screenrouter.h"
 #include "screens.h"
+#include "startup.h"
 
 #include "core/drawfile.h"
 #include "core/personalize.h"
@@ -162,4 +164,30 @@ bool Program::exitProgram()
         return false;
     emit quitRequested();
     return true;
+}
+
+void Program::offerRecovery()
+{
+    RecoveryAnswer answer = OfferRecovery(m_state, m_services, ProgramFolder());
+    if (answer.sheet) {
+        // The Investment Tracker starts afresh, so the sheet goes in once it is built; the
+        // draws taken back wait in memory.
+        m_screens->open(ScreenId::InvestmentTracker);
+        auto* tracker = qobject_cast<LInvTrack*>(m_host->current());
+        if (!tracker)
+            return;
+        m_state.InvSheet = std::move(answer.sheet->InvSheet);
+        m_state.InvRowCount = answer.sheet->InvRowCount;
+        tracker->CalculateSheet();
+        m_state.InvChanged = 1;
+    } else if (answer.draws) {
+        // As after an open: the Database screen turns the hourglass off once it is filled.
+        m_services.setBusy(true);
+        m_screens->open(ScreenId::Database);
+    }
+}
+
+bool Program::answerSessionEnd(const std::function<bool()>& mayAsk)
+{
+    return AnswerSessionEnd(m_state, m_services, mayAsk, ProgramFolder());
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "commandline.h"
+#include <functional>
 
 class LBlankForm;
 class LotoMenu;
@@ -35,6 +36,14 @@ public:
     // "E&xit from Program": true when the program may end (nothing unsaved, or the
     // user chose not to go back and save); then quitRequested is emitted.
     bool exitProgram();
+
+    // At start-up: offers the work kept when the program was last stopped from outside.
+    // Draws taken back show on the Database screen, a sheet on the Investment Tracker.
+    void offerRecovery();
+
+    // The session is ending: the exit's questions when `mayAsk()` allows them, else the
+    // unsaved work kept for the next start. True when the user chose to go back.
+    bool answerSessionEnd(const std::function<bool()>& mayAsk);
 
 signals:
     void quitRequested();

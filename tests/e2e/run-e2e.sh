@@ -485,6 +485,137 @@ check_saved_file() {
 }
 
 # ---------------------------------------------------------------------------------------
+# Stopped from outside: unsaved draws are kept in the program's folder and offered at the
+# next start.
+
+kept_numbers=(3 9 17 26 38 44)
+
+# The kept file is a whole draw file: Sample.lto's draws, then the one added.
+check_kept_file() {
+  local kept=$1 sample=$2
+  [ -s "$kept" ] || fail "expected the unsaved draws kept in $kept"
+  local sample_count kept_count sample_lines kept_lines
+  sample_count=$(head -n 1 "$sample" | cut -d, -f1)
+  kept_count=$(head -n 1 "$kept" | cut -d, -f1)
+  [ "$kept_count" = "$((sample_count + 1))" ] ||
+    fail "expected the kept file's header to count $((sample_count + 1)) draws, it counts $kept_count"
+  sample_lines=$(wc -l <"$sample")
+  kept_lines=$(wc -l <"$kept")
+  [ "$kept_lines" -eq $((sample_lines + 1)) ] ||
+    fail "expected $((sample_lines + 1)) lines in the kept file, it has $kept_lines"
+  [ "$(count_bytes '\r' "$kept")" -eq "$kept_lines" ] && [ "$(tail -c 2 "$kept" | od -An -c | tr -d ' ')" = '\r\n' ] ||
+    fail "expected every line of the kept file to end with CR LF"
+  cmp -s <(tail -n +2 "$sample") <(sed -n "2,$((sample_lines))p" "$kept") ||
+    fail "expected the kept file to hold Sample.lto's draws unchanged"
+  local last numbers
+  last=$(tail -n 1 "$kept" | tr -d '\r')
+  numbers=$(printf '%s,' "${kept_numbers[@]}")
+  grep -qxE -- "$((sample_count + 1)),#[0-9]{4}-[0-9]{2}-[0-9]{2}#,${numbers}0,0,0,0" <<<"$last" ||
+    fail "expected the added draw as the kept file's last line, it is \"$last\""
+  # Written whole: no temporary file of the write is left beside it.
+  [ -z "$(find "$(dirname "$kept")" -maxdepth 1 -name "$(basename "$kept")?*" -print -quit)" ] ||
+    fail "expected no half-written file beside $kept"
+}
+
+# Opens Sample.lto and adds a draw without saving it; ends on the Database screen.
+open_sample_add_draw() {
+  keys "$main_window" alt+o
+  wait_window Open
+  keys "$shown" ctrl+a
+  type_text "$shown" "$sample"
+  keys "$shown" Return
+  wait_screen Database
+  type_numbers "$main_window" "${kept_numbers[@]}"
+  keys "$main_window" alt+a
+  sleep 0.5
+}
+
+# wait_stopped STATUS: the program ends by itself within 30 s with that exit status.
+wait_stopped() {
+  local expected=$1 status=0 deadline=$(($(now_ms) + 30000))
+  while kill -0 "$program_pid" 2>/dev/null; do
+    [ "$(now_ms)" -lt "$deadline" ] || fail "expected the program to end within 30 s"
+    sleep 0.1
+  done
+  wait "$program_pid" 2>/dev/null || status=$?
+  program_pid=""
+  [ "$status" -eq "$expected" ] || fail "expected the program to end with exit status $expected, it ended with $status"
+}
+
+stopped_from_outside_steps() {
+  local kept=$program_folder/.unsaved.lto
+
+  begin_step 10 kill-term
+  start_program
+  open_sample_add_draw
+  shot "10-kill-term"
+  kill -TERM "$program_pid"
+  # Ended by the signal: the shell reports 128 + 15.
+  wait_stopped 143
+  check_kept_file "$kept" "$sample"
+  cp "$kept" "$shots/10-kept.lto"
+  step_done
+
+  begin_step 11 kept-opened
+  start_program
+  wait_window Recovery
+  shot "11-kept-offered"
+  keys "$shown" alt+y
+  wait_gone Recovery
+  wait_screen Database
+  [ ! -e "$kept" ] || fail "expected the kept file to be gone once it was opened"
+  keys "$main_window" alt+x
+  wait_screen "Brevanto Win95"
+  # The added draw is there: Check Numbers finds it, so To Printer asks.
+  keys "$main_window" alt+w
+  wait_screen "Check Numbers"
+  click "$main_window" "${minimum_box[@]}"
+  type_text "$main_window" 6
+  keys "$main_window" Return
+  type_numbers "$main_window" "${kept_numbers[@]}"
+  click "$main_window" "${check_numbers[@]}"
+  keys "$main_window" alt+p
+  poll 20 has_window Printer || {
+    has_window Help && fail "expected Check Numbers to find the kept draw, the program says there is nothing to print"
+    fail "expected To Printer to ask \"Continue with Printout.\" after Check Numbers"
+  }
+  decline_printout
+  keys "$main_window" alt+x
+  wait_screen "Brevanto Win95"
+  # Unsaved: the exit asks, and No lets it go.
+  keys "$main_window" alt+x
+  wait_window "Changed File in Memory"
+  shot "11-kept-opened"
+  keys "$shown" alt+n
+  wait_program_end 30 ""
+  [ "$(cksum <"$sample")" = "$sample_sum" ] || fail "expected Sample.lto to stay as it was"
+  [ ! -e "$kept" ] || fail "expected nothing kept after an exit the user chose"
+  step_done
+
+  begin_step 12 lost-display
+  start_program
+  open_sample_add_draw
+  shot "12-lost-display"
+  stop_pid "$xvfb_pid"
+  xvfb_pid=""
+  # Qt ends the program when its display goes away.
+  wait_stopped 1
+  check_kept_file "$kept" "$sample"
+  start_xvfb || fail "could not start a second X server"
+  add_letter_keys
+  start_program
+  wait_window Recovery
+  # No lets the kept draws go for good.
+  keys "$shown" alt+n
+  wait_gone Recovery
+  wait_screen "Brevanto Win95"
+  [ ! -e "$kept" ] || fail "expected the kept file to be deleted after No"
+  keys "$main_window" alt+x
+  wait_program_end 30 "Changed File in Memory"
+  end_step
+}
+
+# ---------------------------------------------------------------------------------------
 # The run.
 
 work=$(mktemp -d /tmp/brevanto-e2e.XXXXXX)
@@ -759,6 +890,8 @@ shot "11-exit-plain"
 keys "$main_window" alt+x
 wait_program_end 30 "Changed File in Memory"
 step_done
+
+stopped_from_outside_steps
 
 printf 'e2e total %17d ms\n' $(($(now_ms) - total_started))
 echo "End-to-end test passed"

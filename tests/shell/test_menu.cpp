@@ -8,6 +8,10 @@
 #include "shell/backdrop.h"
 #include "shell/lotomenu.h"
 #include "shell/program.h"
+#include "invest/sheet.h"
+#include "shell/recovery.h"
+#include "shell/screenrouter.h"
+#include "platform/grid.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -470,6 +474,58 @@ private slots:
         QCOMPARE(m_program->host().current(), static_cast<QWidget*>(m_program->menu()));
         QVERIFY(m_program->menu()->isVisible());
         QCOMPARE(m_state->DbChanged, 1);
+    }
+
+    // Work kept at the last stop shows where the user would find it, unsaved.
+    void keptWorkOpensOnItsScreen_data()
+    {
+        QTest::addColumn<bool>("draws");
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("draws") << true << false << "Database";
+        QTest::newRow("sheet") << false << true << "Investment Tracker";
+        QTest::newRow("both: the sheet shows, the draws wait") << true << true << "Investment Tracker";
+    }
+    void keptWorkOpensOnItsScreen()
+    {
+        QFETCH(bool, draws);
+        QFETCH(bool, sheet);
+        QFETCH(QString, screen);
+        const QString folder = ProgramFolder();
+        ProgramState kept = DrawBuilder(*m_state).title("Kept").draw(QDate(2026, 11, 18), {7, 14, 21, 28, 35, 42});
+        kept.DbChanged = 1;
+        kept.InvSheet = NewInvSheet();
+        kept.InvSheet(0, 1) = Cell::fromText("Ticket");
+        kept.InvSheet(1, 1) = Cell::fromReal(2.5);
+        kept.InvRowCount = 1;
+        kept.InvChanged = 1;
+        if (!draws)
+            kept.DbChanged = 0;
+        if (!sheet)
+            kept.InvChanged = 0;
+        const KeptWork written = KeepUnsavedWork(kept, folder);
+        QCOMPARE(written.draws, draws);
+        QCOMPARE(written.sheet, sheet);
+        for (int i = 0; i < (draws ? 1 : 0) + (sheet ? 1 : 0); ++i)
+            m_services->answers.enqueue(MsgAnswer::Yes);
+
+        m_program->offerRecovery();
+
+        QCOMPARE(m_services->messages.size(), (draws ? 1 : 0) + (sheet ? 1 : 0));
+        QCOMPARE(title(), screen);
+        QCOMPARE(m_state->DbChanged, draws ? 1 : 0);
+        QCOMPARE(m_state->RecordCount, draws ? 1 : 0);
+        QCOMPARE(m_state->DbTitle, draws ? QString("Kept") : QString());
+        QCOMPARE(m_state->InvChanged, sheet ? 1 : 0);
+        if (sheet) {
+            auto* grid = current()->findChild<Grid*>("IGrid");
+            QVERIFY(grid);
+            QCOMPARE(grid->cellText(1, 0), QString("Ticket"));
+        }
+        if (draws && !sheet)
+            QVERIFY(!m_services->busy);
+        QVERIFY(!QFile::exists(DrawRecoveryPath(folder)));
+        QVERIFY(!QFile::exists(SheetRecoveryPath(folder)));
     }
 
     void ownerNameAtStartUp()

@@ -1,0 +1,332 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The work kept when the program is stopped from outside: what is written, what the next
+// start offers, and what the end of the session asks.
+#include "drawbuilder.h"
+#include "filebytes.h"
+#include "scriptedservices.h"
+
+#include "core/drawfile.h"
+#include "core/programstate.h"
+#include "invest/invfile.h"
+#include "invest/sheet.h"
+#include "shell/recovery.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDateTime KeptTime(QDate(2026, 11, 18), QTime(14, 5, 30));
+
+const QString DrawsQuestion = QStringLiteral(
+    "Recovery|4|An unsaved database from 18/11/2026 14:05 was kept when the program was stopped. Open it?");
+const QString SheetQuestion = QStringLiteral(
+    "Recovery|4|An unsaved investment sheet from 18/11/2026 14:05 was kept when the program was stopped. "
+    "Open it?");
+const QString NotRead =
+    QStringLiteral("Loading Error|0|File not found or wrong format. Check Filename and/or Directory.");
+const QString DrawsExitQuestion = QStringLiteral(
+    "Changed File in Memory|4|Evening.lto file in memory will be erased. Do you want to go back and Save File "
+    "to Disk?.");
+const QString SheetExitQuestion = QStringLiteral(
+    "Changed File in Memory|4|Tickets.inv file in memory will be erased. Do you want to go back and save it to "
+    "Disk?.");
+
+// Two unsaved draws of a 6/49 game.
+ProgramState UnsavedDraws()
+{
+    ProgramState state = DrawBuilder(6, 49)
+                             .title(QStringLiteral("Evening"))
+                             .fileName(QStringLiteral("Evening.lto"))
+                             .advance(0, 3, 4)
+                             .draw(QDate(2026, 11, 14), {7, 14, 21, 28, 35, 42})
+                             .draw(QDate(2026, 11, 18), {1, 2, 3, 4, 5, 6});
+    state.DbChanged = 1;
+    return state;
+}
+
+// Two rows typed into the sheet and not saved.
+void AddUnsavedSheet(ProgramState& state)
+{
+    state.InvSheet = NewInvSheet();
+    state.InvSheet(0, 1) = Cell::fromText(QStringLiteral("Ticket"));
+    state.InvSheet(1, 1) = Cell::fromReal(2.5);
+    state.InvSheet(0, 2) = Cell::fromText(QStringLiteral("Prize"));
+    state.InvSheet(1, 2) = Cell::fromReal(-10);
+    state.InvRowCount = 2;
+    state.InvFileName = QStringLiteral("Tickets.inv");
+    state.InvChanged = 1;
+}
+
+// A fresh start: the empty database of the personal defaults, nothing unsaved.
+ProgramState FreshStart()
+{
+    ProgramState state = DrawBuilder(6, 49);
+    state.InvSheet = NewInvSheet();
+    return state;
+}
+
+QStringList Seen(const ScriptedServices& services)
+{
+    QStringList seen;
+    for (const auto& m : services.messages)
+        seen.append(m.title + u'|' + QString::number(m.style) + u'|' + m.text);
+    return seen;
+}
+
+QByteArray DrawBytes(const ProgramState& state)
+{
+    QByteArray bytes;
+    return WriteDrawFile(state, bytes) ? bytes : QByteArray("<not written>");
+}
+
+QByteArray SheetBytes(const ProgramState& state)
+{
+    QByteArray bytes;
+    return WriteInvFile(state, bytes) ? bytes : QByteArray("<not written>");
+}
+
+bool PlaceFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    return file.flush() && file.setFileTime(KeptTime, QFileDevice::FileModificationTime);
+}
+
+}  // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+private slots:
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QVERIFY(m_folder.isValid());
+        QFile::remove(DrawRecoveryPath(m_folder.path()));
+        QFile::remove(SheetRecoveryPath(m_folder.path()));
+    }
+
+    void keepsWhatIsUnsaved_data()
+    {
+        QTest::addColumn<int>("dbChanged");
+        QTest::addColumn<bool>("withDraws");
+        QTest::addColumn<int>("invChanged");
+        QTest::addColumn<bool>("withDescription");
+        QTest::addColumn<bool>("drawsKept");
+        QTest::addColumn<bool>("sheetKept");
+        QTest::newRow("draws and sheet") << 1 << true << 1 << true << true << true;
+        QTest::newRow("draws only") << 1 << true << 0 << true << true << false;
+        QTest::newRow("sheet only") << 0 << true << 1 << true << false << true;
+        QTest::newRow("changed but no draws") << 1 << false << 0 << false << false << false;
+        QTest::newRow("changed sheet without a description") << 0 << true << 1 << false << false << false;
+    }
+
+    void keepsWhatIsUnsaved()
+    {
+        QFETCH(int, dbChanged);
+        QFETCH(bool, withDraws);
+        QFETCH(int, invChanged);
+        QFETCH(bool, withDescription);
+        QFETCH(bool, drawsKept);
+        QFETCH(bool, sheetKept);
+        ProgramState state = withDraws ? UnsavedDraws() : FreshStart();
+        AddUnsavedSheet(state);
+        if (!withDescription)
+            state.InvSheet = NewInvSheet();
+        state.DbChanged = dbChanged;
+        state.InvChanged = invChanged;
+        // What another run kept stays when this one has nothing of its own to keep.
+        const QByteArray earlier("earlier run");
+        QVERIFY(WriteBytes(DrawRecoveryPath(m_folder.path()), earlier));
+        QVERIFY(WriteBytes(SheetRecoveryPath(m_folder.path()), earlier));
+
+        const KeptWork kept = KeepUnsavedWork(state, m_folder.path());
+
+        QCOMPARE(kept.draws, drawsKept);
+        QCOMPARE(kept.sheet, sheetKept);
+        QCOMPARE(ReadBytes(DrawRecoveryPath(m_folder.path())), drawsKept ? DrawBytes(state) : earlier);
+        QCOMPARE(ReadBytes(SheetRecoveryPath(m_folder.path())), sheetKept ? SheetBytes(state) : earlier);
+    }
+
+    void offersKeptWork_data()
+    {
+        QTest::addColumn<QByteArray>("drawsFile");  // empty: none kept
+        QTest::addColumn<QByteArray>("sheetFile");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("drawsBack");
+        QTest::addColumn<bool>("sheetBack");
+
+        ProgramState unsaved = UnsavedDraws();
+        AddUnsavedSheet(unsaved);
+        const QByteArray draws = DrawBytes(unsaved);
+        const QByteArray sheet = SheetBytes(unsaved);
+        // A header the tables could hold, then draws cut off: no part may enter memory.
+        const QByteArray cutDraws("2,10,60,\"Cut\",0,7,0\r\n1,#2026-11-14#,7,14");
+        const QByteArray binary("\x7f" "ELF\x02\x01\x01\0\0\0", 10);
+        const QByteArray cutSheet("2\r\n\"Ticket\",2.5\r\n");
+        const int yes = MsgAnswer::Yes;
+        const int no = MsgAnswer::No;
+
+        QTest::newRow("nothing kept") << QByteArray() << QByteArray() << QList<int>{} << QStringList{} << false
+                                      << false;
+        QTest::newRow("draws, Yes") << draws << QByteArray() << QList<int>{yes} << QStringList{DrawsQuestion}
+                                    << true << false;
+        QTest::newRow("draws, No") << draws << QByteArray() << QList<int>{no} << QStringList{DrawsQuestion}
+                                   << false << false;
+        QTest::newRow("sheet, Yes") << QByteArray() << sheet << QList<int>{yes} << QStringList{SheetQuestion}
+                                    << false << true;
+        QTest::newRow("sheet, No") << QByteArray() << sheet << QList<int>{no} << QStringList{SheetQuestion}
+                                   << false << false;
+        QTest::newRow("both, No then Yes") << draws << sheet << QList<int>{no, yes}
+                                           << QStringList{DrawsQuestion, SheetQuestion} << false << true;
+        QTest::newRow("both, Yes to both") << draws << sheet << QList<int>{yes, yes}
+                                           << QStringList{DrawsQuestion, SheetQuestion} << true << true;
+        QTest::newRow("cut draw file, Yes") << cutDraws << QByteArray() << QList<int>{yes}
+                                            << QStringList{DrawsQuestion, NotRead} << false << false;
+        QTest::newRow("binary draw file, Yes") << binary << QByteArray() << QList<int>{yes}
+                                               << QStringList{DrawsQuestion, NotRead} << false << false;
+        QTest::newRow("damaged draw file, No") << cutDraws << QByteArray() << QList<int>{no}
+                                               << QStringList{DrawsQuestion} << false << false;
+        QTest::newRow("cut sheet, Yes") << QByteArray() << cutSheet << QList<int>{yes}
+                                        << QStringList{SheetQuestion, NotRead} << false << false;
+        QTest::newRow("damaged draws, then the sheet") << binary << sheet << QList<int>{yes, MsgAnswer::Ok, yes}
+                                                       << QStringList{DrawsQuestion, NotRead, SheetQuestion}
+                                                       << false << true;
+    }
+
+    void offersKeptWork()
+    {
+        QFETCH(QByteArray, drawsFile);
+        QFETCH(QByteArray, sheetFile);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, drawsBack);
+        QFETCH(bool, sheetBack);
+        const QString drawsPath = DrawRecoveryPath(m_folder.path());
+        const QString sheetPath = SheetRecoveryPath(m_folder.path());
+        if (!drawsFile.isEmpty())
+            QVERIFY(PlaceFile(drawsPath, drawsFile));
+        if (!sheetFile.isEmpty())
+            QVERIFY(PlaceFile(sheetPath, sheetFile));
+        const ProgramState before = FreshStart();
+        ProgramState state = before;
+        ScriptedServices services;
+        for (const int answer : answers)
+            services.answers.enqueue(answer);
+
+        const RecoveryAnswer answer = OfferRecovery(state, services, m_folder.path());
+
+        QCOMPARE(Seen(services), messages);
+        QVERIFY(services.answers.isEmpty());
+        // Offered once: whatever the answer, the files are gone.
+        QVERIFY(!QFile::exists(drawsPath));
+        QVERIFY(!QFile::exists(sheetPath));
+        QCOMPARE(answer.draws, drawsBack);
+        const ProgramState unsaved = UnsavedDraws();
+        if (drawsBack) {
+            // As kept, unsaved and with no file of its own.
+            QCOMPARE(state.DbChanged, 1);
+            QCOMPARE(state.DbFileName, QString());
+            QCOMPARE(state.RecordCount, 2);
+            QCOMPARE(state.DbTitle, QStringLiteral("Evening"));
+            QCOMPARE(state.AdaNextDays, 4);
+            QCOMPARE(DrawBytes(state), DrawBytes(unsaved));
+        } else {
+            // Declined or damaged: the start's empty database, its shape untouched.
+            QCOMPARE(state.DbChanged, 0);
+            QCOMPARE(state.RecordCount, 0);
+            QCOMPARE(state.NumColumns, before.NumColumns);
+            QCOMPARE(state.HighestNumber, before.HighestNumber);
+            QCOMPARE(state.DbTitle, QString());
+        }
+        QCOMPARE(answer.sheet.has_value(), sheetBack);
+        if (sheetBack) {
+            QCOMPARE(answer.sheet->InvRowCount, 2.0);
+            QCOMPARE(CellText(answer.sheet->InvSheet(0, 2)), QStringLiteral("Prize"));
+            QCOMPARE(CellNumber(answer.sheet->InvSheet(1, 2)), -10.0);
+        }
+        // The sheet reaches memory only through the screen that shows it.
+        QVERIFY(!SheetHoldsDescription(state));
+    }
+
+    void answersTheSessionEnd_data()
+    {
+        QTest::addColumn<bool>("draws");
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<bool>("mayAsk");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<int>("askedLeave");
+        QTest::addColumn<bool>("filesKept");
+        QTest::addColumn<int>("dbChanged");
+        QTest::addColumn<int>("invChanged");
+        const int yes = MsgAnswer::Yes;
+        const int no = MsgAnswer::No;
+
+        QTest::newRow("nothing unsaved") << false << false << true << QList<int>{} << QStringList{} << false << 0
+                                         << false << 0 << 0;
+        QTest::newRow("draws, go back") << true << false << true << QList<int>{yes}
+                                        << QStringList{DrawsExitQuestion} << true << 1 << false << 1 << 0;
+        QTest::newRow("draws, let go") << true << false << true << QList<int>{no}
+                                       << QStringList{DrawsExitQuestion} << false << 1 << false << 0 << 0;
+        QTest::newRow("sheet, go back") << true << true << true << QList<int>{yes}
+                                        << QStringList{SheetExitQuestion} << true << 1 << false << 1 << 1;
+        QTest::newRow("sheet let go, draws go back")
+            << true << true << true << QList<int>{no, yes} << QStringList{SheetExitQuestion, DrawsExitQuestion}
+            << true << 1 << false << 1 << 1;
+        QTest::newRow("both let go") << true << true << true << QList<int>{no, no}
+                                     << QStringList{SheetExitQuestion, DrawsExitQuestion} << false << 1 << false
+                                     << 0 << 0;
+        QTest::newRow("no leave to ask") << true << true << false << QList<int>{} << QStringList{} << false << 1
+                                         << true << 1 << 1;
+    }
+
+    void answersTheSessionEnd()
+    {
+        QFETCH(bool, draws);
+        QFETCH(bool, sheet);
+        QFETCH(bool, mayAsk);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, cancel);
+        QFETCH(int, askedLeave);
+        QFETCH(bool, filesKept);
+        QFETCH(int, dbChanged);
+        QFETCH(int, invChanged);
+        ProgramState state = draws ? UnsavedDraws() : FreshStart();
+        if (sheet)
+            AddUnsavedSheet(state);
+        ScriptedServices services;
+        for (const int answer : answers)
+            services.answers.enqueue(answer);
+        int leaveAsked = 0;
+
+        const bool cancelled = AnswerSessionEnd(
+            state, services,
+            [&] {
+                ++leaveAsked;
+                return mayAsk;
+            },
+            m_folder.path());
+
+        QCOMPARE(cancelled, cancel);
+        QCOMPARE(Seen(services), messages);
+        QCOMPARE(leaveAsked, askedLeave);
+        QCOMPARE(QFile::exists(DrawRecoveryPath(m_folder.path())), filesKept);
+        QCOMPARE(QFile::exists(SheetRecoveryPath(m_folder.path())), filesKept);
+        QCOMPARE(state.DbChanged, dbChanged);
+        QCOMPARE(state.InvChanged, invChanged);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecovery)
+#include "test_recovery.moc"
