@@ -35,6 +35,7 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
                QStringLiteral(" Search each record for minimum matches of"));
     m_matchNum = new InputBox(m_state.EditPending, setup);
     m_matchNum->setObjectName(QStringLiteral("MatchNum"));
+    NameAfterLabel(m_matchNum, "Label3");
     m_matchNum->setGeometry(TwipsRect(4170, 300, 315, 285));
     m_matchNum->setMaxLength(2);
     m_matchNum->setText(QStringLiteral(" 3"));
@@ -50,6 +51,7 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
     for (int i = 0; i < int(m_numbers.size()); ++i) {
         auto* box = new InputBox(m_state.EditPending, this);
         box->setObjectName(QStringLiteral("CInYourNum(%1)").arg(i));
+        NameAfterLabel(box, "Label2", QString::number(i + 1));
         box->setGeometry(TwipsRect(2400 + 600 * i, 900, 600, 285));
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(2);
@@ -60,6 +62,7 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
 
     m_grid = new Grid(1, 1, this);
     m_grid->setObjectName(QStringLiteral("CGrid"));
+    m_grid->setAccessibleName(QStringLiteral("Matching records"));
     m_grid->setGeometry(TwipsRect(135, 1170, 9195, 4590));
 
     // The pane scrolls only if a larger font no longer lets the text fit.

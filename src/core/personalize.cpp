@@ -78,16 +78,21 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     m_numChoices = addBox("InNumChoices", TwipsRect(3600, 750, 330, 285), 2);
     m_hiNum = addBox("InHiNum", TwipsRect(3600, 1200, 330, 285), 2);
     m_numLines = addBox("InNumLines", TwipsRect(3600, 1650, 330, 285), 2);
+    NameAfterLabel(m_numChoices, "Label3");
+    NameAfterLabel(m_hiNum, "Label4");
+    NameAfterLabel(m_numLines, "Label6");
     for (InputBox* box : {m_numChoices, m_hiNum, m_numLines}) {
         box->setClick(InputBox::Click::Empties);
         box->setFirstKey(InputBox::FirstKey::EmptiesAlways);
         box->setKeyFilter(digitsOnly);
     }
     m_sy = addBox("InSy", TwipsRect(3600, 2100, 330, 285), 2);
+    NameAfterLabel(m_sy, "Label7");
     m_sy->setClick(InputBox::Click::Empties);
     m_sy->setFirstKey(InputBox::FirstKey::EmptiesIfAllowed);
     m_sy->setKeyFilter(&FileTextKeyFilter);
     m_myName = addBox("InMyName", TwipsRect(210, 2850, 3585, 285), SettingsTextLength);
+    NameAfterLabel(m_myName, label2);
     m_myName->setKeyFilter(&FileTextKeyFilter);
 
     m_exit = new QPushButton(QStringLiteral("E&xit to Menu"), this);

@@ -71,6 +71,7 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
 
     m_curVal = new InputBox(m_state.EditPending, this);
     m_curVal->setObjectName(QStringLiteral("CurVal"));
+    m_curVal->setAccessibleName(QStringLiteral("Record number"));
     m_curVal->setGeometry(TwipsRect(900, 2160, 555, 285));
     m_curVal->setMaxLength(4);
     m_curVal->setKeyFilter([this](int code) { return DigitKeyFilter(code, m_services); });
@@ -108,6 +109,7 @@ void InRecNum::CorInsDelClick(int index)
 {
     m_state.RecEditMode = index + 1;
     m_prompt->setText(QStringLiteral("  ") + Prompt(m_state.RecEditMode));
+    m_curVal->setAccessibleDescription(m_prompt->text().simplified());
 }
 
 bool InRecNum::eventFilter(QObject* watched, QEvent* event)

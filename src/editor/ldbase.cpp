@@ -99,14 +99,18 @@ void LDbase::buildControls()
     BoxedLabel(frame, "Label5", TwipsRect(225, 330, 3525, 285),
               QStringLiteral(" Number of Picks to select in the lottery"));
     m_numCol = box(frame, "NumCol", TwipsRect(3750, 330, 330, 285), 2);
+    NameAfterLabel(m_numCol, "Label5");
     BoxedLabel(frame, "Label6", TwipsRect(225, 630, 3525, 285),
               QStringLiteral(" Numbers in the lottery Range from 1 to"));
     m_highNum = box(frame, "HighNum", TwipsRect(3750, 630, 330, 285), 2);
+    NameAfterLabel(m_highNum, "Label6");
     BoxedLabel(frame, "Label1", TwipsRect(5400, 330, 555, 285), QStringLiteral(" Title"));
     m_fileName = box(frame, "InFileName", TwipsRect(4200, 630, 2835, 285), Limits::TitleLength);
+    NameAfterLabel(m_fileName, "Label1");
     m_fileName->setAlignment(Qt::AlignCenter);
     BoxedLabel(frame, "Label2", TwipsRect(7200, 150, 2085, 285), QStringLiteral(" Auto Date Advanced"));
     m_ada1 = box(frame, "ADA1", TwipsRect(7200, 450, 225, 285), 1);
+    NameAfterLabel(m_ada1, "Label2");
     m_ada1->setText(QStringLiteral("0"));
     BoxedLabel(frame, "Label7", TwipsRect(7440, 450, 285, 285), QStringLiteral(" +"));
     m_ada2 = BoxedLabel(frame, "ADA2", TwipsRect(7740, 450, 225, 285), QStringLiteral("7"));
@@ -136,11 +140,13 @@ void LDbase::buildControls()
     m_inNew->setPalette(newPalette);
 
     m_inDate = box(this, "InDate", TwipsRect(1140, 1140, 1350, 285), 10);
+    NameAfterLabel(m_inDate, m_inNew, QStringLiteral("Date"));
     m_inDate->setAlignment(Qt::AlignCenter);
     m_inDate->setKeyFilter([this](int code) { return DateKeyFilter(code, m_services); });
     for (int i = 0; i < 10; ++i) {
         InputBox* number = box(this, "", TwipsRect(2490 + 600 * i, 1140, 600, 285), 2);
         number->setObjectName(QStringLiteral("DYourNumIn(%1)").arg(i));
+        NameAfterLabel(number, m_inNew, QStringLiteral("number %1").arg(i + 1));
         number->setAlignment(Qt::AlignCenter);
         number->setKeyFilter(digitsOnly);
         number->hide();
@@ -149,6 +155,7 @@ void LDbase::buildControls()
 
     m_grid1 = new Grid(1, 1, this);
     m_grid1->setObjectName(QStringLiteral("DGrid1"));
+    m_grid1->setAccessibleName(QStringLiteral("Records"));
     m_grid1->setGeometry(TwipsRect(240, 1430, 8340, 2670));
     m_grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -160,6 +167,7 @@ void LDbase::buildControls()
     for (int g = 0; g < 3; ++g) {
         auto* grid = new Grid(1, 0, this);
         grid->setObjectName(QString::fromLatin1(names[g]));
+        NameAfterLabel(grid, m_label4, QStringLiteral("%1 to %2").arg(20 * g + 1).arg(20 * g + 20));
         grid->setGeometry(TwipsRect(225, 4410 + 510 * g, 9015, 525));
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -29,8 +29,10 @@ Extract::Extract(ProgramState& state, Services& services, QWidget* parent)
     QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(810, 60, 3765, 1305), QStringLiteral("Extract records from between two dates."));
     BoxedLabel(frame, "Label1", TwipsRect(150, 390, 2655, 285), QStringLiteral(" Starting record number (Low)"));
     m_lowRecNo = addBox(frame, "LowRecNo", 390);
+    NameAfterLabel(m_lowRecNo, "Label1");
     BoxedLabel(frame, "Label2", TwipsRect(150, 750, 2655, 285), QStringLiteral(" Ending record number (High)"));
     m_highRecNo = addBox(frame, "HighRecNo", 750);
+    NameAfterLabel(m_highRecNo, "Label2");
 
     m_textBox = new HelpPane(this, "ETextBox", TwipsRect(0, 1440, 5505, 2025), Qt::ScrollBarAlwaysOn);
 

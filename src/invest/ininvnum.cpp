@@ -50,6 +50,8 @@ InInvNum::InInvNum(ProgramState& state, Services& services, Purpose purpose, QWi
 
     m_curVal = new InputBox(m_state.EditPending, this);
     m_curVal->setObjectName(QStringLiteral("CurVal"));
+    m_curVal->setAccessibleName(QStringLiteral("Line number"));
+    m_curVal->setAccessibleDescription(m_label->text().simplified());
     m_curVal->setGeometry(TwipsRect(630, 945, 1095, 285));
     m_curVal->setKeyFilter([&services](int code) { return DigitKeyFilter(code, services); });
     // Escape cancels from the box too, rather than being refused as a typed key.

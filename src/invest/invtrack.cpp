@@ -56,6 +56,7 @@ LInvTrack::LInvTrack(ProgramState& state, Services& services, QWidget* parent)
 
     m_grid = new Grid(1, 0, this);
     m_grid->setObjectName(QStringLiteral("IGrid"));
+    m_grid->setAccessibleName(QStringLiteral("Investments"));
     m_grid->setGeometry(TwipsRect(1890, 30, 5910, 5550));
     m_grid->setFont(UiFont(8.25));
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,11 +1,15 @@
 #include "balls.h"
 
+#include "platform/accessible.h"
 #include "platform/twips.h"
 
 #include <QEvent>
 #include <QPainter>
 
-PickBall::PickBall(QWidget* parent) : QWidget(parent) {}
+PickBall::PickBall(QWidget* parent) : QWidget(parent)
+{
+    SetAccessibleRole("PickBall", QAccessible::Graphic);
+}
 
 void PickBall::drawRest(const QColor& colour)
 {

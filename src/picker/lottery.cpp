@@ -80,6 +80,9 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
     m_highNum = addBox(setup, "InHighNum", 780, 2);
     m_numRows = addBox(setup, "InNumRows", 1200, 2);
     m_numRows->setText(QStringLiteral(" 1"));
+    NameAfterLabel(m_colNum, "Label5");
+    NameAfterLabel(m_highNum, "Label6");
+    NameAfterLabel(m_numRows, "Label7");
 
     QGroupBox* source = AddFrame(this, "Frame1", TwipsRect(5280, 50, 4005, 1650),
                                  QStringLiteral(" Pick random numbers from amongst: "));
@@ -102,6 +105,7 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
     for (int i = 0; i < BallCount; ++i) {
         auto* ball = new PickBall(this);
         ball->setObjectName(QStringLiteral("Balls(%1)").arg(i));
+        ball->setAccessibleName(QStringLiteral("Ball %1").arg(i + 1));
         ball->setGeometry(TwipsRect(750 + 510 * i, 2300, 465, 465));
         m_balls[size_t(i)] = ball;
     }
@@ -112,6 +116,7 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
 
     m_grid = new Grid(1, 1, this);
     m_grid->setObjectName(QStringLiteral("PGrid"));
+    m_grid->setAccessibleName(QStringLiteral("Picked numbers"));
     m_grid->setGeometry(TwipsRect(90, 2835, 7620, 3120));
 
     m_textBox = new HelpPane(this, "PTextBox", TwipsRect(0, 2790, 9480, 3165), Qt::ScrollBarAlwaysOn);

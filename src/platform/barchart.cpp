@@ -1,5 +1,6 @@
 #include "barchart.h"
 
+#include "accessible.h"
 #include "textprinter.h"
 
 #include <QPainter>
@@ -7,6 +8,7 @@
 BarChart::BarChart(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    SetAccessibleRole("BarChart", QAccessible::Chart);
 }
 
 void BarChart::setBars(const QStringList& labels, const QList<int>& values)
@@ -33,6 +35,13 @@ void BarChart::setColour(bool colour)
 void BarChart::redraw()
 {
     m_shown = m_next;
+    // What a screen reader says of the chart: its title, and every bar with its value.
+    const QString title = m_shown.title.simplified();
+    setAccessibleName(title.isEmpty() ? QStringLiteral("Bar chart") : title);
+    QStringList bars;
+    for (int bar = 0; bar < m_shown.bars(); ++bar)
+        bars += m_shown.labels[bar].simplified() + QStringLiteral(": ") + QString::number(m_shown.value(bar));
+    setAccessibleDescription(bars.join(QStringLiteral(", ")));
     update();
 }
 

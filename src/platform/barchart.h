@@ -25,7 +25,8 @@ public:
     void setPrintColour(bool colour) { m_printColour = colour; }
     bool printColour() const { return m_printColour; }
 
-    // Draws the chart again with what it was given since.
+    // Draws the chart again with what it was given since. Screen readers get its title
+    // as its name and its bars as "label: value, ..." in its description.
     void redraw();
 
     // What the screen shows, as last redrawn.

@@ -155,7 +155,7 @@ public:
         if (dataTop <= bottom && dataLeft <= right) {
             emit dataChanged(index(dataTop - m_fixedRows, dataLeft - m_fixedCols),
                              index(bottom - m_fixedRows, right - m_fixedCols),
-                             {Qt::DisplayRole, Qt::TextAlignmentRole});
+                             {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::TextAlignmentRole});
         }
         if (top < m_fixedRows && dataLeft <= right)
             emit headerDataChanged(Qt::Horizontal, dataLeft - m_fixedCols, right - m_fixedCols);
@@ -182,6 +182,8 @@ public:
         const int col = index.column() + m_fixedCols;
         if (role == Qt::DisplayRole)
             return cell(row, col);
+        if (role == Qt::AccessibleTextRole)
+            return cell(row, col).trimmed();
         if (role == Qt::TextAlignmentRole)
             return int(QtAlignment(alignment(col)));
         return {};
@@ -195,6 +197,8 @@ public:
             const int col = section + m_fixedCols;
             if (role == Qt::DisplayRole)
                 return cell(0, col);
+            if (role == Qt::AccessibleTextRole)
+                return cell(0, col).trimmed();
             if (role == Qt::TextAlignmentRole)
                 return int(QtAlignment(fixedAlignment(col)));
             return {};
@@ -203,6 +207,8 @@ public:
             return {};
         if (role == Qt::DisplayRole)
             return cell(section + m_fixedRows, 0);
+        if (role == Qt::AccessibleTextRole)
+            return cell(section + m_fixedRows, 0).trimmed();
         if (role == Qt::TextAlignmentRole)
             return int(QtAlignment(fixedAlignment(0)));
         return {};

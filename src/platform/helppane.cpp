@@ -22,6 +22,7 @@ HelpPane::HelpPane(QWidget* parent, const char* name, const QRect& place, Qt::Sc
     setObjectName(QString::fromLatin1(name));
     setGeometry(place);
     setReadOnly(true);
+    setAccessibleName(QStringLiteral("Quick Help text"));
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setVerticalScrollBarPolicy(scrollBar);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -29,6 +29,33 @@ QString PlainToolTip(const QString& text)
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+void NameAfterLabel(QWidget* control, const QLabel* label, const QString& detail)
+{
+    QString words = label ? label->text() : QString();
+    // Only a label with a buddy turns "&" into an access key; elsewhere it is a letter.
+    if (label && label->buddy()) {
+        QString shown;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            if (words[i] == QLatin1Char('&') && i + 1 < words.size())
+                ++i;
+            shown += words[i];
+        }
+        words = shown;
+    }
+    QString name = words.simplified();
+    if (!detail.isEmpty())
+        name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + detail;
+    control->setAccessibleName(name);
+}
+
+void NameAfterLabel(QWidget* control, const char* labelName, const QString& detail)
+{
+    const QWidget* around = control->parentWidget();
+    const QLabel* label = around ? around->findChild<QLabel*>(QString::fromLatin1(labelName), Qt::FindDirectChildrenOnly)
+                                 : nullptr;
+    NameAfterLabel(control, label, detail);
+}
+
 QGroupBox* WhiteTitledFrame(QWidget* parent, const char* name, const QRect& place, const QString& title)
 {
     auto* frame = new QGroupBox(title, parent);

@@ -16,6 +16,13 @@ QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const 
 // text, and a title from a file could name an image to load; escaped, it never does.
 QString PlainToolTip(const QString& text);
 
+// Names `control` for screen readers after the label that stands beside it: the label's
+// words as shown, without an access key's "&", then `detail` for controls that share a
+// label. The name is plain text, whatever the label holds.
+void NameAfterLabel(QWidget* control, const QLabel* label, const QString& detail = QString());
+// The same with the label found by its object name among the control's neighbours.
+void NameAfterLabel(QWidget* control, const char* labelName, const QString& detail = QString());
+
 // A frame whose title stands in white on the blue of the screens around it.
 QGroupBox* WhiteTitledFrame(QWidget* parent, const char* name, const QRect& place, const QString& title);
 

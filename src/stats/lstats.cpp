@@ -50,6 +50,7 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     m_lastDraws = addBox(this, "LastDraws", TwipsRect(1560, 90, 615, 285));
     m_lastDraws->setMaxLength(4);
     countLabel->setBuddy(m_lastDraws);
+    NameAfterLabel(m_lastDraws, countLabel);
     BoxedLabel(this, "DrawsLabel", TwipsRect(2190, 90, 1800, 285),
                QStringLiteral(" draws of %1").arg(CountableDraws(m_state)));
     m_title = BoxedLabel(this, "StatsTitle", TwipsRect(5275, 90, 4080, 285), QString(), Colours::Cyan, Qt::AlignCenter);
@@ -76,6 +77,7 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     headings->setSortIndicatorShown(true);
     headings->setSortIndicator(0, Qt::AscendingOrder);
     connect(headings, &QHeaderView::sectionClicked, this, &LStats::sortNumbersBy);
+    m_numbers->setAccessibleName(QStringLiteral("Numbers drawn"));
     // Enter on a column sorts by it, as a click on its heading does.
     m_numbers->setKeyPressHandler([this](int& code) {
         if (code == 13) {
@@ -91,6 +93,7 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     m_pairsNever = BoxedLabel(pairs, "PairsNever", TwipsRect(3600, 420, 5640, 285), QString());
     BoxedLabel(pairs, "PairsNote", TwipsRect(3600, 780, 5640, 285),
                QStringLiteral(" The %1 pairs drawn together most often.").arg(TopPairs));
+    NameAfterLabel(m_pairs, "PairsNote");
 
     QWidget* patterns = BluePage(m_pages, QStringLiteral("Pa&tterns"), "PatternsPage");
     const int lowTop = std::clamp(m_state.HighestNumber, 0, Limits::MaxNumber) / 2;
@@ -106,6 +109,7 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
         m_patterns[size_t(t)] = addGrid(patterns, grid.constData(), TwipsRect(left, 420, 2940, 4500),
                                         {firstHeadings[t], QStringLiteral("Draws"), QStringLiteral("%")},
                                         {1020, 780, 780});
+        NameAfterLabel(m_patterns[size_t(t)], label.constData());
     }
 
     QWidget* odds = BluePage(m_pages, QStringLiteral("&Odds"), "OddsPage");
@@ -113,11 +117,13 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     m_odds = addGrid(odds, "OddsGrid", TwipsRect(60, 420, 8235, 2760),
                      {QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"), QStringLiteral("Probability")},
                      {1020, 2250, 2550, 2250});
+    m_odds->setAccessibleName(QStringLiteral("Odds of matching"));
     QLabel* atLeastLabel = BoxedLabel(odds, "AtLeastLabel", TwipsRect(60, 3300, 2550, 285),
                                       QStringLiteral(" Chance of &matching at least"));
     m_atLeast = addBox(odds, "AtLeast", TwipsRect(2625, 3300, 420, 285));
     m_atLeast->setMaxLength(2);
     atLeastLabel->setBuddy(m_atLeast);
+    NameAfterLabel(m_atLeast, atLeastLabel);
     m_atLeastOdds = BoxedLabel(odds, "AtLeastOdds", TwipsRect(3060, 3300, 6180, 285), QString());
     BoxedLabel(odds, "Independence", TwipsRect(60, 3720, 9180, 285), QLatin1Char(' ') + IndependenceLine(OddsPicks(m_state)));
 

@@ -3,6 +3,7 @@
 #include "platform/barchart.h"
 #include "platform/textprinter.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QTest>
 
@@ -363,6 +364,28 @@ private slots:
             QCOMPARE(layout.barFront(bar, value).isEmpty(), value == 0);
             QVERIFY(layout.barFront(bar, value).right() <= layout.plot.right() + 1);
         }
+    }
+
+    // A screen reader hears the chart as a chart named by its title, with every bar's
+    // label and count, as last redrawn.
+    void readAloud()
+    {
+        BarChart chart;
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&chart);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::Chart);
+        chart.setTitle(QStringLiteral("  Numbers  drawn "));
+        chart.setBars({QStringLiteral(" 1"), QStringLiteral("2"), QStringLiteral("<b>3</b>")}, {12, 9, -4});
+        QCOMPARE(read->text(QAccessible::Description), QString());
+        chart.redraw();
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Numbers drawn"));
+        // A negative count shows as no bar, and is read so; labels are read as written.
+        QCOMPARE(read->text(QAccessible::Description), QStringLiteral("1: 12, 2: 9, <b>3</b>: 0"));
+        chart.setTitle(QString());
+        chart.setBars({}, {});
+        chart.redraw();
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Bar chart"));
+        QCOMPARE(read->text(QAccessible::Description), QString());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/grid.h"
 #include "platform/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -441,6 +442,63 @@ private slots:
         QApplication::sendEvent(&grid, &composed);
         QCOMPARE(presses, (QList<int>{0xE9, 'a'}));
         QCOMPARE(grid.row(), 2);
+    }
+
+    // A screen reader reads the grid as a table: every data cell, and the fixed row and
+    // column as its headings, without the padding a heading carries.
+    void readAsATable_data()
+    {
+        QTest::addColumn<int>("fixedRows");
+        QTest::addColumn<int>("fixedCols");
+        QTest::newRow("both headings") << 1 << 1;
+        QTest::newRow("heading row") << 1 << 0;
+        QTest::newRow("no headings") << 0 << 0;
+    }
+    void readAsATable()
+    {
+        QFETCH(int, fixedRows);
+        QFETCH(int, fixedCols);
+        Grid grid(fixedRows, fixedCols);
+        grid.setRows(fixedRows + 3);
+        grid.setCols(fixedCols + 2);
+        for (int r = 0; r < grid.rows(); ++r) {
+            for (int c = 0; c < grid.cols(); ++c)
+                grid.setCellText(r, c, QLatin1Char(' ') + Tag(r, c));
+        }
+        grid.setCellText(fixedRows, fixedCols, QString());  // an empty cell reads as empty
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&grid);
+        QVERIFY(view);
+        QCOMPARE(view->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = view->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->columnCount(), 2);
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 2; ++c) {
+                QAccessibleInterface* cell = table->cellAt(r, c);
+                QVERIFY(cell);
+                const QString expected = r == 0 && c == 0 ? QString() : Tag(r + fixedRows, c + fixedCols);
+                QCOMPARE(cell->text(QAccessible::Name), expected);
+            }
+        }
+        QStringList columnHeadings, rowHeadings;
+        for (int i = 0; i < view->childCount(); ++i) {
+            QAccessibleInterface* child = view->child(i);
+            const QString name = child ? child->text(QAccessible::Name) : QString();
+            if (name.isEmpty())
+                continue;
+            if (child->role() == QAccessible::ColumnHeader)
+                columnHeadings += name;
+            else if (child->role() == QAccessible::RowHeader)
+                rowHeadings += name;
+        }
+        QStringList expectedColumns, expectedRows;
+        for (int c = fixedCols; fixedRows == 1 && c < grid.cols(); ++c)
+            expectedColumns += Tag(0, c);
+        for (int r = fixedRows; fixedCols == 1 && r < grid.rows(); ++r)
+            expectedRows += Tag(r, 0);
+        QCOMPARE(columnHeadings, expectedColumns);
+        QCOMPARE(rowHeadings, expectedRows);
     }
 
     void focusKeepsTheCurrentCell()
