@@ -56,7 +56,7 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     m_title = BoxedLabel(this, "StatsTitle", TwipsRect(5275, 90, 4080, 285), QString(), Colours::Cyan, Qt::AlignCenter);
     const int room = m_title->contentsRect().width() - 4;
     m_title->setText(m_title->fontMetrics().elidedText(m_state.DbTitle, Qt::ElideMiddle, room));
-    m_title->setToolTip(m_state.DbTitle);
+    m_title->setToolTip(PlainToolTip(m_state.DbTitle));
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("StatsPages"));

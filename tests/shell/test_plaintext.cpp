@@ -74,6 +74,14 @@ private slots:
         QCOMPARE(ShownToolTip(title->toolTip()), text);
         clickOn(current(), "CExit");
 
+        clickMenu("ShowGraph1");
+        clickOn(current(), "StatsBut");
+        auto* statsTitle = child<QLabel>("StatsTitle");
+        verifyPlainLabel(statsTitle, text);
+        QCOMPARE(ShownToolTip(statsTitle->toolTip()), text);
+        clickOn(current(), "SExit");
+        clickOn(current(), "ExitGrp");
+
         m_state->CurrencySymbol = text;
         clickMenu("InvTrack");
         auto* sheet = child<Grid>("IGrid");
