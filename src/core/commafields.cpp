@@ -34,13 +34,15 @@ char EncodeChar(char16_t c)
 
 // Encodes straight into the array: one byte per character at most, so one resize
 // up front and one trim afterwards. `quoted` applies the quoted-text replacements.
-void AppendEncoded(QByteArray& out, QStringView text, bool quoted)
+// Returns whether a character had to become "?".
+bool AppendEncoded(QByteArray& out, QStringView text, bool quoted)
 {
     const qsizetype n = text.size();
     const qsizetype old = out.size();
     out.resize(old + n);
     char* d = out.data() + old;
     const char16_t* s = text.utf16();
+    bool lost = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = s[i];
         if (c < 0x80) {
@@ -52,13 +54,126 @@ void AppendEncoded(QByteArray& out, QStringView text, bool quoted)
                 *d++ = static_cast<char>(c);
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
             *d++ = '?';
+            lost = true;
             ++i;
         } else {
-            *d++ = EncodeChar(c);
+            *d = EncodeChar(c);
+            lost = lost || *d == '?';
+            ++d;
         }
     }
     out.resize(d - out.constData());
+    return lost;
 }
+
+// The same in UTF-8. A lone surrogate, which no file of ours decodes to, becomes
+// U+FFFD as in QString::toUtf8.
+void AppendUtf8(QByteArray& out, QStringView text, bool quoted)
+{
+    const qsizetype old = out.size();
+    out.append(text.toUtf8());
+    if (!quoted)
+        return;
+    for (char* d = out.data() + old; d != out.data() + out.size(); ++d) {
+        if (*d == '"')
+            *d = '\'';
+        else if (*d == '\r' || *d == '\n')
+            *d = ' ';
+    }
+}
+
+bool HasBeyondAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+
+// The length of the valid UTF-8 at the start of `bytes`; `beyondAscii` tells whether
+// that part holds more than ASCII.
+qsizetype ValidUtf8Length(QByteArrayView bytes, bool& beyondAscii)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    beyondAscii = false;
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0)
+                low = 0xA0;   // overlong
+            else if (b == 0xED)
+                high = 0x9F;  // surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0)
+                low = 0x90;   // overlong
+            else if (b == 0xF4)
+                high = 0x8F;  // past U+10FFFF
+        } else {
+            return i;
+        }
+        if (i + length > n || p[i + 1] < low || p[i + 1] > high)
+            return i;
+        for (int k = 2; k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return i;
+        }
+        beyondAscii = true;
+        i += length;
+    }
+    return i;
+}
+
+// The start of a character that a cut left behind: a lead byte and fewer
+// continuation bytes than it announces.
+bool IsCutCharacter(QByteArrayView tail)
+{
+    const auto lead = static_cast<unsigned char>(tail.isEmpty() ? 0 : tail[0]);
+    const qsizetype length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (lead > 0xF4 || tail.size() >= length)
+        return false;
+    for (qsizetype k = 1; k < tail.size(); ++k) {
+        if ((static_cast<unsigned char>(tail[k]) & 0xC0) != 0x80)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsUtf8BeyondAscii(QByteArrayView bytes)
+{
+    bool beyondAscii = false;
+    return ValidUtf8Length(bytes, beyondAscii) == bytes.size() && beyondAscii;
+}
+
+QString DecodeFileText(QByteArrayView bytes, bool cutOff)
+{
+    const bool bom = bytes.startsWith(QByteArrayView(Utf8Bom, 3));
+    const QByteArrayView rest = bom ? bytes.sliced(3) : bytes;
+    bool beyondAscii = false;
+    const qsizetype valid = ValidUtf8Length(rest, beyondAscii);
+    const bool whole = valid == rest.size() || (cutOff && IsCutCharacter(rest.sliced(valid)));
+    if (whole && (bom || beyondAscii))
+        return QString::fromUtf8(rest.first(valid));
+    return DecodeWindows1252(bytes);
+}
+
+namespace {
 
 bool IsDigit(char16_t c)
 {
@@ -130,6 +245,24 @@ QString DecodeWindows1252(QByteArrayView bytes)
 void AppendWindows1252(QByteArray& out, QStringView text)
 {
     AppendEncoded(out, text, false);
+}
+
+void FieldWriter::appendText(QStringView text, bool quoted)
+{
+    m_beyondAscii = m_beyondAscii || HasBeyondAscii(text);
+    if (m_encoding == FileEncoding::Utf8)
+        AppendUtf8(m_out, text, quoted);
+    else if (AppendEncoded(m_out, text, quoted))
+        m_lost = true;
+}
+
+QString LeftWhole(const QString& text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    if (length > 0 && text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
 }
 
 bool InWindows1252(char16_t c)
@@ -449,7 +582,7 @@ void FieldWriter::writeReal(double value)
     }
     separate();
     flush();
-    AppendEncoded(m_out, ShortestDecimal(value), false);
+    appendText(ShortestDecimal(value), false);
 }
 
 void FieldWriter::writeText(QStringView text)
@@ -458,7 +591,7 @@ void FieldWriter::writeText(QStringView text)
     *room(1) = '"';
     ++m_pending;
     flush();
-    AppendEncoded(m_out, text, true);
+    appendText(text, true);
     *room(1) = '"';
     ++m_pending;
 }

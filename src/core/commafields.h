@@ -11,7 +11,8 @@
 #include <optional>
 
 // The comma-separated fields of the program's text files: the draw database, the
-// personal settings and the investment sheet. Files are Windows-1252 with CR LF lines.
+// personal settings and the investment sheet. Files are Windows-1252 with CR LF lines,
+// or UTF-8 where a text needs it (see DecodeFileText and WriteFields).
 
 // The bytes of a regular file, nothing when it cannot be opened or read. A file over
 // `limit` bytes gives nothing, or only its first `limit` bytes when `cutOff` is set.
@@ -26,8 +27,20 @@ bool WriteFileWhole(const QString& path, QByteArrayView bytes);
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same value.
 QString DecodeWindows1252(QByteArrayView bytes);
 
+// The text of a file's bytes: UTF-8 when they are valid UTF-8 holding more than ASCII
+// (a leading byte-order mark is dropped), else Windows-1252. With `cutOff`, the bytes
+// are the start of a longer file and may end part way through a character.
+QString DecodeFileText(QByteArrayView bytes, bool cutOff = false);
+
+// Whether `bytes` are valid UTF-8 (no overlong forms, no surrogates, nothing past
+// U+10FFFF) holding at least one byte beyond ASCII.
+bool IsUtf8BeyondAscii(QByteArrayView bytes);
+
 // Appends `text` in Windows-1252; a character the set cannot hold becomes "?".
 void AppendWindows1252(QByteArray& out, QStringView text);
+
+// At most the first `length` UTF-16 units of `text`, never half a character.
+QString LeftWhole(const QString& text, qsizetype length);
 
 // Whether Windows-1252 holds the character, so that a file keeps it as typed.
 bool InWindows1252(char16_t c);
@@ -109,11 +122,16 @@ NumberForm ParseNumberForm(QStringView chars);
 // Reads #yyyy-mm-dd# (the hashes included); nothing when it is not a valid date.
 std::optional<QDate> ParseDateLiteral(QStringView chars);
 
-// Writes fields separated by commas, each line ended by CR LF, in Windows-1252.
+enum class FileEncoding { Windows1252, Utf8 };
+
+// Writes fields separated by commas, each line ended by CR LF, in `encoding`.
 // Fields reach `out` at each line end, and when the writer goes away.
 class FieldWriter {
 public:
-    explicit FieldWriter(QByteArray& out) : m_out(out) {}
+    explicit FieldWriter(QByteArray& out, FileEncoding encoding = FileEncoding::Windows1252)
+        : m_out(out), m_encoding(encoding)
+    {
+    }
     ~FieldWriter() { flush(); }
     FieldWriter(const FieldWriter&) = delete;
     FieldWriter& operator=(const FieldWriter&) = delete;
@@ -139,6 +157,11 @@ public:
     // reader; no file of ours writes one.
     void endLine();
 
+    // A text held a character Windows-1252 cannot hold; it was written as "?".
+    bool lostCharacters() const { return m_lost; }
+    // A text held a character beyond ASCII.
+    bool wroteBeyondAscii() const { return m_beyondAscii; }
+
 private:
     // Numbers and dates gather in a line buffer: one append per line instead of two
     // per field keeps a full database well under a millisecond.
@@ -158,8 +181,41 @@ private:
     }
     void flush();
 
+    void appendText(QStringView text, bool quoted);
+
     QByteArray& m_out;
+    FileEncoding m_encoding;
+    bool m_lost = false;
+    bool m_beyondAscii = false;
     int m_fieldsOnLine = 0;
     qsizetype m_pending = 0;
     char m_buffer[BufferSize];
 };
+
+// A whole file of fields: `write` fills a writer and says whether the file can be
+// written. The file is Windows-1252, so that the older program reads it, unless a text
+// needs a character Windows-1252 cannot hold, or its Windows-1252 bytes would read
+// back as UTF-8: then it is written again as UTF-8 without a byte-order mark, which
+// DecodeFileText reads back the same. `out` is replaced only when `write` succeeds.
+template <typename Write>
+bool WriteFields(QByteArray& out, qsizetype expectedSize, Write&& write)
+{
+    QByteArray bytes;
+    for (const FileEncoding encoding : {FileEncoding::Windows1252, FileEncoding::Utf8}) {
+        bytes.clear();
+        bytes.reserve(expectedSize);
+        bool lost = false;
+        bool beyondAscii = false;
+        {
+            FieldWriter writer(bytes, encoding);
+            if (!write(writer))
+                return false;
+            lost = writer.lostCharacters();
+            beyondAscii = writer.wroteBeyondAscii();
+        }
+        if (encoding == FileEncoding::Utf8 || (!lost && !(beyondAscii && IsUtf8BeyondAscii(bytes))))
+            break;
+    }
+    out = std::move(bytes);
+    return true;
+}

@@ -151,7 +151,7 @@ DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form)
     if (!title)
         return content;
     // The title box holds no more; a longer title would only cost memory everywhere it is shown.
-    content.DbTitle = title->left(Limits::TitleLength);
+    content.DbTitle = LeftWhole(*title, Limits::TitleLength);
     ++content.headerFieldsRead;
     // A number out of range here says nothing about the draws: it takes its default. Only
     // a field that is no number at all (the older form's first draw) fails the header.
@@ -207,38 +207,36 @@ bool WriteDrawFile(const ProgramState& state, QByteArray& out)
             && (table.columns() < Limits::DrawColumns || table.rows() <= state.RecordCount)))
         return false;
 
-    QByteArray bytes;
-    bytes.reserve(64 + qsizetype(state.RecordCount) * 56);
-    FieldWriter writer(bytes);
-    writer.writeWhole(state.RecordCount);
-    writer.writeWhole(state.NumColumns);
-    writer.writeWhole(state.HighestNumber);
-    writer.writeText(state.DbTitle);
-    writer.writeWhole(state.Ada1Days);
-    writer.writeWhole(state.Ada2Days);
-    writer.writeWhole(state.AdaNextDays);
-    writer.endLine();
-
-    for (int row = 1; row <= state.RecordCount; ++row) {
-        if (!writer.writeCell(table(0, row)))
-            return false;
-        const auto date = CellDate(table(1, row));
-        if (!date || !writer.writeDate(*date))
-            return false;
-        // Every number column is written, so unused ones come out as 0.
-        for (int column = 2; column < Limits::DrawColumns; ++column) {
-            const Cell& cell = table(column, row);
-            if (cell.kind() == Cell::Kind::Whole)
-                writer.writeWhole(cell.whole());
-            else if (cell.isEmpty())
-                writer.writeWhole(0);
-            else
-                writer.writeReal(CellNumber(cell));
-        }
+    return WriteFields(out, 64 + qsizetype(state.RecordCount) * 56, [&](FieldWriter& writer) {
+        writer.writeWhole(state.RecordCount);
+        writer.writeWhole(state.NumColumns);
+        writer.writeWhole(state.HighestNumber);
+        writer.writeText(state.DbTitle);
+        writer.writeWhole(state.Ada1Days);
+        writer.writeWhole(state.Ada2Days);
+        writer.writeWhole(state.AdaNextDays);
         writer.endLine();
-    }
-    out = std::move(bytes);
-    return true;
+
+        for (int row = 1; row <= state.RecordCount; ++row) {
+            if (!writer.writeCell(table(0, row)))
+                return false;
+            const auto date = CellDate(table(1, row));
+            if (!date || !writer.writeDate(*date))
+                return false;
+            // Every number column is written, so unused ones come out as 0.
+            for (int column = 2; column < Limits::DrawColumns; ++column) {
+                const Cell& cell = table(column, row);
+                if (cell.kind() == Cell::Kind::Whole)
+                    writer.writeWhole(cell.whole());
+                else if (cell.isEmpty())
+                    writer.writeWhole(0);
+                else
+                    writer.writeReal(CellNumber(cell));
+            }
+            writer.endLine();
+        }
+        return true;
+    });
 }
 
 void SaveDrawFile(ProgramState& state, Services& services)

@@ -65,7 +65,8 @@ struct DrawFileContent {
 // The reader of the draw files: a whole file from its decoded text; touches no program state.
 DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form);
 
-// The writer of the draw files: the file's text as the program writes it (Windows-1252, CR LF), for the save and for tests.
+// The writer of the draw files: the file's text as the program writes it (Windows-1252,
+// or UTF-8 as WriteFields chooses; CR LF), for the save and for tests.
 // Fails (returns false) when a date cell cannot be read as a date, or when the
 // database holds values its reader would refuse.
 bool WriteDrawFile(const ProgramState& state, QByteArray& out);

@@ -97,7 +97,7 @@ OpenOutcome ReadChosenFile(const FileKind& kind, ProgramState& state, Services& 
     const QString path = state.DialogPath;
     bool read = false;
     if (const auto bytes = ReadFileBytes(path, kind.sizeLimit)) {
-        const QString text = DecodeWindows1252(*bytes);
+        const QString text = DecodeFileText(*bytes);
         for (qsizetype form = 0; form < kind.forms.size() && !read; ++form) {
             if (form > 0)
                 services.messageBox(kind.nextFormText, kind.loadingTitle, MsgStyle::OkOnly);

@@ -27,7 +27,7 @@ void LoadSettings(ProgramState& state)
                            ? std::nullopt
                            : ReadFileBytes(state.SettingsPath, SettingsReadLimit, true);
     if (bytes) {
-        const QString decoded = DecodeWindows1252(*bytes);
+        const QString decoded = DecodeFileText(*bytes, bytes->size() == SettingsReadLimit);
         FieldReader reader(decoded);
         // Each value is taken as soon as it is read, so a text read before a failure stays.
         auto whole = [&](int& into) {
@@ -39,7 +39,7 @@ void LoadSettings(ProgramState& state)
         auto text = [&](QString& into) {
             auto value = reader.readText();
             if (value)
-                into = value->left(SettingsTextLength);
+                into = LeftWhole(*value, SettingsTextLength);
             return value.has_value();
         };
         complete = whole(state.DefaultPicks) && whole(state.DefaultHighNum)
@@ -68,12 +68,14 @@ bool WriteSettings(const ProgramState& state)
     if (state.SettingsPath.isEmpty())
         return false;
     QByteArray bytes;
-    FieldWriter writer(bytes);
-    writer.writeWhole(state.DefaultPicks);
-    writer.writeWhole(state.DefaultHighNum);
-    writer.writeWhole(state.DefaultEntries);
-    writer.writeText(state.CurrencySymbol);
-    writer.writeText(state.OwnerName);
-    writer.endLine();
+    WriteFields(bytes, 128, [&](FieldWriter& writer) {
+        writer.writeWhole(state.DefaultPicks);
+        writer.writeWhole(state.DefaultHighNum);
+        writer.writeWhole(state.DefaultEntries);
+        writer.writeText(state.CurrencySymbol);
+        writer.writeText(state.OwnerName);
+        writer.endLine();
+        return true;
+    });
     return WriteFileWhole(state.SettingsPath, bytes);
 }

@@ -67,10 +67,7 @@ InvFileContent ReadInvFile(QStringView text)
         if (!reader.readCell(cell))
             return content;
         if (cell.kind() == Cell::Kind::Text && cell.text().size() > MaxTextLength) {
-            qsizetype keep = MaxTextLength;
-            if (cell.text().at(keep - 1).isHighSurrogate())
-                --keep;  // never half a character
-            cell = Cell::fromText(cell.text().left(keep));
+            cell = Cell::fromText(LeftWhole(cell.text(), MaxTextLength));
         }
     }
     content.InvSheet = std::move(sheet);
@@ -82,23 +79,21 @@ bool WriteInvFile(const ProgramState& state, QByteArray& out)
 {
     const CellTable& sheet = state.InvSheet;
     const bool shaped = sheet.columns() >= 2 && sheet.rows() >= Limits::SheetRows;
-    QByteArray bytes;
-    bytes.reserve(1024);
-    FieldWriter writer(bytes);
-    writer.writeReal(FifteenDigits(state.InvRowCount));
-    writer.endLine();
-    for (int row = 1; row < FileLines; ++row) {
-        if (shaped) {
-            if (!WriteSheetCell(writer, sheet(0, row)) || !WriteSheetCell(writer, sheet(1, row)))
-                return false;
-        } else {
-            writer.writeEmpty();
-            writer.writeEmpty();
-        }
+    return WriteFields(out, 1024, [&](FieldWriter& writer) {
+        writer.writeReal(FifteenDigits(state.InvRowCount));
         writer.endLine();
-    }
-    out = std::move(bytes);
-    return true;
+        for (int row = 1; row < FileLines; ++row) {
+            if (shaped) {
+                if (!WriteSheetCell(writer, sheet(0, row)) || !WriteSheetCell(writer, sheet(1, row)))
+                    return false;
+            } else {
+                writer.writeEmpty();
+                writer.writeEmpty();
+            }
+            writer.endLine();
+        }
+        return true;
+    });
 }
 
 namespace {

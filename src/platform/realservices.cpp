@@ -6,15 +6,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QStandardPaths>
 #include <QTimer>
 
-RealServices::RealServices() : m_random(std::random_device{}()) {}
+RealServices::RealServices() : m_folders(FolderHistory::DefaultFile()), m_random(std::random_device{}())
+{
+    // A desktop without a documents folder still has a home.
+    m_documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(m_documents).isDir())
+        m_documents = QDir::homePath();
+    m_folders.setStartFolders(QString(), m_documents);
+}
+
+void RealServices::setSampleFolder(const QString& folder)
+{
+    m_folders.setStartFolders(folder, m_documents);
+}
 
 QWidget* RealServices::dialogParent() const
 {
@@ -114,9 +128,9 @@ std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QStri
     dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile
                                                     : QFileDialog::AnyFile);
     dialog.setNameFilter(filter.description);
-    const QString lastFolder = m_lastFolders.value(filter.pattern);
-    if (!lastFolder.isEmpty())
-        dialog.setDirectory(lastFolder);
+    const QString folder = m_folders.folderFor(filter.pattern, mode == FileDialogMode::Open);
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
     if (!initialName.isEmpty())
         dialog.selectFile(initialName);
     dialog.resize(760, 480);
@@ -127,7 +141,7 @@ std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QStri
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
-    m_lastFolders.insert(filter.pattern, QFileInfo(chosen.first()).absolutePath());
+    m_folders.remember(filter.pattern, QFileInfo(chosen.first()).absolutePath());
     return chosen.first();
 }
 

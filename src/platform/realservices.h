@@ -1,9 +1,9 @@
 #pragma once
 
+#include "folderhistory.h"
 #include "helpviewer.h"
 #include "services.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,6 +16,10 @@ public:
 
     // The window message boxes and dialogs are shown over.
     void setWindow(QWidget* window) { m_window = window; }
+
+    // Where the open dialogs start before a folder was chosen for their kind: the folder
+    // of the samples. The save dialogs start in the user's documents.
+    void setSampleFolder(const QString& folder);
 
     int messageBox(const QString& text, const QString& title, int style) override;
     std::optional<QString> chooseFile(FileDialogMode mode, const QString& initialName,
@@ -34,9 +38,10 @@ private:
     void giveFocusBack();
 
     QPointer<QWidget> m_window;
-    // Per file pattern, the folder of the file last chosen: the names the screens propose
-    // are bare, and belong there rather than in the program's own folder.
-    QHash<QString, QString> m_lastFolders;
+    // Per file pattern, the folder of the file last chosen, also in later runs: the names
+    // the screens propose are bare, and belong there rather than in the program's folder.
+    FolderHistory m_folders;
+    QString m_documents;
     HelpViewer m_help;
     std::mt19937_64 m_random;
     bool m_busy = false;

@@ -61,6 +61,7 @@ int main(int argc, char* argv[])
     ProgramState state;
     RealServices services;
     StartUp(state, services);
+    services.setSampleFolder(ProgramFolder());
 
     Program program(state, services);
     services.setWindow(program.window());

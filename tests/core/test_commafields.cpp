@@ -284,6 +284,94 @@ private slots:
         QCOMPARE(out, QByteArray("?\x80\xC4"));
     }
 
+    // Files saved by a UTF-8 editor read as UTF-8; everything else stays Windows-1252.
+    void decodeFileText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cutOff");
+        QTest::addColumn<QString>("text");
+        const QString cafe = QStringLiteral("Caf\u00E9 Lotto");
+        QTest::newRow("ASCII") << QByteArray("6,49") << false << "6,49";
+        QTest::newRow("Windows-1252") << QByteArray("Caf\xE9 Lotto") << false << cafe;
+        QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 Lotto") << false << cafe;
+        QTest::newRow("UTF-8 after a byte-order mark") << QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9 Lotto") << false << cafe;
+        QTest::newRow("ASCII after a byte-order mark") << QByteArray("\xEF\xBB\xBF" "6,49") << false << "6,49";
+        QTest::newRow("a letter outside Windows-1252") << QByteArray("\xC5\x81\xC3\xB3""d\xC5\xBA") << false
+                                                       << QStringLiteral("\u0141\u00F3d\u017A");
+        QTest::newRow("beyond the first plane") << QByteArray("Lucky \xF0\x9F\x8D\x80") << false
+                                                << QStringLiteral("Lucky \U0001F340");
+        QTest::newRow("one stray byte makes it all Windows-1252")
+            << QByteArray("Caf\xC3\xA9 \xE9") << false << QStringLiteral("Caf\u00C3\u00A9 \u00E9");
+        QTest::newRow("a byte-order mark before Windows-1252")
+            << QByteArray("\xEF\xBB\xBF" "Caf\xE9") << false << QStringLiteral("\u00EF\u00BB\u00BFCaf\u00E9");
+        QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF") << false << QStringLiteral("a\u00C0\u00AF");
+        QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << false
+                                              << QStringLiteral("\u00E0\u20AC\u00AF");
+        QTest::newRow("an encoded surrogate") << QByteArray("\xED\xA0\x80") << false
+                                              << QStringLiteral("\u00ED\u00A0\u20AC");
+        QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false
+                                       << QStringLiteral("\u00F4\u0090\u20AC\u20AC");
+        QTest::newRow("a character cut at the end") << QByteArray("Caf\xC3\xA9 \xE2\x82") << false
+                                                    << QStringLiteral("Caf\u00C3\u00A9 \u00E2\u201A");
+        QTest::newRow("the same, where the read was cut off") << QByteArray("Caf\xC3\xA9 \xE2\x82") << true
+                                                              << QStringLiteral("Caf\u00E9 ");
+        QTest::newRow("a cut-off read still wants UTF-8 before the cut")
+            << QByteArray("Caf\xE9 \xE2\x82") << true << QStringLiteral("Caf\u00E9 \u00E2\u201A");
+    }
+    void decodeFileText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, cutOff);
+        QFETCH(QString, text);
+        QCOMPARE(DecodeFileText(bytes, cutOff), text);
+    }
+
+    // Windows-1252 while it holds the text and reads back as written; UTF-8 otherwise.
+    void writeFieldsEncoding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("ASCII") << "Lotto" << QByteArray("1,\"Lotto\"\r\n");
+        QTest::newRow("Windows-1252") << QStringLiteral("Caf\u00E9 \u20AC") << QByteArray("1,\"Caf\xE9 \x80\"\r\n");
+        QTest::newRow("a letter outside Windows-1252")
+            << QStringLiteral("Caf\u00E9 \u0141\u00F3d\u017A") << QByteArray("1,\"Caf\xC3\xA9 \xC5\x81\xC3\xB3""d\xC5\xBA\"\r\n");
+        QTest::newRow("beyond the first plane") << QStringLiteral("\U0001F340 \"x\"")
+                                                << QByteArray("1,\"\xF0\x9F\x8D\x80 'x'\"\r\n");
+        // Its Windows-1252 bytes C3 A9 would read back as one letter.
+        QTest::newRow("Windows-1252 that looks like UTF-8")
+            << QStringLiteral("\u00C3\u00A9") << QByteArray("1,\"\xC3\x83\xC2\xA9\"\r\n");
+    }
+    void writeFieldsEncoding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, file);
+        QByteArray out("left alone on failure");
+        QVERIFY(!WriteFields(out, 0, [&](FieldWriter& writer) {
+            writer.writeText(text);
+            return false;
+        }));
+        QCOMPARE(out, QByteArray("left alone on failure"));
+        QVERIFY(WriteFields(out, 0, [&](FieldWriter& writer) {
+            writer.writeWhole(1);
+            writer.writeText(text);
+            writer.endLine();
+            return true;
+        }));
+        QCOMPARE(out, file);
+        const QString decoded = DecodeFileText(out);
+        FieldReader reader(decoded);
+        QCOMPARE(reader.readWhole(), std::optional<int>(1));
+        QCOMPARE(reader.readText(), std::optional<QString>(QString(text).replace(u'"', u'\'')));
+    }
+
+    void leftWholeKeepsPairs()
+    {
+        const QString clover = QStringLiteral("ab\U0001F340");
+        QCOMPARE(LeftWhole(clover, 3), QStringLiteral("ab"));
+        QCOMPARE(LeftWhole(clover, 4), clover);
+        QCOMPARE(LeftWhole(clover, 2), QStringLiteral("ab"));
+    }
+
     // What the text boxes let through is exactly what a file keeps as typed.
     void fileTextKeyFilter_data()
     {

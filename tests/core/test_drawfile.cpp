@@ -225,6 +225,55 @@ private slots:
         QCOMPARE(reopened.RecordCount, 2);
     }
 
+    // A title as a UTF-8 editor or the older program saved it opens as that title; it is
+    // saved in Windows-1252 unless that set cannot hold it, and opens again the same.
+    void titleEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("file");   // the bytes before the first comma are the title's
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("saved");  // the saved title field
+        const QString cafe = QStringLiteral("Caf\u00E9 Lotto");
+        QTest::newRow("Windows-1252") << QByteArray("\"Caf\xE9 Lotto\"") << cafe << QByteArray("\"Caf\xE9 Lotto\"");
+        QTest::newRow("UTF-8") << QByteArray("\"Caf\xC3\xA9 Lotto\"") << cafe << QByteArray("\"Caf\xE9 Lotto\"");
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF\"Caf\xC3\xA9 Lotto\"") << cafe << QByteArray("\"Caf\xE9 Lotto\"");
+        QTest::newRow("ASCII with a byte-order mark") << QByteArray("\xEF\xBB\xBF\"Lotto\"") << "Lotto"
+                                                      << QByteArray("\"Lotto\"");
+        QTest::newRow("a letter outside Windows-1252")
+            << QByteArray("\"\xC5\x81\xC3\xB3""d\xC5\xBA \xE2\x82\xAC\"") << QStringLiteral("\u0141\u00F3d\u017A \u20AC")
+            << QByteArray("\"\xC5\x81\xC3\xB3""d\xC5\xBA \xE2\x82\xAC\"");
+        QTest::newRow("cut to the box between two halves")
+            << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\"" << QString(39, u'x') << "\"" + QByteArray(39, 'x') + "\"";
+    }
+    void titleEncodings()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, saved);
+        const QByteArray header = ",6,49,";
+        const QByteArray rest = ",0,7,7\r\n1,#1998-01-03#,5,12,23,34,40,45,0,0,0,0\r\n";
+        const qsizetype mark = file.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Title.lto"));
+        QVERIFY(WriteBytes(path, file.first(mark) + "1" + header + file.sliced(mark) + rest));
+        ProgramState state = StartedState();
+        ScriptedServices services;
+        QCOMPARE(Open(state, services, path), OpenOutcome::Opened);
+        QCOMPARE(Texts(services), QStringList());
+        QCOMPARE(state.DbTitle, title);
+        QCOMPARE(state.DrawTable(7, 1), Cell::fromWhole(45));
+
+        const QString savedPath = dir.filePath(QStringLiteral("Saved.lto"));
+        services.paths.enqueue(savedPath);
+        state.DbChanged = 1;
+        SaveDrawFile(state, services);
+        QCOMPARE(Texts(services), QStringList());
+        QCOMPARE(ReadBytes(savedPath), "1" + header + saved + rest);
+        ProgramState reopened = StartedState();
+        QCOMPARE(Open(reopened, services, savedPath), OpenOutcome::Opened);
+        QCOMPARE(reopened.DbTitle, title);
+    }
+
     void opensGoodFiles_data()
     {
         QTest::addColumn<QString>("file");

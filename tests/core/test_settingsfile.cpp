@@ -88,6 +88,15 @@ private slots:
             << "7,40,2,\"$\",\"" + QByteArray(SettingsTextLength + 1, 'n') + "\"\r\n" << 7 << 40 << 2 << "$" << longest;
         QTest::newRow("unquoted name past the part read")
             << "7,40,2,\"$\"," + QByteArray(70'000, 'n') + "\r\n" << 7 << 40 << 2 << "$" << longest;
+        const QString zloty = QStringLiteral("z\u0142");
+        QTest::newRow("UTF-8") << QByteArray("5,45,3,\"\xE2\x82\xAC\",\"Ren\xC3\xA9\"\r\n") << 5 << 45 << 3 << euro
+                               << QStringLiteral("Ren\u00E9");
+        QTest::newRow("UTF-8 with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF" "5,45,3,\"z\xC5\x82\",\"Ren\xC3\xA9\"\r\n") << 5 << 45 << 3 << zloty
+            << QStringLiteral("Ren\u00E9");
+        QTest::newRow("UTF-8 cut in a character where the read stops")
+            << "7,40,2,\"z\xC5\x82\",\"Al\"," + QByteArray(65'535 - 18, 'n') + "\xC5\x82\r\n" << 7 << 40 << 2 << zloty
+            << "Al";
         QTest::newRow("symbol longer than the name box")
             << "7,40,2,\"" + QByteArray(200, 'n') + "\",\"Al\"\r\n" << 7 << 40 << 2 << longest << "Al";
     }
@@ -130,6 +139,9 @@ private slots:
                                          << "Jane Doe" << QByteArray("5,45,3,\"\x80\",\"Jane Doe\"\r\n");
         QTest::newRow("quote in the name") << QList<int>{6, 49, 1} << "$" << "Al \"Lucky\" Smith"
                                            << QByteArray("6,49,1,\"$\",\"Al 'Lucky' Smith\"\r\n");
+        QTest::newRow("a name Windows-1252 cannot hold, in UTF-8")
+            << QList<int>{6, 49, 1} << QStringLiteral("\u20AC") << QStringLiteral("\u0141ukasz")
+            << QByteArray("6,49,1,\"\xE2\x82\xAC\",\"\xC5\x81ukasz\"\r\n");
         QTest::newRow("comma in the name") << QList<int>{6, 49, 1} << "$" << "Smith, Al"
                                            << QByteArray("6,49,1,\"$\",\"Smith, Al\"\r\n");
     }

@@ -132,6 +132,53 @@ private slots:
         QCOMPARE(second, bytes);
     }
 
+    // A sheet from a UTF-8 editor opens with its letters, and is saved in Windows-1252
+    // unless a description needs more.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("Windows-1252") << QByteArray("\"Caf\xE9 \x80\",3") << QStringLiteral("Caf\u00E9 \u20AC")
+                                      << QByteArray("\"Caf\xE9 \x80\",3");
+        QTest::newRow("UTF-8") << QByteArray("\"Caf\xC3\xA9 \xE2\x82\xAC\",3") << QStringLiteral("Caf\u00E9 \u20AC")
+                               << QByteArray("\"Caf\xE9 \x80\",3");
+        QTest::newRow("a letter outside Windows-1252")
+            << QByteArray("\"\xC5\x81\xC3\xB3""d\xC5\xBA\",3") << QStringLiteral("\u0141\u00F3d\u017A")
+            << QByteArray("\"\xC5\x81\xC3\xB3""d\xC5\xBA\",3");
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, description);
+        QFETCH(QByteArray, saved);
+        QByteArray rest;
+        for (int row = 2; row < 112; ++row)
+            rest += ",\r\n";
+        QTemporaryDir dir;
+        // A byte-order mark only ever starts UTF-8.
+        const QList<QByteArray> marks = IsUtf8BeyondAscii(line) ? QList<QByteArray>{"", "\xEF\xBB\xBF"}
+                                                                : QList<QByteArray>{""};
+        for (const QByteArray& mark : marks) {
+            QVERIFY(WriteBytes(dir.filePath("read.inv"), mark + "1\r\n" + line + "\r\n" + rest));
+            ProgramState state;
+            ScriptedServices services;
+            services.paths.enqueue(dir.filePath("read.inv"));
+            QCOMPARE(OpenInvFile(state, services), OpenOutcome::Opened);
+            QCOMPARE(state.InvSheet(0, 1), Cell::fromText(description));
+            QCOMPARE(state.InvSheet(1, 1), Cell::fromWhole(3));
+            services.paths.enqueue(dir.filePath("saved.inv"));
+            state.InvChanged = 1;
+            SaveInvFile(state, services);
+            QCOMPARE(Texts(services), QStringList());
+            QCOMPARE(ReadBytes(dir.filePath("saved.inv")), "1\r\n" + saved + "\r\n" + rest);
+            ProgramState reopened;
+            services.paths.enqueue(dir.filePath("saved.inv"));
+            QCOMPARE(OpenInvFile(reopened, services), OpenOutcome::Opened);
+            QCOMPARE(reopened.InvSheet(0, 1), Cell::fromText(description));
+        }
+    }
+
     void typedRowsAreSavedAsTyped()
     {
         // Row 2 was typed after the last calculation, which counted one row.

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -90,9 +91,85 @@ private:
 class TestRealServices : public QObject {
     Q_OBJECT
 
+    QTemporaryDir m_home;
+
 private slots:
-    // The file dialog keeps its history among the user's settings; keep ours apart.
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The file dialog keeps its history among the user's settings, and the services
+    // their folders: both go to a home of the test's own.
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", QDir(m_home.path()).filePath(QStringLiteral(".config")).toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    // Where a dialog starts: with nothing kept, an open where the samples lie and a save
+    // in the documents; then the folder chosen last for the kind, also in a new run.
+    void fileDialogStartFolder_data()
+    {
+        QTest::addColumn<QString>("earlierPattern");  // chosen in "Weeks" by an earlier run; empty: none
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        const int open = int(FileDialogMode::Open);
+        const int save = int(FileDialogMode::Save);
+        QTest::newRow("first open") << "" << open << "*.lto" << "data";
+        QTest::newRow("first save") << "" << save << "*.lto" << "Documents";
+        QTest::newRow("first save of a sheet") << "" << save << "*.inv" << "Documents";
+        QTest::newRow("open after an earlier run") << "*.lto" << open << "*.lto" << "Weeks";
+        QTest::newRow("save after an earlier run") << "*.inv" << save << "*.inv" << "Weeks";
+        QTest::newRow("another kind's folder") << "*.inv" << open << "*.lto" << "data";
+    }
+    void fileDialogStartFolder()
+    {
+        QFETCH(QString, earlierPattern);
+        QFETCH(int, mode);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        // A home of its own, with the real locations rather than Qt's test stand-ins.
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QDir root(home.path());
+        for (const QString& folder : {"data", "Documents", "Weeks", ".config"})
+            QVERIFY(root.mkpath(folder));
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", root.filePath(".config").toUtf8());
+        QStandardPaths::setTestModeEnabled(false);
+        auto restore = qScopeGuard([&] {
+            QStandardPaths::setTestModeEnabled(true);
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+
+        if (!earlierPattern.isEmpty()) {
+            RealServices earlier;
+            const QString chosen = root.filePath(QStringLiteral("Weeks/Week") + earlierPattern.mid(1));
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            const FileFilter filter{QStringLiteral("Files"), earlierPattern};
+            QCOMPARE(earlier.chooseFile(FileDialogMode::Save, QString(), filter), std::optional<QString>(chosen));
+            QVERIFY(QFileInfo(root.filePath(".config/brevanto/folders.conf")).isFile());
+        }
+
+        RealServices services;
+        services.setSampleFolder(root.filePath("data"));
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QVERIFY(!services.chooseFile(FileDialogMode(mode), QString(), FileFilter{QStringLiteral("Files"), pattern}));
+        QCOMPARE(shown, root.filePath(expected));
+    }
 
     void fileDialogReturnsToTheLastFolder_data()
     {

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// The folder each kind of file was last chosen in, kept between runs, and where the
+// file dialogs start before anything was chosen. A kind is named by its filter pattern
+// ("*.lto"); a pattern of a kind never seen starts where its mode does.
+class FolderHistory {
+public:
+    // `file` keeps the folders between runs; empty, they are kept for this run only.
+    explicit FolderHistory(const QString& file = QString());
+
+    // $XDG_CONFIG_HOME/brevanto/folders.conf (or its Qt test-mode stand-in).
+    static QString DefaultFile();
+
+    // Where a dialog starts with nothing remembered: opening where the samples lie,
+    // saving in the user's documents.
+    void setStartFolders(const QString& open, const QString& save);
+
+    // The folder last used for `pattern` while it is still a folder, else the start
+    // folder of the mode; empty when neither is known.
+    QString folderFor(const QString& pattern, bool open) const;
+
+    // Takes `folder` for `pattern`, this run and, with a file, the next ones.
+    void remember(const QString& pattern, const QString& folder);
+
+private:
+    QString m_file;
+    QString m_openStart;
+    QString m_saveStart;
+    QHash<QString, QString> m_thisRun;  // what this run chose
+};
