@@ -400,6 +400,7 @@ bool FieldReader::readCell(Cell& cell)
     if (!next(field))
         return false;
     const QStringView chars = m_text.sliced(field.begin, field.end - field.begin);
+    m_lastChars = chars;
     switch (field.form) {
     case Form::Empty:
         cell = Cell();
@@ -507,6 +508,11 @@ bool FieldWriter::writeCell(const Cell& cell)
         return true;
     case Cell::Kind::Date:
         return writeDate(cell.date());
+    case Cell::Kind::Amount:
+        separate();
+        flush();
+        AppendEncoded(m_out, TenThousandthsText(cell.amount()), false);
+        return true;
     }
     return false;
 }
