@@ -139,14 +139,6 @@ qint64 CellAmount(const Cell& amount)
     }
 }
 
-qint64 AddAmounts(qint64 a, qint64 b)
-{
-    qint64 sum = 0;
-    if (a == AmountBeyond || b == AmountBeyond || __builtin_add_overflow(a, b, &sum))
-        return AmountBeyond;
-    return sum;
-}
-
 Cell AmountCell(qint64 tenThousandths)
 {
     if (tenThousandths == AmountBeyond)

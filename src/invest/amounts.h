@@ -28,9 +28,6 @@ qint64 ParseAmount(QStringView text);
 // decimal text, so that rows, sub totals and the total round alike.
 qint64 CellAmount(const Cell& amount);
 
-// The sum, or AmountBeyond when either is or the sum would be beyond the range.
-qint64 AddAmounts(qint64 a, qint64 b);
-
 // The cell that holds `tenThousandths` exactly: a real number for any amount of at most
 // 15 significant digits, so that files keep the form they always had, otherwise an
 // exact amount cell.

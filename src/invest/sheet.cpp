@@ -13,6 +13,13 @@ namespace {
 
 constexpr int WorkRows = 107;
 
+__extension__ typedef __int128 Wide;
+
+qint64 InRange(Wide sum)
+{
+    return sum > LargestAmount || sum < -LargestAmount ? AmountBeyond : qint64(sum);
+}
+
 bool RowHoldsAnything(const CellTable& sheet, int row)
 {
     return !CellText(sheet(0, row)).isEmpty() || !CellText(sheet(1, row)).isEmpty();
@@ -48,8 +55,11 @@ bool CalculateSheet(ProgramState& state)
         state.InvSheet = NewInvSheet();
     const CellTable& sheet = state.InvSheet;
     CellTable work(2, WorkRows);
-    qint64 total = 0;
-    qint64 subTotal = 0;
+    // Sums of 105 amounts fit with room to spare: only the figures shown must be in range.
+    Wide total = 0;
+    Wide subTotal = 0;
+    bool totalBeyond = false;
+    bool subTotalBeyond = false;
     bool inRange = true;
     int n = 0;
     for (int i = 1; i <= SheetLimits::Rows; ++i) {
@@ -59,25 +69,30 @@ bool CalculateSheet(ProgramState& state)
         work(0, n) = sheet(0, i);
         work(1, n) = sheet(1, i);
         if (IsSubTotalRow(work(0, n))) {
-            work(1, n) = AmountCell(subTotal);
-            inRange = inRange && subTotal != AmountBeyond;
+            const qint64 figure = subTotalBeyond ? AmountBeyond : InRange(subTotal);
+            work(1, n) = AmountCell(figure);
+            inRange = inRange && figure != AmountBeyond;
             subTotal = 0;
+            subTotalBeyond = false;
             continue;
         }
         const qint64 amount = CellAmount(work(1, n));
-        inRange = inRange && amount != AmountBeyond;
-        total = AddAmounts(total, amount);
-        subTotal = AddAmounts(subTotal, amount);
+        if (amount == AmountBeyond) {
+            inRange = false;
+            totalBeyond = subTotalBeyond = true;
+        }
+        total += amount;
+        subTotal += amount;
     }
     state.InvRowCount = n;
-    state.InvTotal = total;
+    state.InvTotal = totalBeyond ? AmountBeyond : InRange(total);
     CellTable fresh = NewInvSheet();
     for (int i = 1; i <= SheetLimits::Rows; ++i) {
         fresh(0, i) = std::move(work(0, i));
         fresh(1, i) = std::move(work(1, i));
     }
     state.InvSheet = std::move(fresh);
-    return inRange && total != AmountBeyond;
+    return inRange && state.InvTotal != AmountBeyond;
 }
 
 bool SheetHoldsDescription(const ProgramState& state)
