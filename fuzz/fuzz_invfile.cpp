@@ -9,6 +9,7 @@
 
 #include "core/cell.h"
 #include "core/textforms.h"
+#include "invest/amounts.h"
 #include "invest/invfile.h"
 #include "invest/sheet.h"
 #include "scriptedservices.h"
@@ -54,25 +55,29 @@ void RequireCalculated(const ProgramState& state)
         if (!counted)
             Fuzz::Require(state.InvSheet(1, row).isEmpty(), "no amount is left under the counted rows");
         else if (IsSubTotalRow(state.InvSheet(0, row)))
-            Fuzz::Require(state.InvSheet(1, row).kind() == Cell::Kind::Real
-                              && std::isfinite(state.InvSheet(1, row).real()),
-                          "a sub total row holds a finite sum");
+            Fuzz::Require((state.InvSheet(1, row).kind() == Cell::Kind::Real
+                           && std::isfinite(state.InvSheet(1, row).real()))
+                              || state.InvSheet(1, row).kind() == Cell::Kind::Amount,
+                          "a sub total row holds a finite sum or an exact amount");
     }
 }
 
 // What the calculation made of the sheet it was given: the rows with a description, in
 // their order, each with its amount; a Sub Total row the sum of the amounts since the
-// previous one; the total the amounts in ten-thousandths, sub totals left out. Sums are
-// compared where no step of them overflowed.
+// previous one; the total the amounts in ten-thousandths, sub totals left out. A sum
+// beyond the range, or over an amount beyond it, is AmountBeyond.
 void RequireCalculatedFrom(const CellTable& given, const ProgramState& state)
 {
+    __extension__ typedef __int128 Wide;
+    auto figure = [](Wide sum, bool beyond) {
+        return beyond || sum > LargestAmount || sum < -LargestAmount ? AmountBeyond : qint64(sum);
+    };
     const int count = int(state.InvRowCount);
     int n = 0;
-    double sum = 0;
-    bool sumFinite = true;
-    __int128 total = 0;
-    bool totalFits = true;
-    constexpr __int128 Largest = std::numeric_limits<qint64>::max();
+    Wide sum = 0;
+    bool sumBeyond = false;
+    Wide total = 0;
+    bool totalBeyond = false;
     for (int row = 1; row <= SheetLimits::Rows; ++row) {
         const Cell& description = given(0, row);
         if (CellText(description).isEmpty())
@@ -82,24 +87,25 @@ void RequireCalculatedFrom(const CellTable& given, const ProgramState& state)
                       "the described rows are kept, in their order");
         const Cell& amount = state.InvSheet(1, n);
         if (IsSubTotalRow(description)) {
-            if (sumFinite && !(amount.kind() == Cell::Kind::Real && amount.real() == sum))
+            const qint64 expected = figure(sum, sumBeyond);
+            if (CellAmount(amount) != expected)
                 Fuzz::Broken("a sub total is the sum of the amounts above it",
-                             Fuzz::CellsAt("InvSheet", 1, n, QString::number(sum, 'g', 17), CellText(amount)));
+                             Fuzz::CellsAt("InvSheet", 1, n, QString::number(expected), CellText(amount)));
             sum = 0;
-            sumFinite = true;
+            sumBeyond = false;
             continue;
         }
         Fuzz::Require(amount == given(1, row), "an amount stays with its description");
-        const double value = CellNumber(amount);
+        const qint64 value = CellAmount(amount);
+        if (value == AmountBeyond)
+            sumBeyond = totalBeyond = true;
         sum += value;
-        sumFinite = sumFinite && std::isfinite(sum);
-        total += RoundHalfEven(value * 10000.0);
-        totalFits = totalFits && total <= Largest && total >= -Largest - 1;
+        total += value;
     }
     Fuzz::Require(n == count, "every described row is counted");
-    if (totalFits && state.InvTotal != qint64(total))
+    if (state.InvTotal != figure(total, totalBeyond))
         Fuzz::Broken("the total is the sum of the amounts",
-                     QStringLiteral("%1 instead of %2").arg(state.InvTotal).arg(qint64(total)));
+                     QStringLiteral("%1 instead of %2").arg(state.InvTotal).arg(figure(total, totalBeyond)));
 }
 
 // Exact halves go to the even digit, as in the file, and -0 is 0.
@@ -133,6 +139,9 @@ void RequireSameAfterSave(const ProgramState& before, const ProgramState& after)
             } else if (was.kind() == Cell::Kind::Real) {
                 promise = "a real number comes back to fifteen digits";
                 same = number(is) && FifteenDigitForm(Value(is)) == FifteenDigitForm(was.real());
+            } else if (was.kind() == Cell::Kind::Amount && was.amount() == AmountBeyond) {
+                promise = "a sub total beyond the range is saved without a figure";
+                same = is.isEmpty();
             } else {
                 same = is == was;
             }

@@ -19,6 +19,8 @@ QString CellText(const Cell& cell)
         return cell.text();
     case Cell::Kind::Date:
         return ShortDateText(cell.date());
+    case Cell::Kind::Amount:
+        return TenThousandthsText(cell.amount());
     }
     return QString();
 }
@@ -30,6 +32,8 @@ double CellNumber(const Cell& cell)
         return static_cast<double>(cell.whole());
     case Cell::Kind::Real:
         return cell.real();
+    case Cell::Kind::Amount:
+        return static_cast<double>(cell.amount()) / 10000.0;
     default:
         return LeadingNumber(CellText(cell));
     }

@@ -7,16 +7,18 @@
 #include <variant>
 #include <vector>
 
-// One value of a table: nothing, a whole number, a real number, a text or a date.
+// One value of a table: nothing, a whole number, a real number, a text, a date, or an
+// exact amount of money in ten-thousandths (for amounts a double cannot hold).
 class Cell {
 public:
-    enum class Kind { Empty, Whole, Real, Text, Date };
+    enum class Kind { Empty, Whole, Real, Text, Date, Amount };
 
     Cell() = default;
     static Cell fromWhole(qint64 value) { return Cell(Value(value)); }
     static Cell fromReal(double value) { return Cell(Value(value)); }
     static Cell fromText(const QString& text) { return Cell(Value(text)); }
     static Cell fromDate(QDate date) { return Cell(Value(date)); }
+    static Cell fromAmount(qint64 tenThousandths) { return Cell(Value(Money{tenThousandths})); }
 
     Kind kind() const { return static_cast<Kind>(m_value.index()); }
     bool isEmpty() const { return kind() == Kind::Empty; }
@@ -26,16 +28,21 @@ public:
     double real() const { return std::get<double>(m_value); }
     const QString& text() const { return std::get<QString>(m_value); }
     QDate date() const { return std::get<QDate>(m_value); }
+    qint64 amount() const { return std::get<Money>(m_value).tenThousandths; }
 
     bool operator==(const Cell& other) const = default;
 
 private:
-    using Value = std::variant<std::monostate, qint64, double, QString, QDate>;
+    struct Money {
+        qint64 tenThousandths = 0;
+        bool operator==(const Money&) const = default;
+    };
+    using Value = std::variant<std::monostate, qint64, double, QString, QDate, Money>;
     explicit Cell(Value value) : m_value(std::move(value)) {}
     Value m_value;
 };
 
-// A text unchanged; a number in its shortest decimal form; a date in the Short Date
+// A text unchanged; a number (an amount too) in its shortest decimal form; a date in the Short Date
 // form; an empty cell as the empty text.
 QString CellText(const Cell& cell);
 

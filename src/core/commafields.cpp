@@ -533,6 +533,7 @@ bool FieldReader::readCell(Cell& cell)
     if (!next(field))
         return false;
     const QStringView chars = m_text.sliced(field.begin, field.end - field.begin);
+    m_lastChars = chars;
     switch (field.form) {
     case Form::Empty:
         cell = Cell();
@@ -640,6 +641,11 @@ bool FieldWriter::writeCell(const Cell& cell)
         return true;
     case Cell::Kind::Date:
         return writeDate(cell.date());
+    case Cell::Kind::Amount:
+        separate();
+        flush();
+        AppendEncoded(m_out, TenThousandthsText(cell.amount()), false);
+        return true;
     }
     return false;
 }

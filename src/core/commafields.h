@@ -87,6 +87,9 @@ public:
     // True once a read has failed or run out of fields.
     bool failed() const { return m_failed; }
 
+    // The characters of the field readCell read last, for a number's every digit.
+    QStringView lastChars() const { return m_lastChars; }
+
 private:
     enum class Form { Empty, Quoted, Hash, Plain };
     struct Field {
@@ -103,6 +106,7 @@ private:
     }
 
     QStringView m_text;
+    QStringView m_lastChars;
     qsizetype m_pos = 0;
     bool m_afterComma = false;  // the last field ended with a comma
     bool m_failed = false;

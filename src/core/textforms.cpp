@@ -28,6 +28,21 @@ QString ShortestDecimal(double value)
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString TenThousandthsText(qint64 tenThousandths)
+{
+    const bool negative = tenThousandths < 0;
+    // The magnitude of the lowest value does not fit a qint64.
+    const quint64 magnitude = negative ? quint64(0) - quint64(tenThousandths) : quint64(tenThousandths);
+    QString text = QString::number(magnitude / 10000);
+    if (const quint64 decimals = magnitude % 10000) {
+        QString digits = QStringLiteral("%1").arg(decimals, 4, 10, QLatin1Char('0'));
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        text += u'.' + digits;
+    }
+    return negative ? u'-' + text : text;
+}
+
 QString RightJustify(const QString& text, int width)
 {
     if (width <= 0)

@@ -22,6 +22,10 @@ QString SignedText(qint64 value);
 // value and never an exponent (12, 12.5, 0.25).
 QString ShortestDecimal(double value);
 
+// A count of ten-thousandths in the same plain form: 125000 gives 12.5, -200000 gives
+// -20, 1000 gives 0.1.
+QString TenThousandthsText(qint64 tenThousandths);
+
 // `text` at the right end of a field of `width` blanks; a longer text gives its
 // leftmost `width` characters.
 QString RightJustify(const QString& text, int width);

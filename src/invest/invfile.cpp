@@ -1,5 +1,6 @@
 #include "invfile.h"
 
+#include "amounts.h"
 #include "sheet.h"
 
 #include "core/commafields.h"
@@ -38,6 +39,11 @@ double FifteenDigits(double value)
 
 bool WriteSheetCell(FieldWriter& writer, const Cell& cell)
 {
+    // A sub total beyond the range has no figure; the next calculation finds it again.
+    if (cell.kind() == Cell::Kind::Amount && cell.amount() == AmountBeyond) {
+        writer.writeEmpty();
+        return true;
+    }
     if (cell.kind() == Cell::Kind::Real) {
         writer.writeReal(FifteenDigits(cell.real()));
         return true;
@@ -66,6 +72,12 @@ InvFileContent ReadInvFile(QStringView text)
         Cell& cell = sheet(field % 2, 1 + field / 2);
         if (!reader.readCell(cell))
             return content;
+        // A real amount whose digits a double cannot hold is kept as written.
+        if (field % 2 == 1 && cell.kind() == Cell::Kind::Real) {
+            const Cell exact = AmountCell(ParseAmount(reader.lastChars()));
+            if (exact.kind() == Cell::Kind::Amount && exact.amount() != AmountBeyond)
+                cell = exact;
+        }
         if (cell.kind() == Cell::Kind::Text && cell.text().size() > MaxTextLength) {
             cell = Cell::fromText(LeftWhole(cell.text(), MaxTextLength));
         }

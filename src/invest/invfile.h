@@ -20,12 +20,14 @@ struct InvFileContent {
 // must be a number; the next 222 fill the description and amount of rows 1..111 in
 // order, wherever the lines break; anything after them is ignored. Refused: too few
 // fields, a first field that is not a number, or a field the comma-field reader cannot
-// read. Texts keep whatever characters they hold, and their first 1,000 characters.
+// read. Texts keep whatever characters they hold, and their first 1,000 characters. An
+// amount of more digits than a double holds becomes an exact amount cell.
 InvFileContent ReadInvFile(QStringView text);
 
 // The writer of the sheets: the file's text as the program writes it, 112 lines (Windows-1252, CR LF), the
 // count InvRowCount, then description and amount of rows 1..111, each in the form of
-// what its cell holds, numbers with at most 15 significant digits. An empty row is a
+// what its cell holds, real numbers with at most 15 significant digits and exact amounts
+// with every digit (a sub total beyond the range as an empty field). An empty row is a
 // single comma. False for a date cell that cannot be written.
 bool WriteInvFile(const ProgramState& state, QByteArray& out);
 

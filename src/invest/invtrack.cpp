@@ -6,6 +6,7 @@
 #include "sheet.h"
 #include "statement.h"
 
+#include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/fonts.h"
@@ -126,8 +127,10 @@ void LInvTrack::SetupSheetGrid()
 
 void LInvTrack::CalculateSheet()
 {
-    ::CalculateSheet(m_state);
+    const bool counted = ::CalculateSheet(m_state);
     ShowSheet();
+    if (!counted)
+        SayHelp(m_services, AmountLimitText());
 }
 
 void LInvTrack::ShowSheet()
@@ -147,7 +150,7 @@ void LInvTrack::ShowSheet()
         m_grid->setCellText(i, 1, AmountText(m_state.InvSheet(1, i)));
     }
     m_grid->setCellText(rows + 3, 0, QStringLiteral("Total"));
-    m_grid->setCellText(rows + 3, 1, m_state.CurrencySymbol + TotalText(m_state.InvTotal, true));
+    m_grid->setCellText(rows + 3, 1, TotalWithSymbol(m_state.CurrencySymbol, m_state.InvTotal, true));
 }
 
 void LInvTrack::cellChosen()

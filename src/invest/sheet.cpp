@@ -1,24 +1,23 @@
 #include "sheet.h"
 
+#include "amounts.h"
+
 #include "core/programstate.h"
 #include "core/textforms.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <cfloat>
-#include <limits>
 
 namespace {
 
 constexpr int WorkRows = 107;
 
-qint64 SaturatingAdd(qint64 a, qint64 b)
+__extension__ typedef __int128 Wide;
+
+qint64 InRange(Wide sum)
 {
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-    return sum;
+    return sum > LargestAmount || sum < -LargestAmount ? AmountBeyond : qint64(sum);
 }
 
 bool RowHoldsAnything(const CellTable& sheet, int row)
@@ -50,14 +49,18 @@ bool IsSubTotalRow(const Cell& description)
     return true;
 }
 
-void CalculateSheet(ProgramState& state)
+bool CalculateSheet(ProgramState& state)
 {
     if (state.InvSheet.columns() < 2 || state.InvSheet.rows() < Limits::SheetRows)
         state.InvSheet = NewInvSheet();
     const CellTable& sheet = state.InvSheet;
     CellTable work(2, WorkRows);
-    qint64 total = 0;
-    double subTotal = 0;
+    // Sums of 105 amounts fit with room to spare: only the figures shown must be in range.
+    Wide total = 0;
+    Wide subTotal = 0;
+    bool totalBeyond = false;
+    bool subTotalBeyond = false;
+    bool inRange = true;
     int n = 0;
     for (int i = 1; i <= SheetLimits::Rows; ++i) {
         if (CellText(sheet(0, i)).isEmpty())
@@ -65,26 +68,31 @@ void CalculateSheet(ProgramState& state)
         ++n;
         work(0, n) = sheet(0, i);
         work(1, n) = sheet(1, i);
-        const bool sub = IsSubTotalRow(work(0, n));
-        if (sub)
-            work(1, n) = Cell();
-        const double amount = CellNumber(work(1, n));
-        total = SaturatingAdd(total, RoundHalfEven(amount * 10000.0));
-        // Held finite, so that the sum can always be written and read back.
-        subTotal = std::clamp(subTotal + amount, -DBL_MAX, DBL_MAX);
-        if (sub) {
-            work(1, n) = Cell::fromReal(subTotal);
+        if (IsSubTotalRow(work(0, n))) {
+            const qint64 figure = subTotalBeyond ? AmountBeyond : InRange(subTotal);
+            work(1, n) = AmountCell(figure);
+            inRange = inRange && figure != AmountBeyond;
             subTotal = 0;
+            subTotalBeyond = false;
+            continue;
         }
+        const qint64 amount = CellAmount(work(1, n));
+        if (amount == AmountBeyond) {
+            inRange = false;
+            totalBeyond = subTotalBeyond = true;
+        }
+        total += amount;
+        subTotal += amount;
     }
     state.InvRowCount = n;
-    state.InvTotal = total;
+    state.InvTotal = totalBeyond ? AmountBeyond : InRange(total);
     CellTable fresh = NewInvSheet();
     for (int i = 1; i <= SheetLimits::Rows; ++i) {
         fresh(0, i) = std::move(work(0, i));
         fresh(1, i) = std::move(work(1, i));
     }
     state.InvSheet = std::move(fresh);
+    return inRange && state.InvTotal != AmountBeyond;
 }
 
 bool SheetHoldsDescription(const ProgramState& state)

@@ -21,10 +21,12 @@ bool IsSubTotalRow(const Cell& description);
 
 // Compacts InvSheet (a row without a description is dropped with its amount), gives
 // each "Sub Total" row the sum of the amounts since the previous one, and sets
-// InvRowCount and InvTotal (ten-thousandths, each amount rounded to four decimals with
-// halves to even; sub totals never count). Amounts after the last sub total count in
-// the total only. The order of the rows is kept.
-void CalculateSheet(ProgramState& state);
+// InvRowCount and InvTotal (ten-thousandths; sub totals never count). Every amount
+// counts exactly, rounded to four decimals with halves to even (CellAmount), so rows,
+// sub totals and the total agree to the cent. Amounts after the last sub total count in
+// the total only. The order of the rows is kept. False when an amount, a sub total or
+// the total lies beyond the range (AmountBeyond marks each such figure).
+bool CalculateSheet(ProgramState& state);
 
 // True when any row of InvSheet has a description, counted or typed since.
 bool SheetHoldsDescription(const ProgramState& state);

@@ -9,6 +9,10 @@
 #include "platform/services.h"
 #include "platform/typedkey.h"
 
+#include <QLocale>
+
+#include <optional>
+
 namespace {
 
 // Cells of the sheet hold an empty text as no text at all.
@@ -17,9 +21,15 @@ Cell DescriptionCell(const QString& text)
     return text.isEmpty() ? Cell() : Cell::fromText(text);
 }
 
-bool AmountCharacter(int code)
+// The point is the decimal point everywhere; where the locale writes a comma for it
+// (as the sheet shows amounts), the comma is one too.
+std::optional<char16_t> AmountCharacter(int code)
 {
-    return (code >= '0' && code <= '9') || code == '-' || code == '.';
+    if ((code >= '0' && code <= '9') || code == '-' || code == '.')
+        return char16_t(code);
+    if (code == ',' && QLocale().decimalPoint() == QLatin1String(","))
+        return u'.';
+    return std::nullopt;
 }
 
 }  // namespace
@@ -55,17 +65,23 @@ SheetEdit SheetKeyPress(ProgramState& state, Services& services, SheetCursor& cu
     }
 
     if (amount) {
-        if (!AmountCharacter(code)) {
+        const std::optional<char16_t> character = AmountCharacter(code);
+        if (!character) {
             services.beep();
             return {};
         }
         // At most two characters after the first point.
-        const QString typed = cursor.EditText + QChar(char16_t(code));
+        const QString typed = cursor.EditText + QChar(*character);
         const qsizetype point = typed.indexOf(u'.');
         if (point >= 0 && cursor.EditText.size() >= point + 3)
             return {};
+        const qint64 value = ParseAmount(typed);
+        if (value == AmountBeyond) {
+            SayHelp(services, AmountLimitText());
+            return {};
+        }
         cursor.EditText = typed;
-        state.InvSheet(1, row) = Cell::fromReal(CellNumber(Cell::fromText(typed)));
+        state.InvSheet(1, row) = AmountCell(value);
         state.InvChanged = 1;
         return {SheetEdit::CellShows, AmountText(state.InvSheet(1, row))};
     }

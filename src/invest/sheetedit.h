@@ -37,9 +37,11 @@ struct SheetEdit {
 // cell shows now). Beyond row 105: "105 Row limit." (title "Help"). The double quote
 // does nothing. Backspace trims a description by its last character and clears an
 // amount. Other keys add to EditText: a description takes at most 46 characters and
-// no control character; an amount takes digits, minus and point (anything else beeps)
-// with at most two characters after the point, and holds the leading number of what
-// was typed. Every change to the sheet sets InvChanged = 1. The cursor must hold a row.
+// no control character; an amount takes digits, minus and point, and the comma too
+// where the locale's decimal point is a comma (anything else beeps), with at most two
+// characters after the point, and holds exactly the leading number of what was typed.
+// A key that would take the amount beyond the range is refused with AmountLimitText
+// (title "Help"). Every change to the sheet sets InvChanged = 1. The cursor must hold a row.
 SheetEdit SheetKeyPress(ProgramState& state, Services& services, SheetCursor& cursor, int code,
                         const QString& cellText);
 

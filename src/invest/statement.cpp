@@ -63,7 +63,7 @@ void WriteStatement(const ProgramState& state, Services& services, TextPrinter& 
     printer.printLine();
     printer.tab(8);
     printer.print(QStringLiteral("Total"));
-    PrintInField(printer, 55, 13, state.CurrencySymbol + TotalText(state.InvTotal, false));
+    PrintInField(printer, 55, 13, TotalWithSymbol(state.CurrencySymbol, state.InvTotal, false));
     printer.endLine();
     FinishPrintJob(printer, services);
 }

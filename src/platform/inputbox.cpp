@@ -35,6 +35,8 @@ void InputBox::keyPressEvent(QKeyEvent* event)
         // as edited, so that leaving it still checks what is left.
         const QString before = text();
         QLineEdit::keyPressEvent(event);
+        if (m_filter)
+            filterWhatEntered(before);
         if (text() != before && keepsThePendingFlag())
             m_editPending = 1;
         return;
@@ -46,6 +48,32 @@ void InputBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     typeCharacter(code, event);
+}
+
+void InputBox::filterWhatEntered(const QString& before)
+{
+    const QString after = text();
+    if (after == before)
+        return;
+    // The changed stretch: what stood between the common beginning and end.
+    qsizetype head = 0;
+    const qsizetype shorter = qMin(before.size(), after.size());
+    while (head < shorter && before.at(head) == after.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before.at(before.size() - 1 - tail) == after.at(after.size() - 1 - tail))
+        ++tail;
+    const QString entered = after.mid(head, after.size() - head - tail);
+    if (entered.isEmpty())
+        return;
+    // Whatever a key put in (Alt with a letter does on some desktops) is typed anew.
+    const qsizetype replaced = before.size() - head - tail;
+    setText(before);
+    if (replaced > 0)
+        setSelection(int(head), int(replaced));
+    else
+        setCursorPosition(int(head));
+    typeText(entered);
 }
 
 void InputBox::typeText(const QString& text)

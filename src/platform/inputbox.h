@@ -60,6 +60,9 @@ private:
     // One character through the filter and the first-key rule; `typed` is the key
     // event when the character came from the keyboard.
     void typeCharacter(int code, QKeyEvent* typed);
+    // A shortcut the line edit handled itself put characters in: they meet the filter
+    // as typed ones, so no key of any kind gets past it.
+    void filterWhatEntered(const QString& before);
     // Pasted text is typed character by character, so it meets the same filter.
     void typeText(const QString& text);
     // Whether this box takes part in the EditPending protocol at all.

@@ -6,10 +6,12 @@
 
 #include "core/commafields.h"
 #include "core/programstate.h"
+#include "invest/amounts.h"
 #include "invest/invfile.h"
 #include "invest/sheet.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -177,6 +179,67 @@ private slots:
             QCOMPARE(OpenInvFile(reopened, services), OpenOutcome::Opened);
             QCOMPARE(reopened.InvSheet(0, 1), Cell::fromText(description));
         }
+    }
+
+    // Amounts from a file: rows, the sub total under them and the total round alike,
+    // and every digit comes back on saving.
+    void amountsFromAFileAreExact_data()
+    {
+        QTest::addColumn<QStringList>("amounts");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QStringList>("saved");
+        QTest::newRow("three decimals")
+            << QStringList{"1.1", "2.705"} << QStringList{"1.10", "2.71", "3.81"} << "3.81"
+            << QStringList{"1.1", "2.705", "3.805"};
+        QTest::newRow("seventeen digits") << QStringList{"922337203685477.58"}
+                                          << QStringList{"922,337,203,685,477.58", "922,337,203,685,477.58"}
+                                          << "922,337,203,685,477.58"
+                                          << QStringList{"922337203685477.58", "922337203685477.58"};
+        QTest::newRow("large and small")
+            << QStringList{"921000000000000", ".1", ".2"}
+            << QStringList{"921,000,000,000,000.00", ".10", ".20", "921,000,000,000,000.30"}
+            << "921,000,000,000,000.30" << QStringList{"921000000000000", "0.1", "0.2", "921000000000000.3"};
+        QTest::newRow("ordinary amounts keep their form")
+            << QStringList{"-10", "12.5", "0.1"} << QStringList{"-10.00", "12.50", ".10", "2.60"} << "2.60"
+            << QStringList{"-10", "12.5", "0.1", "2.6"};
+        QTest::newRow("more than four decimals")
+            << QStringList{"1.23456", "-0.00005"} << QStringList{"1.23", ".00", "1.23"} << "1.23"
+            << QStringList{"1.23456", "-0.00005", "1.2346"};
+        QTest::newRow("an amount beyond the range")
+            << QStringList{"1e300", "1"} << QStringList{"Out of range", "1.00", "Out of range"} << "Out of range"
+            << QStringList{u'1' + QString(300, u'0'), "1", ""};
+    }
+    void amountsFromAFileAreExact()
+    {
+        QFETCH(QStringList, amounts);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, total);
+        QFETCH(QStringList, saved);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QString text = QStringLiteral("%1\r\n").arg(amounts.size() + 1);
+        for (const QString& amount : amounts)
+            text += QStringLiteral("\"Row\",%1\r\n").arg(amount);
+        text += QStringLiteral("\"Sub Total\",\r\n");
+        for (int i = amounts.size() + 1; i < 111; ++i)
+            text += QStringLiteral(",\r\n");
+        InvFileContent content = ReadInvFile(text);
+        QVERIFY(content.ok);
+        ProgramState state;
+        state.InvSheet = std::move(content.InvSheet);
+        CalculateSheet(state);
+        QStringList rows;
+        for (int i = 1; i <= int(state.InvRowCount); ++i)
+            rows << AmountText(state.InvSheet(1, i));
+        QCOMPARE(rows, shown);
+        QCOMPARE(TotalText(state.InvTotal, true), total);
+        QByteArray bytes;
+        QVERIFY(WriteInvFile(state, bytes));
+        const QStringList lines = Lines(bytes);
+        QStringList written;
+        for (int i = 1; i <= int(state.InvRowCount); ++i)
+            written << lines[i].section(u',', 1);
+        QCOMPARE(written, saved);
     }
 
     void typedRowsAreSavedAsTyped()

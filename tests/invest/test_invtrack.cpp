@@ -369,6 +369,74 @@ private slots:
         QVERIFY(!m_services->busy);
     }
 
+    // Typed amounts count to the cent over the whole range, in a locale with a decimal
+    // comma too; a figure beyond the range says so instead of showing a wrong one.
+    void amountsAreExact_data()
+    {
+        const QString limit = QStringLiteral("Amounts and totals go up to 922,337,203,685,477.58 either way.");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("large and small amounts")
+            << "en_US" << QStringList{"Big|921000000000000", "A|.1", "B|.2"}
+            << QStringList{"Big|921,000,000,000,000.00", "A|.10", "B|.20", "|", "|", "Total|$921,000,000,000,000.30"}
+            << QStringList{} << 0;
+        QTest::newRow("the largest amount with a decimal comma")
+            << "de_DE" << QStringList{"Top|922337203685477,58", "Sub Total|"}
+            << QStringList{"Top|922.337.203.685.477,58", "Sub Total|922.337.203.685.477,58", "|", "|",
+                           "Total|$922.337.203.685.477,58"}
+            << QStringList{} << 0;
+        QTest::newRow("comma and point both decimal points")
+            << "de_DE" << QStringList{"A|12,50", "B|1.5", "C|-0,75"}
+            << QStringList{"A|12,50", "B|1,50", "C|-,75", "|", "|", "Total|$13,25"} << QStringList{} << 0;
+        QTest::newRow("the lowest amount")
+            << "C" << QStringList{"Low|-922337203685477.58"}
+            << QStringList{"Low|-922,337,203,685,477.58", "|", "|", "Total|$-922,337,203,685,477.58"} << QStringList{}
+            << 0;
+        QTest::newRow("a comma is no point where the point is one")
+            << "C" << QStringList{"A|12,50"} << QStringList{"A|1,250.00", "|", "|", "Total|$1,250.00"}
+            << QStringList{} << 1;
+        QTest::newRow("a sum beyond the range on the way back into it")
+            << "en_US"
+            << QStringList{"A|922337203685477.58", "B|922337203685477.58", "Sub Total|", "C|-922337203685477.58"}
+            << QStringList{"A|922,337,203,685,477.58", "B|922,337,203,685,477.58", "Sub Total|Out of range",
+                           "C|-922,337,203,685,477.58", "|", "|", "Total|$922,337,203,685,477.58"}
+            << QStringList{limit} << 0;
+        QTest::newRow("a total beyond the range")
+            << "en_US" << QStringList{"A|922337203685477.58", "B|.01"}
+            << QStringList{"A|922,337,203,685,477.58", "B|.01", "|", "|", "Total|Out of range"} << QStringList{limit}
+            << 0;
+        QTest::newRow("a digit that would type beyond the range")
+            << "en_US" << QStringList{"A|9223372036854775"}
+            << QStringList{"A|922,337,203,685,477.00", "|", "|", "Total|$922,337,203,685,477.00"}
+            << QStringList{limit} << 0;
+    }
+    void amountsAreExact()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, messages);
+        QFETCH(int, beeps);
+        QLocale::setDefault(QLocale(locale));
+        typeRows(rows);
+        click("ICalc");
+        QCOMPARE(gridRows(shown.size()), shown);
+        QStringList texts;
+        for (const auto& message : m_services->messages) {
+            QCOMPARE(message.title, QStringLiteral("Help"));
+            QCOMPARE(message.style, 0);
+            texts << message.text;
+        }
+        // The limit is told in the locale's own form.
+        if (locale == QStringLiteral("de_DE"))
+            texts.replaceInStrings(QStringLiteral("922.337.203.685.477,58"), QStringLiteral("922,337,203,685,477.58"));
+        QCOMPARE(texts, messages);
+        QCOMPARE(m_services->beeps, beeps);
+    }
+
     void aDeletedDescriptionTakesItsRowAway()
     {
         typeRows({"Tickets|-10", "Lost|-3", "Win|25"});

@@ -102,10 +102,9 @@ private slots:
         QTest::newRow("half up to even") << QList<double>{0.09375} << qint64(938);
         QTest::newRow("negative half") << QList<double>{-0.03125} << qint64(-312);
         QTest::newRow("each amount rounded before adding") << QList<double>{0.03125, 0.03125} << qint64(624);
-        QTest::newRow("sums beyond the count hold at its end")
-            << QList<double>{1e300, 1e300, 1e300} << std::numeric_limits<qint64>::max();
-        QTest::newRow("and at its other end")
-            << QList<double>{-1e300, -1e300} << std::numeric_limits<qint64>::min();
+        QTest::newRow("amounts beyond the count leave it")
+            << QList<double>{1e300, 1e300, 1e300} << AmountBeyond;
+        QTest::newRow("and at its other end") << QList<double>{-1e300, -1e300} << AmountBeyond;
     }
     void totalInTenThousandths()
     {
@@ -120,8 +119,8 @@ private slots:
         state.InvSheet(0, amounts.size() + 1) = Cell::fromText("Sub Total");
         CalculateSheet(state);
         QCOMPARE(state.InvTotal, total);
-        // The sub total stays a number the file can hold.
-        QVERIFY(std::isfinite(state.InvSheet(1, amounts.size() + 1).real()));
+        // One sub total over every row: it and the total are the same figure.
+        QCOMPARE(CellAmount(state.InvSheet(1, amounts.size() + 1)), total);
     }
 
     void amountText_data()
@@ -179,8 +178,9 @@ private slots:
         QTest::newRow("a half cent rounds away from zero") << "en_US" << qint64(-50) << "-0.01" << "-.01";
         QTest::newRow("under a half cent") << "en_US" << qint64(-49) << "0.00" << ".00";
         QTest::newRow("grouped") << "en_US" << qint64(12345000) << "1,234.50" << "1,234.50";
-        QTest::newRow("the lowest count") << "en_US" << std::numeric_limits<qint64>::min()
-                                          << "-922,337,203,685,477.58" << "-922,337,203,685,477.58";
+        QTest::newRow("the lowest in range") << "en_US" << -LargestAmount << "-922,337,203,685,477.58"
+                                             << "-922,337,203,685,477.58";
+        QTest::newRow("beyond the range") << "en_US" << AmountBeyond << "Out of range" << "Out of range";
         QTest::newRow("the locale's point") << "de_DE" << qint64(0) << "0,00" << ",00";
     }
     void totalText()

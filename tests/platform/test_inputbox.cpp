@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -280,6 +282,46 @@ private slots:
         QCOMPARE(screen.first->text(), QStringLiteral("12"));
         QCOMPARE(screen.editPending, 1);
         QCOMPARE(screen.services.beeps, 1);
+    }
+
+    // Whatever a key puts into a digits box, with Alt, Ctrl or both held, is a digit.
+    void keysWithModifiersMeetTheFilter_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        for (const char* locale : {"de_DE", "C"}) {
+            auto row = [&](const char* name) { return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, locale))); };
+            *row("alt e") << locale << int(Qt::Key_E) << int(Qt::AltModifier) << "e" << "49";
+            *row("alt q") << locale << int(Qt::Key_Q) << int(Qt::AltModifier) << "q" << "49";
+            *row("ctrl alt e") << locale << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::AltModifier) << "\u20ac"
+                               << "49";
+            *row("meta comma") << locale << int(Qt::Key_Comma) << int(Qt::MetaModifier) << "," << "49";
+            *row("alt digit") << locale << int(Qt::Key_5) << int(Qt::AltModifier) << "5" << "459";
+        }
+    }
+    void keysWithModifiersMeetTheFilter()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        Screen screen;
+        QVERIFY(screen.ready());
+        screen.setFilter(Filter::Digits);
+        screen.first->setText(QStringLiteral("49"));
+        screen.first->setFocus();
+        screen.first->setCursorPosition(1);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), typed);
+        QApplication::sendEvent(screen.first, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), typed);
+        QApplication::sendEvent(screen.first, &release);
+        QCOMPARE(screen.first->text(), text);
+        QLocale::setDefault(QLocale::c());
     }
 
     // Dead keys and compose sequences arrive from the input method, not as key presses.

@@ -24,6 +24,9 @@ inline char* toString(const Cell& cell)
     case Cell::Kind::Date:
         shown = QStringLiteral("date %1").arg(cell.date().toString(Qt::ISODate));
         break;
+    case Cell::Kind::Amount:
+        shown = QStringLiteral("amount %1").arg(CellText(cell));
+        break;
     }
     return QTest::toString(shown);
 }
