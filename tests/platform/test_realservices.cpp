@@ -132,7 +132,7 @@ private slots:
             name->setText(chosen);
             static_cast<QDialog*>(dialog)->accept();
         });
-        QCOMPARE(services.chooseFile(FileDialogMode(firstMode), QString(), first), std::optional<QString>(chosen));
+        QCOMPARE(services.chooseFile(FileDialogMode(firstMode), QString(), {first}).value_or(FileChoice{}).path, chosen);
 
         // The screens propose the bare name of the file last chosen.
         const FileFilter next{QStringLiteral("Files (") + nextPattern + QLatin1Char(')'), nextPattern};
@@ -143,7 +143,7 @@ private slots:
             proposed = dialog->selectedFiles().value(0);
             dialog->reject();
         });
-        QVERIFY(!services.chooseFile(FileDialogMode(nextMode), QFileInfo(chosen).fileName(), next));
+        QVERIFY(!services.chooseFile(FileDialogMode(nextMode), QFileInfo(chosen).fileName(), {next}));
         QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(chosen).absolutePath());
     }
 
@@ -201,7 +201,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const QString start = typed ? QString() : dir.filePath(QStringLiteral("Week.lto"));
-        QVERIFY(!services.chooseFile(FileDialogMode(mode), start, filter));
+        QVERIFY(!services.chooseFile(FileDialogMode(mode), start, {filter}));
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(listed >= 1, "the dialog never showed the folder");
         const QStringList opened = watch.opened();
