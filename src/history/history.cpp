@@ -6,6 +6,7 @@
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "core/textforms.h"
+#include "platform/services.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -790,4 +791,33 @@ QString HistoryDatabaseName(const QString& historyName)
 {
     const QString base = QFileInfo(historyName).completeBaseName();
     return (base.isEmpty() ? QStringLiteral("History") : base) + QStringLiteral(".lto");
+}
+
+bool ExportHistoryFile(const QString& path, const ProgramState& state, Services& services)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!WriteFileWhole(path, WriteHistoryCsv(state))) {
+        services.messageBox(QStringLiteral("The draws could not be written to %1. Check the folder and the name.").arg(name),
+                            QStringLiteral("Saving Error"), MsgStyle::OkOnly);
+        return false;
+    }
+    services.messageBox(QStringLiteral("Exported %1 to %2.").arg(Plural(state.RecordCount, "draw", "draws"), name),
+                        QStringLiteral("Help"), MsgStyle::Information);
+    return true;
+}
+
+std::optional<HistoryText> ReadHistoryFile(const QString& path, Services& services)
+{
+    const auto bytes = ReadFileBytes(path, HistoryLimits::MaxBytes);
+    if (!bytes) {
+        services.messageBox(QStringLiteral("The file could not be read, or it is larger than 64 MB. Nothing was changed."),
+                            ImportTitle, MsgStyle::OkOnly);
+        return std::nullopt;
+    }
+    HistoryText text = DecodeHistory(*bytes);
+    if (!text.problem.isEmpty()) {
+        services.messageBox(text.problem + QStringLiteral(" Nothing was changed."), ImportTitle, MsgStyle::OkOnly);
+        return std::nullopt;
+    }
+    return text;
 }

@@ -129,3 +129,14 @@ QByteArray WriteHistoryCsv(const ProgramState& state);
 
 // The proposed name of a history's database: "Lotto 2024.csv" gives "Lotto 2024.lto".
 QString HistoryDatabaseName(const QString& historyName);
+
+// The export: the CSV written whole to `path`, then "Exported N draws to NAME." (a
+// failure says so and leaves any old file as it was). DbChanged stays as it was.
+bool ExportHistoryFile(const QString& path, const ProgramState& state, Services& services);
+
+// The import window's title for every message.
+inline const QString ImportTitle = QStringLiteral("Import Draws");
+
+// Reads the file at `path` for the import window: nothing, after its message, when the
+// file cannot be read, is over the size limit or holds no lines of text.
+std::optional<HistoryText> ReadHistoryFile(const QString& path, Services& services);
