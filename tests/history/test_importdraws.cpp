@@ -97,6 +97,30 @@ private slots:
         QCOMPARE(m_services->messages[0].style, MsgStyle::Information);
     }
 
+    void addUpdatesTheDatabase()
+    {
+        *m_state = DrawBuilder(*m_state).shape(6, 47).draw(QDate(2024, 12, 18), {3, 12, 19, 24, 27, 38});
+        QTemporaryDir folder;
+        m_services->paths.enqueue(Written(folder, "Latest.csv", History));
+        QTimer::singleShot(0, this, [&] {
+            auto* window = qobject_cast<ImportDraws*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window, Qt::Key_F1);
+            QTest::mouseClick(window->findChild<QPushButton*>("IAdd"), Qt::LeftButton);
+        });
+        click("LoadFile");
+        QCOMPARE(m_services->helpTopics, QStringList{QStringLiteral("import")});
+        QCOMPARE(title(), QStringLiteral("Database"));
+        QCOMPARE(m_state->RecordCount, 2);
+        QCOMPARE(*CellDate(m_state->DrawTable(1, 2)), QDate(2024, 12, 21));
+        QCOMPARE(m_services->lastMessage().text,
+                 QStringLiteral("Added 1 draw; 1 draw already in the database skipped; 0 draws in conflict."));
+        QCOMPARE(m_services->lastMessage().title, QStringLiteral("Import Draws"));
+        QCOMPARE(m_services->lastMessage().style, MsgStyle::Information);
+    }
+
     void cancelLeavesMemoryAsItWas()
     {
         *m_state = DrawBuilder(*m_state).draw(QDate(1998, 1, 3), {1, 2, 3, 4, 5, 6});
