@@ -72,30 +72,30 @@ ImportDraws::ImportDraws(ProgramState& state, Services& services, const QString&
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->verticalHeader()->setDefaultSectionSize(18);
 
-    BoxedLabel(this, "SeparatorLabel", TwipsRect(120, 2640, 1260, 300), QStringLiteral(" &Separator"));
+    BoxedLabel(this, "SeparatorLabel", TwipsRect(120, 2640, 1260, 300), QStringLiteral(" Separator"));
     m_separator = Placed(new QComboBox(this), "Separator", TwipsRect(1440, 2640, 1200, 300));
     m_separator->addItems({QStringLiteral("Comma"), QStringLiteral("Semicolon"), QStringLiteral("Tab"),
                            QStringLiteral("Blanks")});
     BoxedLabel(this, "HeaderLabel", TwipsRect(2760, 2640, 1500, 300), QStringLiteral(" Header lines"));
     m_headerLines = NumberBox(this, "HeaderLines", TwipsRect(4320, 2640, 720, 300), 0, 999);
-    BoxedLabel(this, "DateColumnLabel", TwipsRect(5160, 2640, 1500, 300), QStringLiteral(" &Date column"));
+    BoxedLabel(this, "DateColumnLabel", TwipsRect(5160, 2640, 1500, 300), QStringLiteral(" Date column"));
     m_dateColumn = NumberBox(this, "DateColumn", TwipsRect(6720, 2640, 720, 300), 0, 64);
     m_dateOrder = Placed(new QComboBox(this), "DateOrder", TwipsRect(7560, 2640, 1920, 300));
     m_dateOrder->addItems({QStringLiteral("Day-month-year"), QStringLiteral("Month-day-year"),
                            QStringLiteral("Year-month-day")});
 
-    BoxedLabel(this, "FirstNumberLabel", TwipsRect(120, 3060, 2160, 300), QStringLiteral(" &First number column"));
+    BoxedLabel(this, "FirstNumberLabel", TwipsRect(120, 3060, 2160, 300), QStringLiteral(" First number column"));
     m_firstNumber = NumberBox(this, "FirstNumber", TwipsRect(2340, 3060, 720, 300), 0, 64);
     m_oneField = new QCheckBox(QStringLiteral("All in &one column"), this);
     m_oneField->setObjectName(QStringLiteral("OneField"));
     m_oneField->setGeometry(TwipsRect(3180, 3060, 2040, 300));
     m_oneField->setStyleSheet(QStringLiteral("color: white;"));
-    BoxedLabel(this, "PicksLabel", TwipsRect(5280, 3060, 1560, 300), QStringLiteral(" &Numbers a draw"));
+    BoxedLabel(this, "PicksLabel", TwipsRect(5280, 3060, 1560, 300), QStringLiteral(" Numbers a draw"));
     m_picks = NumberBox(this, "Picks", TwipsRect(6900, 3060, 600, 300), 1, HistoryLimits::MaxPicks);
-    BoxedLabel(this, "HighestLabel", TwipsRect(7620, 3060, 1200, 300), QStringLiteral(" Hi&ghest"));
+    BoxedLabel(this, "HighestLabel", TwipsRect(7620, 3060, 1200, 300), QStringLiteral(" Highest"));
     m_highest = NumberBox(this, "Highest", TwipsRect(8880, 3060, 600, 300), 1, HistoryLimits::MaxHighest);
 
-    BoxedLabel(this, "TitleLabel", TwipsRect(120, 3480, 1260, 300), QStringLiteral(" &Title"));
+    BoxedLabel(this, "TitleLabel", TwipsRect(120, 3480, 1260, 300), QStringLiteral(" Title"));
     m_title = Placed(new QLineEdit(this), "Title", TwipsRect(1440, 3480, 4800, 300));
     m_title->setMaxLength(Limits::TitleLength);
 
