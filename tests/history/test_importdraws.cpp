@@ -11,6 +11,8 @@
 #include "shell/program.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -119,6 +121,52 @@ private slots:
                  QStringLiteral("Added 1 draw; 1 draw already in the database skipped; 0 draws in conflict."));
         QCOMPARE(m_services->lastMessage().title, QStringLiteral("Import Draws"));
         QCOMPARE(m_services->lastMessage().style, MsgStyle::Information);
+    }
+
+    // A table copied from a web page arrives as tab-separated lines.
+    void pasteOnTheDatabaseScreen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    }
+    void pasteOnTheDatabaseScreen()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        *m_state = DrawBuilder(*m_state).shape(6, 47).draw(QDate(2024, 12, 18), {3, 12, 19, 24, 27, 38});
+        click("DBaseForm");
+        QCOMPARE(title(), QStringLiteral("Database"));
+        auto* box = current()->findChildren<QLineEdit*>().value(0);
+        QVERIFY(box);
+        box->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("Sat 21 Dec 2024\t4\t11\t19\t30\t41\t47\n"
+                                                          "Wed 18 Dec 2024\t3\t12\t19\t24\t27\t38\n"));
+        bool onAdd = false;
+        QTimer::singleShot(50, this, [&] {
+            auto* window = qobject_cast<ImportDraws*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            auto* add = window->findChild<QPushButton*>("IAdd");
+            onAdd = add->hasFocus();
+            QTest::mouseClick(add, Qt::LeftButton);
+        });
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(m_state->RecordCount, 2);
+        QVERIFY(onAdd);
+        QCOMPARE(m_services->lastMessage().text,
+                 QStringLiteral("Added 1 draw; 1 draw already in the database skipped; 0 draws in conflict."));
+        QCOMPARE(title(), QStringLiteral("Database"));
+
+        // One number goes into the box as ever.
+        QApplication::clipboard()->setText(QStringLiteral("17"));
+        box = current()->findChildren<QLineEdit*>().value(0);
+        box->setFocus();
+        box->clear();
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(m_state->RecordCount, 2);
     }
 
     void cancelLeavesMemoryAsItWas()
