@@ -166,6 +166,7 @@ private slots:
         QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTest::qWait(50);
         QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(box->text(), QStringLiteral("17"));
         QCOMPARE(m_state->RecordCount, 2);
     }
 
