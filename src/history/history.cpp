@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -757,11 +758,14 @@ QByteArray WriteHistoryCsv(const ProgramState& state)
 {
     const int picks = std::clamp(state.NumColumns - 2, 0, Limits::DrawColumns - 2);
     QList<int> rows;
-    for (int row = 1; row <= state.RecordCount; ++row)
+    std::vector<std::optional<QDate>> dates(size_t(std::max(0, state.RecordCount)) + 1);
+    for (int row = 1; row <= state.RecordCount; ++row) {
         rows.append(row);
+        dates[size_t(row)] = CellDate(state.DrawTable(1, row));
+    }
     std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        const auto da = CellDate(state.DrawTable(1, a));
-        const auto db = CellDate(state.DrawTable(1, b));
+        const auto& da = dates[size_t(a)];
+        const auto& db = dates[size_t(b)];
         if (!da || !db)
             return da.has_value() && !db.has_value();
         return *da < *db;
@@ -776,7 +780,7 @@ QByteArray WriteHistoryCsv(const ProgramState& state)
     int number = 0;
     for (const int row : rows) {
         QString line = QString::number(++number) + QLatin1Char(',');
-        if (const auto date = CellDate(state.DrawTable(1, row)))
+        if (const auto& date = dates[size_t(row)])
             line += date->toString(Qt::ISODate);
         else
             line += QLatin1Char('"') + CellText(state.DrawTable(1, row)).replace(u'"', QStringLiteral("\"\"")) + QLatin1Char('"');
