@@ -68,7 +68,7 @@ ctest --test-dir build-check --output-on-failure --parallel "$(nproc)"
 # And the real program from that build, so the sanitizers watch every screen it drives.
 LSAN_OPTIONS="suppressions=$(pwd)/tests/e2e/lsan.supp" end_to_end build-check
 
-# The three file readers under libFuzzer, a fixed number of executions each, starting
+# The file readers under libFuzzer, a fixed number of executions each, starting
 # from the fixtures and from every input that once broke them.
 ./scripts/fuzz.sh --runs 5000
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the three file readers (drawfile: .lto, invfile: .inv, settings: Personal.Lot)
+# Fuzzes the file readers (drawfile: .lto, invfile: .inv, settings: Personal.Lot, history: CSV)
 # with libFuzzer, all at once, through the program's own open and save commands.
 #
 #   scripts/fuzz.sh [SECONDS] [READER...]   each reader for SECONDS (default 600); its
@@ -25,7 +25,7 @@ elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   shift
 fi
 readers=("$@")
-[ ${#readers[@]} -gt 0 ] || readers=(drawfile invfile settings)
+[ ${#readers[@]} -gt 0 ] || readers=(drawfile invfile settings history)
 
 ./scripts/build-check.sh >/dev/null
 
@@ -35,7 +35,8 @@ seed_files() {
     drawfile) echo "$root"/tests/data/draws/*.lto "$root"/data/Sample.lto ;;
     invfile) echo "$root"/tests/data/invest/*.inv "$root"/data/Sample.inv ;;
     settings) echo "$root"/fuzz/seeds/settings/* ;;
-    *) echo "fuzz.sh: no reader named $1 (drawfile, invfile, settings)" >&2; return 1 ;;
+    history) echo "$root"/fuzz/seeds/history/* ;;
+    *) echo "fuzz.sh: no reader named $1 (drawfile, invfile, settings, history)" >&2; return 1 ;;
   esac
 }
 
@@ -84,6 +85,7 @@ for reader in "${readers[@]}"; do
   case "$reader" in
     drawfile) options+=(-max_len=200000) ;;
     invfile) options+=(-max_len=20000) ;;
+    history) options+=(-max_len=100000) ;;
   esac
   # libFuzzer reports on stderr; keep each reader's report whole.
   (

@@ -127,6 +127,9 @@ const FileKind& DrawFileKind()
         .nothingToSave = HoldsNoDraws,
         .nothingToSaveForgetsChanges = true,
         .saveFailedText = QStringLiteral(" Bad Filename. Must be in the form MYFILE.LTO"),
+        // Draw histories: the dialogs' second type.
+        .openRoutes = {{{QStringLiteral(".csv"), QStringLiteral(".txt"), QStringLiteral(".tsv")}, 1}},
+        .saveRoutes = {{{QStringLiteral(".csv")}, 1}},
     };
     return kind;
 }
@@ -183,9 +186,9 @@ DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form)
     return content;
 }
 
-OpenOutcome LoadDrawFile(ProgramState& state, Services& services)
+OpenOutcome LoadDrawFile(ProgramState& state, Services& services, FileHandOver* history)
 {
-    return OpenFile(DrawFileKind(), state, services);
+    return OpenFile(DrawFileKind(), state, services, history);
 }
 
 OpenOutcome LoadDrawFileAt(const QString& path, ProgramState& state, Services& services)
@@ -239,9 +242,9 @@ bool WriteDrawFile(const ProgramState& state, QByteArray& out)
     });
 }
 
-void SaveDrawFile(ProgramState& state, Services& services)
+void SaveDrawFile(ProgramState& state, Services& services, FileHandOver* history)
 {
-    SaveFile(DrawFileKind(), state, services);
+    SaveFile(DrawFileKind(), state, services, history);
 }
 
 bool AskToKeepUnsavedDraws(ProgramState& state, Services& services)

@@ -25,7 +25,9 @@ const FileKind& DrawFileKind();
 // database; the shape values read before the failure stay. Opened and Failed clear
 // DbChanged and NumberCounts; Cancelled and StayForSave keep them. The hourglass is left
 // on after a successful open: the Database screen turns it off once it is filled.
-OpenOutcome LoadDrawFile(ProgramState& state, Services& services);
+// With `history`, a draw history chosen (a name ending .csv, .txt or .tsv, or the
+// dialog's second type) is handed over there unread.
+OpenOutcome LoadDrawFile(ProgramState& state, Services& services, FileHandOver* history = nullptr);
 
 // The same open over a path given from outside, without the dialog: the question over
 // unsaved draws, then the file at `path` read with every message and outcome above.
@@ -34,7 +36,8 @@ OpenOutcome LoadDrawFileAt(const QString& path, ProgramState& state, Services& s
 // "&Save File to Disk": SaveFile over DrawFileKind. "No Records to Save" with no draws,
 // else the save dialog and the file written whole (a failure leaves any old file as it
 // was). Only a completed save (or the no-records message) clears DbChanged.
-void SaveDrawFile(ProgramState& state, Services& services);
+// With `history`, a CSV chosen is handed over there unwritten, for the export.
+void SaveDrawFile(ProgramState& state, Services& services, FileHandOver* history = nullptr);
 
 // The exit's question about unsaved draws; true when the user answered Yes (go back).
 // Asks only while DbChanged is 1 and draws are held; No clears DbChanged.

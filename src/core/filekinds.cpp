@@ -25,14 +25,34 @@ QString BareName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+// The route a chosen file takes: its ending first, then the type shown.
+int RouteOf(const QList<FileRoute>& routes, const ProgramState& state)
+{
+    for (qsizetype k = 0; k < routes.size(); ++k) {
+        for (const QString& ending : routes[k].endings) {
+            if (state.DialogPath.endsWith(ending, Qt::CaseInsensitive))
+                return int(k);
+        }
+    }
+    for (qsizetype k = 0; k < routes.size(); ++k) {
+        if (routes[k].filter > 0 && routes[k].filter == state.DialogType)
+            return int(k);
+    }
+    return -1;
+}
+
 }  // namespace
 
 const FileDialogOffer& DrawFileOffer()
 {
     static const FileDialogOffer offer{
         AppModes::OpenDraws, AppModes::SaveDraws,
-        {{QStringLiteral("Lottery Winning Numbers Database (*.lto)"), QStringLiteral("*.lto")}},
-        &ProgramState::DbFileName};
+        {{QStringLiteral("Lottery Winning Numbers Database (*.lto)"), QStringLiteral("*.lto")},
+         {QStringLiteral("Draw history, text or CSV (*.csv *.txt *.tsv)"), QStringLiteral("*.csv *.txt *.tsv")},
+         {QStringLiteral("All files (*)"), QStringLiteral("*")}},
+        &ProgramState::DbFileName,
+        {{QStringLiteral("Lottery Winning Numbers Database (*.lto)"), QStringLiteral("*.lto")},
+         {QStringLiteral("Comma separated values (*.csv)"), QStringLiteral("*.csv")}}};
     return offer;
 }
 
@@ -50,14 +70,17 @@ void FileDirectory(const FileDialogOffer& offer, ProgramState& state, Services& 
     const bool open = state.AppMode == offer.openMode;
     if ((!open && state.AppMode != offer.saveMode) || offer.filters.isEmpty())
         return;
-    const auto path = services.chooseFile(open ? FileDialogMode::Open : FileDialogMode::Save,
-                                          state.*offer.proposedName, offer.filters.first());
-    if (!path || path->isEmpty()) {
+    const QList<FileFilter>& filters = open || offer.saveFilters.isEmpty() ? offer.filters : offer.saveFilters;
+    const auto choice = services.chooseFile(open ? FileDialogMode::Open : FileDialogMode::Save,
+                                            state.*offer.proposedName, filters);
+    if (!choice || choice->path.isEmpty()) {
         state.AppMode = AppModes::Cancelled;
         state.DialogPath.clear();
+        state.DialogType = 0;
         return;
     }
-    state.DialogPath = *path;
+    state.DialogPath = choice->path;
+    state.DialogType = choice->filter;
 }
 
 void FileDirectory(ProgramState& state, Services& services)
@@ -74,6 +97,7 @@ void EndFileCommand(ProgramState& state)
 {
     state.AppMode = AppModes::None;
     state.DialogPath.clear();
+    state.DialogType = 0;
 }
 
 bool AskToKeepUnsaved(const FileKind& kind, ProgramState& state, Services& services)
@@ -121,7 +145,7 @@ OpenOutcome ReadChosenFile(const FileKind& kind, ProgramState& state, Services& 
 
 }  // namespace
 
-OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services)
+OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services, FileHandOver* handOver)
 {
     const int changedBefore = state.*kind.changed;
     if (AskToKeepUnsaved(kind, state, services))
@@ -134,6 +158,14 @@ OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& servic
         // Nothing was erased after all, so the content is as unsaved as before.
         state.*kind.changed = changedBefore;
         return OpenOutcome::Cancelled;
+    }
+    if (handOver) {
+        if (const int route = RouteOf(kind.openRoutes, state); route >= 0) {
+            // Nothing was read: what is in memory stays as unsaved as it was.
+            state.*kind.changed = changedBefore;
+            *handOver = {route, state.DialogPath};
+            return OpenOutcome::HandedOver;
+        }
     }
     return ReadChosenFile(kind, state, services);
 }
@@ -150,7 +182,7 @@ OpenOutcome OpenFileAt(const FileKind& kind, const QString& path, ProgramState& 
     return ReadChosenFile(kind, state, services);
 }
 
-void SaveFile(const FileKind& kind, ProgramState& state, Services& services)
+void SaveFile(const FileKind& kind, ProgramState& state, Services& services, FileHandOver* handOver)
 {
     FileCommand command(state);
     if (kind.nothingToSave(state)) {
@@ -164,6 +196,12 @@ void SaveFile(const FileKind& kind, ProgramState& state, Services& services)
     FileDirectory(kind.dialog, state, services);
     if (state.AppMode == AppModes::Cancelled || state.DialogPath.isEmpty())
         return;
+    if (handOver) {
+        if (const int route = RouteOf(kind.saveRoutes, state); route >= 0) {
+            *handOver = {route, state.DialogPath};
+            return;
+        }
+    }
     QByteArray bytes;
     if (kind.write(state, bytes) && WriteFileWhole(state.DialogPath, bytes)) {
         state.*kind.dialog.proposedName = BareName(state.DialogPath);

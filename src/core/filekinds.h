@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 struct ProgramState;
@@ -15,12 +16,26 @@ struct ProgramState;
 struct FileDialogOffer {
     int openMode = 0;
     int saveMode = 0;
-    // In the order offered. The dialog seam shows one entry today, the first; a kind
-    // that reads a second type of file adds its entry here.
+    // In the order offered, the kind's own first; then the types of its routes.
     QList<FileFilter> filters{};
     // The field whose name the dialog proposes; a successful open or save sets it to
     // the bare name of the file, a failed open empties it.
     QString ProgramState::* proposedName = nullptr;
+    QList<FileFilter> saveFilters{};  // the save dialog's, when they differ from `filters`
+};
+
+// Another kind of file a dialog offers: a file whose name has one of `endings`,
+// whichever type the dialog shows, or chosen while `filter` was shown, is handed to the
+// command's caller instead of being read or written as the kind's own.
+struct FileRoute {
+    QStringList endings{};  // ".csv"
+    int filter = -1;
+};
+
+// Where a file chosen in a kind's dialog was handed over to.
+struct FileHandOver {
+    int route = -1;  // index among the kind's routes; -1 when none took it
+    QString path;
 };
 
 // The dialogs FileDirectory answers AppMode 1..4 with: the draw files' (1 open, 2 save)
@@ -62,6 +77,10 @@ struct FileKind {
     bool nothingToSaveForgetsChanges = false; // the message also clears the flag
     QString saveFailedText{};
     QString saveFailedTitle = QStringLiteral("Saving Error");
+
+    // Other kinds the open and the save dialogs offer.
+    QList<FileRoute> openRoutes{};
+    QList<FileRoute> saveRoutes{};
 };
 
 // How an open command ended.
@@ -70,6 +89,7 @@ enum class OpenOutcome {
     Cancelled,    // the dialog was cancelled; the content and its flag are as they were
     Failed,       // the file could not be read; the content is empty, its name too
     StayForSave,  // unsaved changes: the user chose to go back and save first
+    HandedOver,   // the file is one of the kind's routes: nothing was read, nothing changed
 };
 
 // The shared file dialog over `offer`: with AppMode its open or save code, shows that
@@ -92,7 +112,10 @@ bool AskToKeepUnsaved(const FileKind& kind, ProgramState& state, Services& servi
 // read by the kind's forms. Opened and Failed clear the flag, name the file or empty the
 // name, and end like every outcome but StayForSave with AppMode 0 and DialogPath empty;
 // Cancelled gives the flag back the value it had before the question.
-OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services);
+// With `handOver`, a file one of the kind's open routes takes is left there, unread,
+// and HandedOver returned; without, every file is read as the kind's own.
+OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services,
+                     FileHandOver* handOver = nullptr);
 
 // The open command over a path chosen outside the program (its command line, a file
 // dropped on its window): the question over unsaved changes, then the file at `path`
@@ -104,4 +127,6 @@ OpenOutcome OpenFileAt(const FileKind& kind, const QString& path, ProgramState& 
 // written whole (a failure leaves any old file as it was, and says saveFailedText). Only
 // a completed save, or the message where the kind says so, clears the flag. Ends with
 // AppMode 0 and DialogPath empty.
-void SaveFile(const FileKind& kind, ProgramState& state, Services& services);
+// With `handOver`, a file one of the kind's save routes takes is left there unwritten.
+void SaveFile(const FileKind& kind, ProgramState& state, Services& services,
+              FileHandOver* handOver = nullptr);

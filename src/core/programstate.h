@@ -70,6 +70,7 @@ struct ProgramState {
     // Shared flags and dialog results.
     int AppMode = AppModes::None;
     QString DialogPath;
+    int DialogType = 0;         // the type the file dialog showed: the index of its filter
     int EditPending = 0;
     int GridRows = 0;
     int GraphCaller = 0;        // 1 the menu, 2 the database screen opened the graphs

@@ -254,7 +254,7 @@ std::optional<QDate> ParseShortDate(const QString& text)
         }
     }
     if (yearLength <= 2)
-        year += year < 30 ? 2000 : 1900;
+        year = WindowedYear(year, yearLength);
     else if (yearLength == 3)
         return std::nullopt;
 
@@ -262,4 +262,11 @@ std::optional<QDate> ParseShortDate(const QString& text)
     if (!date.isValid())
         return std::nullopt;
     return date;
+}
+
+int WindowedYear(int year, int digits)
+{
+    if (digits > 2)
+        return year;
+    return year + (year < 30 ? 2000 : 1900);
 }

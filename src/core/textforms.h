@@ -56,3 +56,7 @@ QString ShortDateText(QDate date);
 // Reads a date written in the Short Date order with any of . - / between the parts;
 // two-digit years fall in 1930..2029. Nothing when the text is no date.
 std::optional<QDate> ParseShortDate(const QString& text);
+
+// The year a date written with `digits` year digits means: up to two digits fall in
+// 1930..2029, as every date the program reads.
+int WindowedYear(int year, int digits);

@@ -13,6 +13,7 @@
 #include "core/programstate.h"
 #include "core/sortrank.h"
 #include "core/textforms.h"
+#include "history/pastewatch.h"
 #include "platform/dialogshape.h"
 #include "platform/buttons.h"
 #include "platform/grid.h"
@@ -47,7 +48,13 @@ LDbase::LDbase(ProgramState& state, Services& services, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services)
 {
     buildControls();
+    // Draws pasted as a history come in through the import window, then show as after an open.
+    WatchPastedHistory(this, m_state, m_services, [this] { load(); });
+    load();
+}
 
+void LDbase::load()
+{
     // Window load.
     // A file's title is cut to the box on reading; a longer one set otherwise is shown
     // whole, so visiting the box cuts nothing off.

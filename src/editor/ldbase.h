@@ -63,6 +63,8 @@ protected:
 
 private:
     void buildControls();
+    // Fills the screen from ProgramState, as on opening.
+    void load();
     void writeRecordRows();
     EntryRow entryRow() const;
     int visibleNumberBoxes() const;

@@ -3,6 +3,7 @@
 
 #include "pageprinter.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -115,9 +116,13 @@ int RealServices::messageBox(const QString& text, const QString& title, int styl
 }
 
 
-std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QString& initialName,
-                                                const FileFilter& filter)
+std::optional<FileChoice> RealServices::chooseFile(FileDialogMode mode, const QString& initialName,
+                                                   const QList<FileFilter>& filters)
 {
+    if (filters.isEmpty())
+        return std::nullopt;
+    // The kind's own type names the folder the dialog comes back to.
+    const FileFilter& filter = filters.first();
     // Before the dialog: the dialog's folder model uses it until the dialog is gone.
     NameOnlyIconProvider icons;
     QFileDialog dialog(dialogParent());
@@ -127,7 +132,10 @@ std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QStri
                                                       : QFileDialog::AcceptSave);
     dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile
                                                     : QFileDialog::AnyFile);
-    dialog.setNameFilter(filter.description);
+    QStringList descriptions;
+    for (const FileFilter& offered : filters)
+        descriptions.append(offered.description);
+    dialog.setNameFilters(descriptions);
     const QString folder = m_folders.folderFor(filter.pattern, mode == FileDialogMode::Open);
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
@@ -142,7 +150,7 @@ std::optional<QString> RealServices::chooseFile(FileDialogMode mode, const QStri
     if (chosen.isEmpty() || chosen.first().isEmpty())
         return std::nullopt;
     m_folders.remember(filter.pattern, QFileInfo(chosen.first()).absolutePath());
-    return chosen.first();
+    return FileChoice{chosen.first(), int(std::max<qsizetype>(0, descriptions.indexOf(dialog.selectedNameFilter())))};
 }
 
 void RealServices::giveFocusBack()

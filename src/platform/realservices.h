@@ -22,8 +22,8 @@ public:
     void setSampleFolder(const QString& folder);
 
     int messageBox(const QString& text, const QString& title, int style) override;
-    std::optional<QString> chooseFile(FileDialogMode mode, const QString& initialName,
-                                      const FileFilter& filter) override;
+    std::optional<FileChoice> chooseFile(FileDialogMode mode, const QString& initialName,
+                                         const QList<FileFilter>& filters) override;
     void showHelp(const QString& topic) override;
     void setBusy(bool busy) override;
     // Also drops the clicks and keys that arrived during the wait.

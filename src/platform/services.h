@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -29,6 +30,13 @@ struct FileFilter {
     QString pattern;
 };
 
+// What a file dialog gave: the full path and the type shown when it was chosen (the
+// index of its filter among those offered).
+struct FileChoice {
+    QString path;
+    int filter = 0;
+};
+
 // Every effect the program has on the world outside its own windows goes through here,
 // so that tests can script the answers and record what a user would have seen.
 class Services {
@@ -38,10 +46,10 @@ public:
     // Shows a message box over the current screen and returns the MsgAnswer pressed.
     virtual int messageBox(const QString& text, const QString& title, int style) = 0;
 
-    // Shows the platform's file dialog; the full path chosen, or nothing when the
-    // user cancelled or the dialog failed.
-    virtual std::optional<QString> chooseFile(FileDialogMode mode, const QString& initialName,
-                                              const FileFilter& filter) = 0;
+    // Shows the platform's file dialog offering `filters` in turn, the first shown; the
+    // full path chosen and its type, or nothing when the user cancelled or the dialog failed.
+    virtual std::optional<FileChoice> chooseFile(FileDialogMode mode, const QString& initialName,
+                                                 const QList<FileFilter>& filters) = 0;
 
     // Opens the how-to-use help without waiting for it, at the section named `topic` (an
     // anchor of the document) or, with an empty topic, where the reader left it.

@@ -14,10 +14,12 @@
 #include "core/personalize.h"
 #include "core/programstate.h"
 #include "extract/extract.h"
+#include "history/importdraws.h"
 #include "invest/invtrack.h"
 #include "platform/screenhost.h"
 #include "platform/services.h"
 
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QShortcut>
 
@@ -99,11 +101,31 @@ bool Program::needsDraws()
 void Program::openFile()
 {
     QWidget* menu = m_host->hideCurrent();
-    if (LoadDrawFile(m_state, m_services) == OpenOutcome::StayForSave) {
+    FileHandOver history;
+    const OpenOutcome outcome = LoadDrawFile(m_state, m_services, &history);
+    if (outcome == OpenOutcome::StayForSave) {
+        m_host->present(menu);
+        return;
+    }
+    if (outcome == OpenOutcome::HandedOver && !importHistory(history.path)) {
         m_host->present(menu);
         return;
     }
     m_screens->open(ScreenId::Database);
+}
+
+bool Program::importHistory(const QString& path)
+{
+    std::optional<HistoryText> text = ReadHistoryFile(path, m_services);
+    if (!text)
+        return false;
+    bool imported = false;
+    {
+        ImportDraws dialog(m_state, m_services, QFileInfo(path).fileName(), std::move(*text), m_backdrop);
+        imported = dialog.exec() == QDialog::Accepted;
+    }
+    m_backdrop->activateWindow();
+    return imported;
 }
 
 void Program::openFiles(const FilesToOpen& files)
@@ -127,7 +149,10 @@ void Program::openFiles(const FilesToOpen& files)
 void Program::saveFile()
 {
     QWidget* menu = m_host->hideCurrent();
-    SaveDrawFile(m_state, m_services);
+    FileHandOver history;
+    SaveDrawFile(m_state, m_services, &history);
+    if (history.route >= 0)
+        ExportHistoryFile(history.path, m_state, m_services);
     m_host->present(menu);
 }
 

@@ -52,6 +52,8 @@ private:
     // True when there are draws; otherwise shows the no-records message.
     bool needsDraws();
     void openFile();
+    // The import window over the history at `path`; true when its draws are in memory.
+    bool importHistory(const QString& path);
     void saveFile();
     void openExtract();
     void openPersonalize();

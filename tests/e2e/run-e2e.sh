@@ -542,6 +542,71 @@ wait_stopped() {
   [ "$status" -eq "$expected" ] || fail "expected the program to end with exit status $expected, it ended with $status"
 }
 
+# A draw history as a lottery site publishes it (made-up numbers), newest first, with a
+# bonus column the import must leave out.
+write_history() {
+  printf '%s\r\n' \
+    'Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball' \
+    '21-Dec-2024,4,11,19,30,41,47,2' \
+    '18-Dec-2024,3,12,19,24,27,38,45' \
+    '14-Dec-2024,1,5,9,22,36,40,17' >"$1"
+}
+
+# The ids of every shown window titled exactly TITLE.
+windows_titled() {
+  timeout 10 xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" 2>/dev/null || true
+}
+
+two_windows_titled() { [ "$(windows_titled "$1" | grep -c .)" -ge 2 ]; }
+
+# A CSV opened through the real file dialog into the import window, imported, saved as a
+# database and the saved draws compared, oldest first.
+import_history_steps() {
+  local history=$work/out/History.csv imported=$work/out/Imported.lto
+
+  begin_step 13 import
+  write_history "$history"
+  start_program
+  keys "$main_window" alt+o
+  wait_window Open
+  keys "$shown" ctrl+a
+  type_text "$shown" "$history"
+  keys "$shown" Return
+  wait_window "Import Draws"
+  local window=$shown
+  shot "13-import-window"
+  keys "$window" alt+i
+  # The summary comes over the window, titled like it.
+  poll 20 two_windows_titled "Import Draws" || fail "expected the import's summary"
+  local box
+  box=$(windows_titled "Import Draws" | grep -vx "$window" | head -n 1)
+  keys "$box" Return
+  wait_gone "Import Draws"
+  wait_screen Database
+  keys "$main_window" alt+x
+  wait_screen "Brevanto Win95"
+  keys "$main_window" alt+s
+  wait_window "Save As"
+  keys "$shown" ctrl+a
+  type_text "$shown" "$imported"
+  keys "$shown" Return
+  wait_gone "Save As"
+  poll 20 test -s "$imported" || fail "expected the saved file $imported"
+  cp "$imported" "$shots/13-imported.lto"
+  local expected got
+  expected=$(printf '%s\n' \
+    '1,#2024-12-14#,1,5,9,22,36,40,0,0,0,0' \
+    '2,#2024-12-18#,3,12,19,24,27,38,0,0,0,0' \
+    '3,#2024-12-21#,4,11,19,30,41,47,0,0,0,0')
+  got=$(tail -n +2 "$imported" | tr -d '\r')
+  [ "$got" = "$expected" ] || fail "expected the imported draws oldest first, the file holds: $got"
+  head -n 1 "$imported" | grep -q '^3,8,47,"History",' ||
+    fail "expected 3 draws of 6 numbers up to 47 titled History, the first line is: $(head -n 1 "$imported")"
+  keys "$main_window" alt+x
+  wait_program_end 30 "Changed File in Memory"
+  step_done
+}
+
 stopped_from_outside_steps() {
   local kept=$program_folder/.unsaved.lto
 
@@ -892,6 +957,7 @@ wait_program_end 30 "Changed File in Memory"
 step_done
 
 stopped_from_outside_steps
+import_history_steps
 
 printf 'e2e total %17d ms\n' $(($(now_ms) - total_started))
 echo "End-to-end test passed"

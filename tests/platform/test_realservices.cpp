@@ -154,7 +154,7 @@ private slots:
                 static_cast<QDialog*>(dialog)->accept();
             });
             const FileFilter filter{QStringLiteral("Files"), earlierPattern};
-            QCOMPARE(earlier.chooseFile(FileDialogMode::Save, QString(), filter), std::optional<QString>(chosen));
+            QCOMPARE(earlier.chooseFile(FileDialogMode::Save, QString(), {filter}).value_or(FileChoice{}).path, chosen);
             QVERIFY(QFileInfo(root.filePath(".config/brevanto/folders.conf")).isFile());
         }
 
@@ -167,7 +167,7 @@ private slots:
             shown = dialog->directory().absolutePath();
             dialog->reject();
         });
-        QVERIFY(!services.chooseFile(FileDialogMode(mode), QString(), FileFilter{QStringLiteral("Files"), pattern}));
+        QVERIFY(!services.chooseFile(FileDialogMode(mode), QString(), {FileFilter{QStringLiteral("Files"), pattern}}));
         QCOMPARE(shown, root.filePath(expected));
     }
 
@@ -209,7 +209,7 @@ private slots:
             name->setText(chosen);
             static_cast<QDialog*>(dialog)->accept();
         });
-        QCOMPARE(services.chooseFile(FileDialogMode(firstMode), QString(), first), std::optional<QString>(chosen));
+        QCOMPARE(services.chooseFile(FileDialogMode(firstMode), QString(), {first}).value_or(FileChoice{}).path, chosen);
 
         // The screens propose the bare name of the file last chosen.
         const FileFilter next{QStringLiteral("Files (") + nextPattern + QLatin1Char(')'), nextPattern};
@@ -220,7 +220,7 @@ private slots:
             proposed = dialog->selectedFiles().value(0);
             dialog->reject();
         });
-        QVERIFY(!services.chooseFile(FileDialogMode(nextMode), QFileInfo(chosen).fileName(), next));
+        QVERIFY(!services.chooseFile(FileDialogMode(nextMode), QFileInfo(chosen).fileName(), {next}));
         QCOMPARE(QFileInfo(proposed).absolutePath(), QFileInfo(chosen).absolutePath());
     }
 
@@ -278,7 +278,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const QString start = typed ? QString() : dir.filePath(QStringLiteral("Week.lto"));
-        QVERIFY(!services.chooseFile(FileDialogMode(mode), start, filter));
+        QVERIFY(!services.chooseFile(FileDialogMode(mode), start, {filter}));
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(listed >= 1, "the dialog never showed the folder");
         const QStringList opened = watch.opened();

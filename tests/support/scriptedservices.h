@@ -3,6 +3,8 @@
 #include "platform/services.h"
 #include "platform/textprinter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -22,7 +24,8 @@ public:
     struct FileRequest {
         FileDialogMode mode;
         QString initialName;
-        FileFilter filter;
+        FileFilter filter;          // the first offered, the kind's own
+        QList<FileFilter> filters;
     };
 
     explicit ScriptedServices(quint64 seed = 1) : m_random(seed) {}
@@ -31,6 +34,9 @@ public:
     QQueue<int> answers;
     // Paths for the next file dialogs; an empty optional means the user cancels.
     QQueue<std::optional<QString>> paths;
+    // The type shown when each path is chosen; an empty queue takes the first type whose
+    // patterns match the name, else the first.
+    QQueue<int> chosenFilters;
 
     QList<Message> messages;
     QList<FileRequest> fileRequests;
@@ -56,13 +62,27 @@ public:
         return (style & 0x0F) == MsgStyle::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
     }
 
-    std::optional<QString> chooseFile(FileDialogMode mode, const QString& initialName,
-                                      const FileFilter& filter) override
+    std::optional<FileChoice> chooseFile(FileDialogMode mode, const QString& initialName,
+                                         const QList<FileFilter>& filters) override
     {
-        fileRequests.append({mode, initialName, filter});
+        fileRequests.append({mode, initialName, filters.value(0), filters});
         if (paths.isEmpty())
             return std::nullopt;
-        return paths.dequeue();
+        const std::optional<QString> path = paths.dequeue();
+        if (!chosenFilters.isEmpty()) {
+            const int filter = chosenFilters.dequeue();
+            if (!path)
+                return std::nullopt;
+            return FileChoice{*path, filter};
+        }
+        if (!path)
+            return std::nullopt;
+        const QString name = QFileInfo(*path).fileName();
+        for (qsizetype k = 0; k < filters.size(); ++k) {
+            if (QDir::match(filters[k].pattern, name))
+                return FileChoice{*path, int(k)};
+        }
+        return FileChoice{*path, 0};
     }
 
     void showHelp(const QString& topic) override

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any bytes, read as a draw history the way the import window first reads it, then
+// imported into a started program. The reading either says why nothing can be taken or
+// gives draws the database can hold; an import keeps the tables in the ranges the
+// screens index with, and the draws come back unchanged from their own CSV export.
+
+#include "fuzzharness.h"
+
+#include "core/cell.h"
+#include "core/programstate.h"
+#include "history/history.h"
+#include "scriptedservices.h"
+
+#include <algorithm>
+
+namespace {
+
+using Draws = QList<QPair<QDate, QList<int>>>;
+
+Draws HeldDraws(const ProgramState& state)
+{
+    Draws draws;
+    for (int row = 1; row <= state.RecordCount; ++row) {
+        QList<int> numbers;
+        for (int column = 2; column < state.NumColumns; ++column)
+            numbers.append(int(CellNumber(state.DrawTable(column, row))));
+        const auto date = CellDate(state.DrawTable(1, row));
+        Fuzz::Require(date.has_value(), "every imported draw has a date");
+        draws.append({*date, numbers});
+    }
+    // Two draws of one date may change places in the date sort.
+    std::sort(draws.begin(), draws.end());
+    return draws;
+}
+
+void RequireHoldable(const HistoryReading& reading, const HistoryLayout& layout)
+{
+    for (const HistoryDraw& draw : reading.draws) {
+        Fuzz::Require(draw.date.isValid(), "a draw found has a valid date");
+        Fuzz::Require(draw.numbers.size() == layout.picks, "a draw found has the pick count");
+        for (const int n : draw.numbers)
+            Fuzz::Require(n >= 1 && n <= layout.highest, "a number found is in 1..H");
+    }
+}
+
+void RequireShape(const ProgramState& state)
+{
+    Fuzz::Require(state.DrawTable.columns() == Limits::DrawColumns && state.DrawTable.rows() == Limits::DrawRows,
+                  "the draw table keeps its size");
+    Fuzz::Require(state.RecordCount >= 1 && state.RecordCount <= Limits::MaxAddRecords, "RecordCount in 1..2000");
+    Fuzz::Require(state.NumColumns >= 3 && state.NumColumns <= Limits::DrawColumns, "NumColumns in 3..12");
+    Fuzz::Require(state.HighestNumber >= 1 && state.HighestNumber <= Limits::MaxNumber, "HighestNumber in 1..60");
+    Fuzz::Require(state.Ada1Days >= 0 && state.Ada1Days <= 6 && state.Ada2Days >= 0 && state.Ada2Days <= 7
+                      && state.AdaNextDays >= 0 && state.AdaNextDays <= 7,
+                  "the date advance stays in its ranges");
+    Fuzz::Require(state.DbTitle.size() <= Limits::TitleLength, "a title fits the title box");
+    Fuzz::Require(state.DbChanged == 1, "an import is unsaved");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const HistoryText text = DecodeHistory(bytes);
+    if (!text.problem.isEmpty())
+        return 0;
+    const HistoryLayout layout = DetectHistoryLayout(text.lines, QStringLiteral("History.csv"));
+    Fuzz::Require(DetectHistoryLayout(text.lines, QStringLiteral("History.csv")) == layout,
+                  "detection is deterministic");
+    const HistoryReading reading = ReadHistory(text.lines, layout);
+    if (!reading.problem.isEmpty() || reading.draws.isEmpty())
+        return 0;
+    RequireHoldable(reading, layout);
+
+    ScriptedServices services;
+    ProgramState state = Fuzz::StartedState();
+    const HistoryOutcome outcome = ImportHistory(reading, layout, QStringLiteral("History.csv"), state, services);
+    Fuzz::Require(outcome.done, "draws that can be held are imported");
+    RequireShape(state);
+    Fuzz::Require(services.messages.isEmpty(), "an import says nothing but its summary");
+
+    const QByteArray csv = WriteHistoryCsv(state);
+    const HistoryText again = DecodeHistory(csv);
+    HistoryLayout back = DetectHistoryLayout(again.lines, QStringLiteral("History.csv"));
+    // The export names no highest number; the user keeps the lottery's.
+    back.highest = state.HighestNumber;
+    const HistoryReading reread = ReadHistory(again.lines, back);
+    ProgramState second = Fuzz::StartedState();
+    Fuzz::Require(ImportHistory(reread, back, QStringLiteral("History.csv"), second, services).done,
+                  "an export imports again");
+    Fuzz::Require(HeldDraws(second) == HeldDraws(state), "export then import gives back the same draws");
+    return 0;
+}

@@ -1,0 +1,827 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history.h"
+
+#include "core/cell.h"
+#include "core/commafields.h"
+#include "core/programstate.h"
+#include "core/sortrank.h"
+#include "core/textforms.h"
+#include "platform/services.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Lines looked at to detect a layout: a site's whole history is rarely needed to see it.
+constexpr int SampleLines = 200;
+// A column counts as what it looks like when this share of the data lines agree.
+constexpr double Agreement = 0.8;
+
+bool IsBlank(const QString& line)
+{
+    for (const QChar c : line) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+// A whole number written with digits only; nothing for anything else.
+std::optional<int> PlainNumber(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 6)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// The numbers of a field holding a whole draw: "03 12 19" or "3-12-19".
+QList<QStringView> DrawTokens(QStringView field)
+{
+    QList<QStringView> tokens;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= field.size(); ++i) {
+        const bool apart = i == field.size() || field[i].isSpace() || field[i] == u'-';
+        if (apart) {
+            if (start >= 0)
+                tokens.append(field.mid(start, i - start));
+            start = -1;
+        } else if (start < 0) {
+            start = i;
+        }
+    }
+    return tokens;
+}
+
+const QStringList& MonthNames()
+{
+    static const QStringList names{"january", "february", "march",     "april",   "may",      "june",
+                                   "july",    "august",   "september", "october", "november", "december"};
+    return names;
+}
+
+const QStringList& WeekdayNames()
+{
+    static const QStringList names{"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+    return names;
+}
+
+// The index of the name `word` abbreviates (three letters at least), or -1.
+int NameIndex(const QStringList& names, const QString& word)
+{
+    if (word.size() < 3)
+        return -1;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].startsWith(word))
+            return int(i);
+    }
+    return -1;
+}
+
+QString FieldAt(const QStringList& fields, int column)
+{
+    return column >= 0 && column < fields.size() ? fields[column] : QString();
+}
+
+HistorySeparator DetectSeparator(const QStringList& lines)
+{
+    int looked = 0;
+    int best = 0;
+    HistorySeparator chosen = HistorySeparator::Blanks;
+    const HistorySeparator candidates[] = {HistorySeparator::Tab, HistorySeparator::Semicolon,
+                                           HistorySeparator::Comma};
+    QList<int> wide(3, 0);
+    for (const QString& line : lines) {
+        if (IsBlank(line))
+            continue;
+        if (++looked > SampleLines)
+            break;
+        for (int k = 0; k < 3; ++k) {
+            if (SplitHistoryLine(line, candidates[k]).size() >= 3)
+                ++wide[k];
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        // Half the lines split into three fields or more: a header and a footer may not.
+        if (wide[k] > best && wide[k] * 2 >= std::min(looked, SampleLines)) {
+            best = wide[k];
+            chosen = candidates[k];
+        }
+    }
+    return chosen;
+}
+
+bool NamesDrawNumber(const QString& header)
+{
+    const QString name = header.toLower();
+    return name.contains(QLatin1String("draw")) || name == QLatin1String("#") || name == QLatin1String("no")
+           || name == QLatin1String("no.") || name == QLatin1String("nr");
+}
+
+QString Plural(int count, const char* one, const char* many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+// Writing where the program writes its Windows-1252 files is not wanted here: a history
+// leaves as UTF-8 for the programs that read CSV today.
+void AppendLine(QByteArray& out, const QString& line)
+{
+    out += line.toUtf8();
+    out += "\r\n";
+}
+
+QList<int> SortedNumbers(QList<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The draws of the reading oldest first; a stable sort keeps two draws of one date in
+// file order.
+QList<HistoryDraw> OldestFirst(const HistoryReading& reading)
+{
+    QList<HistoryDraw> draws = reading.draws;
+    std::stable_sort(draws.begin(), draws.end(),
+                     [](const HistoryDraw& a, const HistoryDraw& b) { return a.date < b.date; });
+    return draws;
+}
+
+void PutDraw(ProgramState& state, int row, const HistoryDraw& draw)
+{
+    state.DrawTable(0, row) = Cell::fromWhole(row);
+    state.DrawTable(1, row) = Cell::fromDate(draw.date);
+    for (int column = 2; column < Limits::DrawColumns; ++column) {
+        const int index = column - 2;
+        state.DrawTable(column, row) = Cell::fromWhole(index < draw.numbers.size() ? draw.numbers[index] : 0);
+    }
+}
+
+// One or two draws a week: the last gap and the one that completes the week.
+void ProposeAdvance(ProgramState& state)
+{
+    state.Ada1Days = 0;
+    state.Ada2Days = 7;
+    state.AdaNextDays = 7;
+    if (state.RecordCount < 2)
+        return;
+    const auto last = CellDate(state.DrawTable(1, state.RecordCount));
+    const auto before = CellDate(state.DrawTable(1, state.RecordCount - 1));
+    if (!last || !before)
+        return;
+    const qint64 gap = before->daysTo(*last);
+    if (gap >= 1 && gap <= 6) {
+        state.Ada1Days = int(gap);
+        state.Ada2Days = 7 - int(gap);
+        // The next advance switches to the other gap.
+        state.AdaNextDays = int(gap);
+    }
+}
+
+HistoryOutcome Refused(const QString& text)
+{
+    HistoryOutcome outcome;
+    outcome.summary = text;
+    return outcome;
+}
+
+std::optional<QString> CannotTake(const HistoryReading& reading)
+{
+    if (!reading.problem.isEmpty())
+        return reading.problem + QStringLiteral(" Nothing was changed.");
+    if (reading.draws.isEmpty())
+        return QStringLiteral("No draws were found with these settings. Nothing was changed.");
+    return std::nullopt;
+}
+
+QString LeftOutText(int leftOut)
+{
+    return QStringLiteral(" The oldest %1 left out: the database holds at most 2,000 draws.")
+        .arg(leftOut == 1 ? QStringLiteral("draw was") : QString::number(leftOut) + QStringLiteral(" draws were"));
+}
+
+}  // namespace
+
+HistoryText DecodeHistory(QByteArrayView bytes)
+{
+    HistoryText text;
+    if (bytes.contains('\0')) {
+        text.problem = QStringLiteral("This file holds no text, so it cannot be a draw history.");
+        return text;
+    }
+    QByteArrayView body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString decoded = utf8(body);
+    if (utf8.hasError())
+        decoded = DecodeWindows1252(body);
+
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= decoded.size(); ++i) {
+        if (i == decoded.size() || decoded[i] == u'\n' || decoded[i] == u'\r') {
+            if (i < decoded.size() || i > start)
+                text.lines.append(decoded.mid(start, i - start));
+            if (i + 1 < decoded.size() && decoded[i] == u'\r' && decoded[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    while (!text.lines.isEmpty() && IsBlank(text.lines.last()))
+        text.lines.removeLast();
+    if (text.lines.isEmpty())
+        text.problem = QStringLiteral("This file is empty: there are no draws to import.");
+    return text;
+}
+
+QStringList SplitHistoryLine(const QString& line, HistorySeparator separator)
+{
+    QStringList fields;
+    if (separator == HistorySeparator::Blanks) {
+        qsizetype start = -1;
+        for (qsizetype i = 0; i <= line.size(); ++i) {
+            const bool apart = i == line.size() || line[i].isSpace();
+            if (apart) {
+                if (start >= 0)
+                    fields.append(line.mid(start, i - start));
+                start = -1;
+            } else if (start < 0) {
+                start = i;
+            }
+        }
+        return fields;
+    }
+    const QChar mark = separator == HistorySeparator::Comma       ? QChar(u',')
+                       : separator == HistorySeparator::Semicolon ? QChar(u';')
+                                                                  : QChar(u'\t');
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == u'"') {
+                if (i + 1 < line.size() && line[i + 1] == u'"') {
+                    field += c;
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == mark) {
+            fields.append(field.trimmed());
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.append(field.trimmed());
+    return fields;
+}
+
+std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder order)
+{
+    if (text.size() > 40)
+        return std::nullopt;
+    struct Part {
+        int value;
+        int digits;
+    };
+    QList<Part> numbers;
+    int month = 0;
+    bool marked = false;  // a separator other than blanks
+    QString word;
+    const QString lower = text.toLower();
+    qsizetype i = 0;
+    while (i < lower.size()) {
+        const QChar c = lower[i];
+        if (c.isDigit()) {
+            if (c.unicode() > '9')
+                return std::nullopt;
+            qsizetype end = i;
+            int value = 0;
+            while (end < lower.size() && lower[end] >= u'0' && lower[end] <= u'9' && end - i < 5)
+                value = value * 10 + (lower[end++].unicode() - '0');
+            if (end < lower.size() && lower[end].isDigit())
+                return std::nullopt;
+            numbers.append({value, int(end - i)});
+            // "18th", "1st": the ordinal's letters belong to the number.
+            const QStringView rest = QStringView(lower).mid(end, 2);
+            if (rest == u"st" || rest == u"nd" || rest == u"rd" || rest == u"th")
+                end += 2;
+            if (end < lower.size() && lower[end].isLetter())
+                return std::nullopt;
+            i = end;
+        } else if (c.isLetter()) {
+            qsizetype end = i;
+            while (end < lower.size() && lower[end].isLetter())
+                ++end;
+            word = lower.mid(i, end - i);
+            if (const int m = NameIndex(MonthNames(), word); m >= 0) {
+                if (month != 0)
+                    return std::nullopt;
+                month = m + 1;
+            } else if (NameIndex(WeekdayNames(), word) < 0) {
+                return std::nullopt;
+            }
+            i = end;
+        } else if (c == u'.' || c == u'-' || c == u'/' || c == u',') {
+            marked = true;
+            ++i;
+        } else if (c.isSpace()) {
+            ++i;
+        } else {
+            return std::nullopt;
+        }
+    }
+
+    int day = 0, year = 0, yearDigits = 0;
+    if (month != 0) {
+        if (numbers.size() != 2)
+            return std::nullopt;
+        Part a = numbers[0], b = numbers[1];
+        const bool yearFirst = a.digits == 4 || (order == HistoryDateOrder::YearMonthDay && b.digits != 4);
+        if (yearFirst)
+            std::swap(a, b);
+        if (a.digits > 2)
+            return std::nullopt;
+        day = a.value;
+        year = b.value;
+        yearDigits = b.digits;
+    } else {
+        // Three numbers apart by blanks alone are three numbers, not a date.
+        if (numbers.size() != 3 || !marked)
+            return std::nullopt;
+        Part d{}, m{}, y{};
+        switch (order) {
+        case HistoryDateOrder::DayMonthYear: d = numbers[0], m = numbers[1], y = numbers[2]; break;
+        case HistoryDateOrder::MonthDayYear: m = numbers[0], d = numbers[1], y = numbers[2]; break;
+        case HistoryDateOrder::YearMonthDay: y = numbers[0], m = numbers[1], d = numbers[2]; break;
+        }
+        if (d.digits > 2 || m.digits > 2)
+            return std::nullopt;
+        day = d.value;
+        month = m.value;
+        year = y.value;
+        yearDigits = y.digits;
+    }
+    if (yearDigits == 3 || yearDigits > 4)
+        return std::nullopt;
+    year = WindowedYear(year, yearDigits);
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+bool NamesBonusNumber(const QString& header)
+{
+    static const QStringList words{"bonus", "extra", "supplementary", "supp", "powerball", "power ball",
+                                   "mega", "star", "lucky", "multiplier", "power play", "powerplay",
+                                   "additional", "special", "thunderball", "plus", "joker", "super"};
+    const QString name = header.toLower();
+    for (const QString& word : words) {
+        if (name.contains(word))
+            return true;
+    }
+    return false;
+}
+
+HistoryLayout DetectHistoryLayout(const QStringList& lines, const QString& fileName)
+{
+    HistoryLayout layout;
+    layout.title = QFileInfo(fileName).completeBaseName().left(Limits::TitleLength);
+    layout.separator = DetectSeparator(lines);
+
+    // The sample: the first lines that hold anything.
+    QList<int> sample;
+    for (int i = 0; i < lines.size() && sample.size() < SampleLines; ++i) {
+        if (!IsBlank(lines[i]))
+            sample.append(i);
+    }
+    if (sample.isEmpty())
+        return layout;
+    QHash<int, QStringList> rows;
+    int columns = 0;
+    for (const int i : sample) {
+        rows.insert(i, SplitHistoryLine(lines[i], layout.separator));
+        columns = std::max(columns, int(rows[i].size()));
+    }
+    columns = std::min(columns, 64);
+
+    // The date column: the one most lines hold a date in, read in the order most agree on.
+    const HistoryDateOrder orders[] = {HistoryDateOrder::DayMonthYear, HistoryDateOrder::MonthDayYear,
+                                       HistoryDateOrder::YearMonthDay};
+    int bestDates = 0;
+    for (int column = 0; column < columns; ++column) {
+        // Only a field with a digit and a letter or a mark can be a date.
+        QList<QString> fields;
+        for (const int i : sample) {
+            const QString field = FieldAt(rows[i], column);
+            const bool digit = std::any_of(field.begin(), field.end(), [](QChar c) { return c.isDigit(); });
+            const bool other = std::any_of(field.begin(), field.end(), [](QChar c) { return !c.isDigit(); });
+            if (digit && other)
+                fields.append(field);
+        }
+        if (fields.size() <= bestDates)
+            continue;
+        for (const HistoryDateOrder order : orders) {
+            int dates = 0;
+            for (const QString& field : fields)
+                dates += ParseHistoryDate(field, order) ? 1 : 0;
+            if (dates > bestDates) {
+                bestDates = dates;
+                layout.dateColumn = column;
+                layout.dateOrder = order;
+            }
+        }
+    }
+
+    // The header: the lines before the first with a date (or, without dates, before the
+    // first with a digit).
+    int firstData = -1;
+    for (const int i : sample) {
+        const QString field = FieldAt(rows[i], layout.dateColumn);
+        const bool data = layout.dateColumn >= 0 ? bool(ParseHistoryDate(field, layout.dateOrder))
+                                                 : std::any_of(lines[i].begin(), lines[i].end(),
+                                                               [](QChar c) { return c.isDigit(); });
+        if (data) {
+            firstData = i;
+            break;
+        }
+    }
+    if (firstData < 0)
+        firstData = sample.first();
+    layout.headerLines = firstData;
+    QStringList headers;
+    for (const int i : sample) {
+        if (i < firstData)
+            headers = rows[i];
+    }
+    QList<int> data;
+    for (const int i : sample) {
+        if (i >= firstData)
+            data.append(i);
+    }
+    const int needed = std::max(1, int(data.size() * Agreement));
+
+    auto mayHoldNumbers = [&](int column) {
+        const QString header = FieldAt(headers, column);
+        return column != layout.dateColumn && !NamesBonusNumber(header) && !NamesDrawNumber(header);
+    };
+
+    // A whole draw in one field.
+    for (int column = 0; column < columns && layout.firstNumberColumn < 0; ++column) {
+        if (!mayHoldNumbers(column))
+            continue;
+        QHash<int, int> sizes;
+        int whole = 0;
+        for (const int i : data) {
+            const QList<QStringView> tokens = DrawTokens(FieldAt(rows[i], column));
+            if (tokens.size() < 2)
+                continue;
+            if (std::all_of(tokens.begin(), tokens.end(), [](QStringView t) { return PlainNumber(t).has_value(); })) {
+                ++whole;
+                ++sizes[int(tokens.size())];
+            }
+        }
+        if (whole >= needed) {
+            layout.firstNumberColumn = column;
+            layout.numbersInOneField = true;
+            int most = 0;
+            for (auto it = sizes.begin(); it != sizes.end(); ++it) {
+                if (it.value() > most || (it.value() == most && it.key() < layout.picks)) {
+                    most = it.value();
+                    layout.picks = it.key();
+                }
+            }
+        }
+    }
+
+    // Else a run of columns of small whole numbers, not counting one that counts the draws.
+    if (layout.firstNumberColumn < 0) {
+        auto isNumberColumn = [&](int column) {
+            if (!mayHoldNumbers(column))
+                return false;
+            int small = 0, steps = 0, pairs = 0;
+            std::optional<int> previous;
+            for (const int i : data) {
+                const auto value = PlainNumber(FieldAt(rows[i], column));
+                if (value && *value >= 1 && *value <= 99)
+                    ++small;
+                if (value && previous) {
+                    ++pairs;
+                    steps += std::abs(*value - *previous) == 1 ? 1 : 0;
+                }
+                previous = value;
+            }
+            // Draw numbers stand before the date; a run of balls after it may step by one.
+            const bool counts = column < layout.dateColumn && pairs >= 2 && steps == pairs;
+            return small >= needed && !counts;
+        };
+        QList<bool> numberColumn(columns);
+        for (int column = 0; column < columns; ++column)
+            numberColumn[column] = isNumberColumn(column);
+        for (int column = 0; column < columns; ++column) {
+            if (!numberColumn[column])
+                continue;
+            layout.firstNumberColumn = column;
+            int run = 0;
+            while (column + run < columns && numberColumn[column + run])
+                ++run;
+            layout.picks = run;
+            break;
+        }
+    }
+
+    // The highest number seen proposes the lottery's.
+    HistoryLayout probe = layout;
+    probe.highest = 99999;
+    QStringList sampleLines;
+    for (const int i : data)
+        sampleLines.append(lines[i]);
+    probe.headerLines = 0;
+    const HistoryReading reading = ReadHistory(sampleLines, probe);
+    layout.highest = std::clamp(reading.highestSeen, 1, HistoryLimits::MaxHighest);
+    return layout;
+}
+
+HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout)
+{
+    HistoryReading reading;
+    const int picks = layout.picks;
+    if (picks < 1 || layout.firstNumberColumn < 0)
+        reading.problem = QStringLiteral("No numbers were found: choose the first number column and how many numbers a draw has.");
+    else if (picks > HistoryLimits::MaxPicks)
+        reading.problem = layout.numbersInOneField
+                              ? QStringLiteral("Column %1 holds %2 numbers a draw; the program holds at most 10.")
+                                    .arg(layout.firstNumberColumn + 1)
+                                    .arg(picks)
+                              : QStringLiteral("Columns %1 to %2 hold %3 numbers a draw; the program holds at most 10.")
+                                    .arg(layout.firstNumberColumn + 1)
+                                    .arg(layout.firstNumberColumn + picks)
+                                    .arg(picks);
+    const bool readable = reading.problem.isEmpty();
+
+    for (int i = std::max(0, layout.headerLines); i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (IsBlank(line))
+            continue;
+        const int number = i + 1;
+        if (!readable) {
+            reading.skipped.append({number, QStringLiteral("no numbers")});
+            continue;
+        }
+        const QStringList fields = SplitHistoryLine(line, layout.separator);
+        const QString dateField = FieldAt(fields, layout.dateColumn);
+        if (dateField.isEmpty()) {
+            reading.skipped.append({number, QStringLiteral("no date")});
+            continue;
+        }
+        const auto date = ParseHistoryDate(dateField, layout.dateOrder);
+        if (!date) {
+            reading.skipped.append({number, QStringLiteral("not a date: ") + dateField.left(20)});
+            continue;
+        }
+        QList<QStringView> tokens;
+        if (layout.numbersInOneField) {
+            if (layout.firstNumberColumn < fields.size())
+                tokens = DrawTokens(fields[layout.firstNumberColumn]);
+        } else {
+            for (int k = 0; k < picks && layout.firstNumberColumn + k < fields.size(); ++k)
+                tokens.append(fields[layout.firstNumberColumn + k]);
+        }
+        HistoryDraw draw{number, *date, {}};
+        QString reason;
+        for (int k = 0; k < picks && reason.isEmpty(); ++k) {
+            const auto value = k < tokens.size() ? PlainNumber(tokens[k]) : std::nullopt;
+            if (!value) {
+                reason = QStringLiteral("too few numbers");
+                break;
+            }
+            reading.highestSeen = std::max(reading.highestSeen, *value);
+            if (*value > HistoryLimits::MaxHighest && layout.highest <= HistoryLimits::MaxHighest
+                && reading.problem.isEmpty())
+                reading.problem = QStringLiteral("Line %1 holds the number %2; the program holds numbers 1 to 60.")
+                                      .arg(number)
+                                      .arg(*value);
+            if (*value < 1 || *value > layout.highest)
+                reason = QStringLiteral("%1 is out of 1..%2").arg(*value).arg(layout.highest);
+            else if (draw.numbers.contains(*value))
+                reason = QStringLiteral("%1 twice in one draw").arg(*value);
+            else
+                draw.numbers.append(*value);
+        }
+        if (reason.isEmpty())
+            reading.draws.append(std::move(draw));
+        else
+            reading.skipped.append({number, reason});
+    }
+    return reading;
+}
+
+QString HistoryCountText(const HistoryReading& reading)
+{
+    return Plural(int(reading.draws.size()), "draw", "draws") + QStringLiteral(" found, ")
+           + Plural(int(reading.skipped.size()), "line", "lines") + QStringLiteral(" skipped");
+}
+
+QStringList SkippedLineTexts(const HistoryReading& reading, int count)
+{
+    QStringList texts;
+    for (int k = 0; k < std::min(count, int(reading.skipped.size())); ++k)
+        texts.append(QStringLiteral("Line %1: %2").arg(reading.skipped[k].line).arg(reading.skipped[k].reason));
+    return texts;
+}
+
+HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout& layout,
+                             const QString& historyName, ProgramState& state, Services& services)
+{
+    if (const auto refusal = CannotTake(reading))
+        return Refused(*refusal);
+    QList<HistoryDraw> draws = OldestFirst(reading);
+    HistoryOutcome outcome;
+    if (draws.size() > HistoryLimits::MaxDraws) {
+        outcome.leftOut = int(draws.size()) - HistoryLimits::MaxDraws;
+        draws.erase(draws.begin(), draws.begin() + outcome.leftOut);
+    }
+
+    state.DrawTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
+    for (int row = 1; row <= draws.size(); ++row)
+        PutDraw(state, row, draws[row - 1]);
+    state.RecordCount = int(draws.size());
+    state.NumColumns = layout.picks + 2;
+    state.HighestNumber = layout.highest;
+    state.DbTitle = layout.title.left(Limits::TitleLength);
+    state.DbFileName = HistoryDatabaseName(historyName);
+    state.PrintLines = QStringList(4);
+    state.NumberCounts = NumberTable{};
+    SortDrawsByDate(state, services);
+    ProposeAdvance(state);
+    state.DbChanged = 1;
+
+    outcome.done = true;
+    outcome.added = state.RecordCount;
+    outcome.summary = QStringLiteral("Imported %1.").arg(Plural(outcome.added, "draw", "draws"));
+    if (outcome.leftOut > 0)
+        outcome.summary += LeftOutText(outcome.leftOut);
+    return outcome;
+}
+
+HistoryOutcome AddHistory(const HistoryReading& reading, const HistoryLayout& layout, ProgramState& state,
+                          Services& services)
+{
+    if (const auto refusal = CannotTake(reading))
+        return Refused(*refusal);
+    const int heldPicks = state.NumColumns - 2;
+    if (layout.picks != heldPicks || layout.highest != state.HighestNumber)
+        return Refused(QStringLiteral("These draws have %1 numbers from 1 to %2, the database in memory %3 "
+                                      "numbers from 1 to %4. Nothing was added.")
+                           .arg(layout.picks)
+                           .arg(layout.highest)
+                           .arg(heldPicks)
+                           .arg(state.HighestNumber));
+
+    QHash<QDate, QList<QList<int>>> held;
+    for (int row = 1; row <= state.RecordCount; ++row) {
+        const auto date = CellDate(state.DrawTable(1, row));
+        if (!date)
+            continue;
+        QList<int> numbers;
+        for (int k = 0; k < heldPicks; ++k)
+            numbers.append(int(CellNumber(state.DrawTable(k + 2, row))));
+        held[*date].append(SortedNumbers(numbers));
+    }
+
+    HistoryOutcome outcome;
+    QList<HistoryDraw> fresh;
+    QStringList conflictDates;
+    for (const HistoryDraw& draw : OldestFirst(reading)) {
+        const auto found = held.constFind(draw.date);
+        if (found == held.cend()) {
+            fresh.append(draw);
+        } else if (found->contains(SortedNumbers(draw.numbers))) {
+            ++outcome.identical;
+        } else {
+            ++outcome.conflicts;
+            if (conflictDates.size() < 5)
+                conflictDates.append(ShortDateText(draw.date));
+        }
+    }
+    const int room = std::max(0, Limits::MaxAddRecords - state.RecordCount);
+    if (fresh.size() > room) {
+        outcome.leftOut = int(fresh.size()) - room;
+        fresh.erase(fresh.begin(), fresh.begin() + outcome.leftOut);
+    }
+    outcome.added = int(fresh.size());
+
+    outcome.summary = QStringLiteral("Added %1; %2 already in the database skipped; %3 in conflict.")
+                          .arg(Plural(outcome.added, "draw", "draws"))
+                          .arg(Plural(outcome.identical, "draw", "draws"))
+                          .arg(Plural(outcome.conflicts, "draw", "draws"));
+    if (!conflictDates.isEmpty())
+        outcome.summary += QStringLiteral(" A draw in conflict has the date of a draw in memory but other "
+                                          "numbers and was not added: ")
+                           + conflictDates.join(QStringLiteral(", "))
+                           + (outcome.conflicts > conflictDates.size() ? QStringLiteral(", ...") : QString())
+                           + QLatin1Char('.');
+    if (outcome.leftOut > 0)
+        outcome.summary += LeftOutText(outcome.leftOut);
+    if (fresh.isEmpty())
+        return outcome;
+
+    for (const HistoryDraw& draw : fresh) {
+        ++state.RecordCount;
+        PutDraw(state, state.RecordCount, draw);
+    }
+    state.NumberCounts = NumberTable{};
+    SortDrawsByDate(state, services);
+    state.DbChanged = 1;
+    outcome.done = true;
+    return outcome;
+}
+
+QByteArray WriteHistoryCsv(const ProgramState& state)
+{
+    const int picks = std::clamp(state.NumColumns - 2, 0, Limits::DrawColumns - 2);
+    QList<int> rows;
+    std::vector<std::optional<QDate>> dates(size_t(std::max(0, state.RecordCount)) + 1);
+    for (int row = 1; row <= state.RecordCount; ++row) {
+        rows.append(row);
+        dates[size_t(row)] = CellDate(state.DrawTable(1, row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
+        const auto& da = dates[size_t(a)];
+        const auto& db = dates[size_t(b)];
+        if (!da || !db)
+            return da.has_value() && !db.has_value();
+        return *da < *db;
+    });
+
+    QByteArray out;
+    out.reserve(qsizetype(rows.size()) * (16 + 3 * picks) + 64);
+    QString header = QStringLiteral("Draw,Date");
+    for (int k = 1; k <= picks; ++k)
+        header += QStringLiteral(",N") + QString::number(k);
+    AppendLine(out, header);
+    int number = 0;
+    for (const int row : rows) {
+        QString line = QString::number(++number) + QLatin1Char(',');
+        if (const auto& date = dates[size_t(row)])
+            line += date->toString(Qt::ISODate);
+        else
+            line += QLatin1Char('"') + CellText(state.DrawTable(1, row)).replace(u'"', QStringLiteral("\"\"")) + QLatin1Char('"');
+        for (int k = 0; k < picks; ++k)
+            line += QLatin1Char(',') + QString::number(qRound64(CellNumber(state.DrawTable(k + 2, row))));
+        AppendLine(out, line);
+    }
+    return out;
+}
+
+QString HistoryDatabaseName(const QString& historyName)
+{
+    const QString base = QFileInfo(historyName).completeBaseName();
+    return (base.isEmpty() ? QStringLiteral("History") : base) + QStringLiteral(".lto");
+}
+
+bool ExportHistoryFile(const QString& path, const ProgramState& state, Services& services)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!WriteFileWhole(path, WriteHistoryCsv(state))) {
+        services.messageBox(QStringLiteral("The draws could not be written to %1. Check the folder and the name.").arg(name),
+                            QStringLiteral("Saving Error"), MsgStyle::OkOnly);
+        return false;
+    }
+    services.messageBox(QStringLiteral("Exported %1 to %2.").arg(Plural(state.RecordCount, "draw", "draws"), name),
+                        QStringLiteral("Help"), MsgStyle::Information);
+    return true;
+}
+
+std::optional<HistoryText> ReadHistoryFile(const QString& path, Services& services)
+{
+    const auto bytes = ReadFileBytes(path, HistoryLimits::MaxBytes);
+    if (!bytes) {
+        services.messageBox(QStringLiteral("The file could not be read, or it is larger than 64 MB. Nothing was changed."),
+                            ImportTitle, MsgStyle::OkOnly);
+        return std::nullopt;
+    }
+    HistoryText text = DecodeHistory(*bytes);
+    if (!text.problem.isEmpty()) {
+        services.messageBox(text.problem + QStringLiteral(" Nothing was changed."), ImportTitle, MsgStyle::OkOnly);
+        return std::nullopt;
+    }
+    return text;
+}

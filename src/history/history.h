@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Services;
+struct ProgramState;
+
+// Draw histories as lottery sites publish them (CSV, text, a table copied from a web
+// page): read into a layout the user can see and change, then into the database.
+
+enum class HistorySeparator { Comma, Semicolon, Tab, Blanks };
+enum class HistoryDateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+// How the lines of a history are read. Columns count from 0; -1 is "none".
+struct HistoryLayout {
+    HistorySeparator separator = HistorySeparator::Comma;
+    int headerLines = 0;
+    int dateColumn = -1;
+    HistoryDateOrder dateOrder = HistoryDateOrder::DayMonthYear;
+    int firstNumberColumn = -1;
+    // The first number column holds every number of the draw, apart by blanks or hyphens.
+    bool numbersInOneField = false;
+    int picks = 0;    // numbers per draw
+    int highest = 0;  // highest number of the lottery
+    QString title;
+
+    bool operator==(const HistoryLayout&) const = default;
+};
+
+// The program's limits on a draw.
+namespace HistoryLimits {
+constexpr int MaxPicks = 10;
+constexpr int MaxHighest = 60;
+constexpr int MaxDraws = 2000;
+constexpr qint64 MaxBytes = 64LL * 1024 * 1024;  // as a database file
+}  // namespace HistoryLimits
+
+struct HistoryDraw {
+    int line = 0;  // from 1
+    QDate date;
+    QList<int> numbers;
+};
+
+struct SkippedLine {
+    int line = 0;
+    QString reason;
+};
+
+// The text of a history, decoded and cut into lines.
+struct HistoryText {
+    QStringList lines;
+    QString problem;  // why it cannot be a history at all (empty, binary); empty when fine
+};
+
+// A history read by one layout.
+struct HistoryReading {
+    QList<HistoryDraw> draws;      // in file order
+    QList<SkippedLine> skipped;    // every data line not taken, in file order
+    // A draw the program cannot hold (more than 10 numbers, a number above 60): said
+    // instead of any import.
+    QString problem;
+    int highestSeen = 0;
+};
+
+// UTF-8, with or without its byte-order mark, when the bytes are valid UTF-8; else
+// Windows-1252. Lines end at CR LF, LF or CR; a file with NUL bytes or none of a
+// history's lines is refused with a message.
+HistoryText DecodeHistory(QByteArrayView bytes);
+
+// The fields of one line under a separator: quotes group a field and "" is a quote;
+// fields are trimmed.
+QStringList SplitHistoryLine(const QString& line, HistorySeparator separator);
+
+// A date written in `order`, the month as digits or an English name or abbreviation, a
+// weekday name allowed anywhere, any of . - / , and blanks between the parts; two-digit
+// years as the program reads them elsewhere.
+std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder order);
+
+// The layout the lines most likely have; the title is proposed from `fileName`.
+// Deterministic: the same lines give the same layout.
+HistoryLayout DetectHistoryLayout(const QStringList& lines, const QString& fileName);
+
+// The lines read by `layout`. Blank lines are passed over unsaid.
+HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout);
+
+// Whether a header names a bonus or extra number rather than a main one.
+bool NamesBonusNumber(const QString& header);
+
+// "N draws found, K lines skipped".
+QString HistoryCountText(const HistoryReading& reading);
+
+// The texts shown for the first `count` skipped lines: "Line 7: too few numbers".
+QStringList SkippedLineTexts(const HistoryReading& reading, int count);
+
+// What an import or an update did, as told to the user.
+struct HistoryOutcome {
+    bool done = false;
+    int added = 0;
+    int identical = 0;
+    int conflicts = 0;
+    int leftOut = 0;   // older draws past the 2,000 the database holds
+    QString summary;   // the message; when !done, why nothing changed
+};
+
+// Replaces the database in memory by the reading: the newest 2,000 draws, sorted by
+// date and numbered, the shape and title of the layout, the date advance proposed from
+// the last two draws, DbChanged = 1 and DbFileName the history's name with .lto.
+// Nothing changes when the reading holds no draw or a problem.
+HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout& layout,
+                             const QString& historyName, ProgramState& state, Services& services);
+
+// Adds the reading's draws whose date is not in memory; identical draws are skipped and
+// counted, a draw on a date held with other numbers is a conflict and not added. The
+// shape must match the database in memory. Sorted and numbered as after an import.
+HistoryOutcome AddHistory(const HistoryReading& reading, const HistoryLayout& layout,
+                          ProgramState& state, Services& services);
+
+// Draws 1..RecordCount as CSV: "Draw,Date,N1,...,NP", then a line per draw oldest
+// first, ISO dates, CR LF, UTF-8.
+QByteArray WriteHistoryCsv(const ProgramState& state);
+
+// The proposed name of a history's database: "Lotto 2024.csv" gives "Lotto 2024.lto".
+QString HistoryDatabaseName(const QString& historyName);
+
+// The export: the CSV written whole to `path`, then "Exported N draws to NAME." (a
+// failure says so and leaves any old file as it was). DbChanged stays as it was.
+bool ExportHistoryFile(const QString& path, const ProgramState& state, Services& services);
+
+// The import window's title for every message.
+inline const QString ImportTitle = QStringLiteral("Import Draws");
+
+// Reads the file at `path` for the import window: nothing, after its message, when the
+// file cannot be read, is over the size limit or holds no lines of text.
+std::optional<HistoryText> ReadHistoryFile(const QString& path, Services& services);

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "history.h"
+
+#include "platform/quickhelptoggle.h"
+
+#include <QDialog>
+
+class HelpPane;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+// The modal window over a draw history: its first lines in columns, what the reader
+// detected (each changeable), the count of draws and the first skipped lines with why,
+// and "&Import", "&Add to Database", "&Cancel", "Quick &Help". Accepted once the draws
+// are in memory; Cancel and Escape leave memory as it was.
+class ImportDraws : public QDialog {
+    Q_OBJECT
+
+public:
+    ImportDraws(ProgramState& state, Services& services, const QString& historyName, HistoryText text,
+                QWidget* parent = nullptr);
+
+    const HistoryLayout& layout() const { return m_layout; }
+    const HistoryReading& reading() const { return m_reading; }
+
+private:
+    void showLayout();
+    void takeLayout();
+    void reread();
+    void importClicked();
+    void addClicked();
+    void helpClicked();
+
+    ProgramState& m_state;
+    Services& m_services;
+    QString m_name;
+    HistoryText m_text;
+    HistoryLayout m_layout;
+    HistoryReading m_reading;
+
+    QTableWidget* m_preview = nullptr;
+    QComboBox* m_separator = nullptr;
+    QSpinBox* m_headerLines = nullptr;
+    QSpinBox* m_dateColumn = nullptr;
+    QComboBox* m_dateOrder = nullptr;
+    QSpinBox* m_firstNumber = nullptr;
+    QCheckBox* m_oneField = nullptr;
+    QSpinBox* m_picks = nullptr;
+    QSpinBox* m_highest = nullptr;
+    QLineEdit* m_title = nullptr;
+    QLabel* m_count = nullptr;
+    QLabel* m_skipped = nullptr;
+    HelpPane* m_textBox = nullptr;
+    QPushButton* m_import = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_help = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QuickHelpToggle m_quickHelp;
+};
