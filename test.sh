@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test and benchmark: the suite, the
 # suite again under the sanitizers, short fuzz runs of the file readers, the end-to-end
 # test of the real program, and the benchmarks.

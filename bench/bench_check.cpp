@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check Numbers and Extract at full size: a check of ten numbers over 2,000 draws of ten
 // with the result grid filled and painted, and an extract of all 2,000 draws until the
 // Database screen is shown again, filled and counted. Medians beside their targets;

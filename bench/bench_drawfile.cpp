@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a full-size draw database in memory: 2,000 draws of a 6/49
 // lottery, about 100 KB. Prints the median of each against its 1 ms target.
 

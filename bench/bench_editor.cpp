@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Database screen at full size: opening a 2,000-draw file until the screen is filled
 // and counted, Add Record at 1,999 draws (every grid row rewritten), and scrolling the
 // record grid of 2,024 rows page by page. Medians beside their targets; never fails on time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Graphs screen at full size: drawing the chart of 60 bars in each view, flat and
 // three-dimensional, in colour and in black and white, and a click on the screen's
 // switches until the chart is repainted; then building the printout of a 2,000-draw

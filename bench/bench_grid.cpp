@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the record grid at its largest: 2,024 rows by 12 columns.
 #include "timing.h"
 

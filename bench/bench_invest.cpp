@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The investment sheet at its fullest: 105 rows with sub totals. Prints the median of
 // a calculation with the grid's redraw against its 10 ms target, and of opening and
 // saving the .inv file (disk included) against 2 ms.

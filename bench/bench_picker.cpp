@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pick-a-Winner without the ball show: a Calculate's pick of ten sets of ten from 1..60
 // (the boxes read, the pool built, the sets drawn and sorted), target under 1 ms, and a
 // pick refused after 5,000 repeated candidates, target under 5 ms. For scale, the whole

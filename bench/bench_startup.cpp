@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the menu shown, and resident memory with the menu up. Each figure comes
 // from a fresh process (the program starts once per run); the median of the runs is
 // printed beside its target. Never fails on time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes, opened as a draw database through the menu's open command, then saved and
 // opened again. The open either gives a database every screen can trust or the empty
 // one with its message; what was opened comes back from its own file as the writer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes, opened as an investment sheet through the tracker's open command and
 // calculated as the screen does, then saved and opened again. The open either gives a
 // sheet of the right shape (whatever the lines, their length or the characters of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as Personal.Lot, read as start-up reads it, then written and read again.
 // Whatever the file holds, the settings stay in the ranges the screens use, and what
 // was written comes back the same.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures (once) and builds the checking build into build-check/: everything compiled
 # by clang with AddressSanitizer and UndefinedBehaviorSanitizer, the test suite, and the
 # fuzz targets of the three file readers. ./test.sh runs the suite from it once more;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures (once) and builds into build/; the program lands in build/bin/brevanto.
 #   scripts/build.sh          the program only
 #   scripts/build.sh --all    the program, the tests and the benchmarks

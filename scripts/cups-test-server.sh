@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A print scheduler of our own for the tests: a cupsd with its own configuration,
 # spool, cache, log and state under DIR, listening only on 127.0.0.1, whose default
 # queue is a CUPS-PDF printer writing its PDFs into DIR/pdf. The system's printers,

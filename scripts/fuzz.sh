@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the file readers (drawfile: .lto, invfile: .inv, settings: Personal.Lot, history: CSV)
 # with libFuzzer, all at once, through the program's own open and save commands.
 #

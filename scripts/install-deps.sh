@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and running the program need; with
 # --tests also what the test suite needs (the print scheduler, X servers, key and
 # screenshot tools, clang with its sanitizer and fuzzer runtimes, the desktop files'

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/Sample.inv: half a season of lottery tickets and winnings, by month.
 
 The file is in the program's own .inv form, exactly as its Save File writes a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/Sample.lto: a 6/49 lottery drawn on Wednesdays and Saturdays.
 
 The draws are made up (a fixed seed keeps the file the same on every run); the file

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark in build/bin and prints its figures; a slow figure never fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels.h"
 
 QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,

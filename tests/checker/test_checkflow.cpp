@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check Winners inside the running program, over the sample database: the draws
 // listed are exactly those holding enough of the numbers, and they print.
 #include "programtest.h"

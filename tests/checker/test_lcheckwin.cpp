@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Check Numbers screen driven as a user drives it: the minimum box, the entry
 // boxes and their Enter chain, the check shown in the grid, Clear All, Quick Help,
 // the printout through the capture printer and the way back to the menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match search of Check Numbers, its grid texts, the minimum box and the printout,
 // without any window.
 #include "checkfixtures.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program, driven from outside as a user would drive it: started under an X
 # server of its own with a fresh home folder, worked only with key presses and mouse
 # clicks (xdotool), and judged by what it leaves behind: window titles, the file it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Database screen inside the running program: reached from the menu and from file
 // open, the graphs' round trip, F1, the way back to the menu and the save behind it.
 #include "cellprint.h"

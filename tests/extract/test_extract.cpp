@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Extract window driven as a user drives it: the two record boxes and their
 // messages, the Enter chain, the extract itself, Quick Help and Cancel.
 #include "captionfit.h"

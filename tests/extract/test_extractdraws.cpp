@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extract without its window: the record-number boxes, the run of draws that
 // becomes the database, the next date interval, the empty range refused.
 #include "cellprint.h"

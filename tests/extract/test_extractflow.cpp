@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extract inside the running program: from the menu over the sample database to
 // the Database screen, the exit's question about the extracted draws, and the save
 // that proposes Extract.lto.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Graphs screen hands its chart, worked out from ProgramState alone.
 #include "drawbuilder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Graphs screen and the database printout inside the running program: opened from
 // the menu and from the Database screen, F1, the way back, and both printouts.
 #include "programtest.h"

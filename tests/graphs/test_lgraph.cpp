@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Graphs screen over a fresh ProgramState: its controls, the four views, the
 // printout's two questions, and the exit.
 #include "captionfit.h"

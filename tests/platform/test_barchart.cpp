@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar chart as a user sees it: grabs of the widget in each view, measured pixel by
 // pixel against the same chart with nothing drawn.
 #include "platform/barchart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/textforms.h"
 #include "platform/inputbox.h"
 #include "scriptedservices.h"

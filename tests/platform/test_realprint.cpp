@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page printer on a real print system. libcups settles on its server once per
 // process, so CTest runs realPrint on its own (against the private scheduler that
 // test.sh starts) and the no-printer cases in a second process; see CMakeLists.txt.

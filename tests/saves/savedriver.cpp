@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves one kind of file through the program's own save, for tests that kill it
 // mid-save or give it too little room.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printout of the whole database, line by line and column by column, on pages of
 // 66 lines as the capture printer keeps them.
 #include "drawbuilder.h"
