@@ -6,6 +6,7 @@
 
 #include "drawbuilder.h"
 #include "scriptedservices.h"
+#include "randompicks.h"
 #include "timing.h"
 
 #include "checker/lcheckwin.h"
@@ -34,16 +35,9 @@ ProgramState TenOfForty()
 {
     DrawBuilder database(10, 40);
     database.defaults(10, 40).title(QStringLiteral("Ten of Forty")).advance(3, 4, 4);
-    std::mt19937 random(40);
-    std::vector<int> pool(40);
-    QDate date(1986, 3, 1);
-    for (int r = 1; r <= 2000; ++r) {
-        for (int n = 0; n < 40; ++n)
-            pool[size_t(n)] = n + 1;
-        std::shuffle(pool.begin(), pool.end(), random);
-        database.draw(date, QList<int>(pool.begin(), pool.begin() + 10));
-        date = date.addDays(r % 2 ? 4 : 3);
-    }
+    RandomPicks picks(10, 40, 40);
+    for (int r = 1; r <= 2000; ++r)
+        database.draw(TwiceAWeek(QDate(1986, 3, 1), r), picks.next());
     return database;
 }
 

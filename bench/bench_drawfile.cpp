@@ -3,6 +3,7 @@
 // lottery, about 100 KB. Prints the median of each against its 1 ms target.
 
 #include "drawbuilder.h"
+#include "randompicks.h"
 #include "timing.h"
 
 #include "core/commafields.h"
@@ -26,19 +27,13 @@ ProgramState BuildDatabase()
 {
     DrawBuilder database(6, 49);
     database.noDefaults().title(QStringLiteral("Lotto 6/49, Wednesday and Saturday")).advance(3, 4, 4);
-    std::mt19937 random(49);
-    QDate date(1982, 6, 12);
+    RandomPicks picks(6, 49, 49);
     for (int r = 1; r <= Draws; ++r) {
-        std::vector<int> pool(49);
-        for (int n = 0; n < 49; ++n)
-            pool[n] = n + 1;
-        std::shuffle(pool.begin(), pool.end(), random);
-        std::sort(pool.begin(), pool.begin() + 6);
+        QList<int> numbers = picks.next();
+        std::sort(numbers.begin(), numbers.end());
         // The columns past the picks hold 0, as the file's fixed ten columns do.
-        QList<int> numbers(pool.begin(), pool.begin() + 6);
         numbers.append({0, 0, 0, 0});
-        database.draw(date, numbers);
-        date = date.addDays(r % 2 ? 4 : 3);
+        database.draw(TwiceAWeek(QDate(1982, 6, 12), r), numbers);
     }
     return database;
 }

@@ -5,6 +5,7 @@
 
 #include "drawbuilder.h"
 #include "scriptedservices.h"
+#include "randompicks.h"
 #include "timing.h"
 
 #include "core/commafields.h"
@@ -37,17 +38,11 @@ ProgramState LottoDraws(int draws)
 {
     DrawBuilder database(EmptyDatabase());
     database.title(QStringLiteral("Lotto 6/49, Wednesday and Saturday")).advance(3, 4, 4);
-    std::mt19937 random(49);
-    QDate date(1982, 6, 12);
-    std::vector<int> pool(49);
+    RandomPicks picks(6, 49, 49);
     for (int r = 1; r <= draws; ++r) {
-        for (int n = 0; n < 49; ++n)
-            pool[size_t(n)] = n + 1;
-        std::shuffle(pool.begin(), pool.end(), random);
-        QList<int> numbers(pool.begin(), pool.begin() + 6);
+        QList<int> numbers = picks.next();
         numbers.append({0, 0, 0, 0});
-        database.draw(date, numbers);
-        date = date.addDays(r % 2 ? 4 : 3);
+        database.draw(TwiceAWeek(QDate(1982, 6, 12), r), numbers);
     }
     return database;
 }

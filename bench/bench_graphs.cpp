@@ -6,6 +6,7 @@
 
 #include "drawbuilder.h"
 #include "scriptedservices.h"
+#include "randompicks.h"
 #include "timing.h"
 
 #include "core/programstate.h"
@@ -34,16 +35,9 @@ ProgramState LottoDraws(int draws)
 {
     DrawBuilder database(6, 60);
     database.defaults(6, 60, 0).advance(0, 7, 0).title(QStringLiteral("Lotto 6/60, Wednesday and Saturday"));
-    std::mt19937 random(60);
-    QDate date(1982, 6, 12);
-    std::vector<int> pool(60);
-    for (int r = 1; r <= draws; ++r) {
-        for (int n = 0; n < 60; ++n)
-            pool[size_t(n)] = n + 1;
-        std::shuffle(pool.begin(), pool.end(), random);
-        database.draw(date, QList<int>(pool.begin(), pool.begin() + 6));
-        date = date.addDays(r % 2 ? 4 : 3);
-    }
+    RandomPicks picks(6, 60, 60);
+    for (int r = 1; r <= draws; ++r)
+        database.draw(TwiceAWeek(QDate(1982, 6, 12), r), picks.next());
     ProgramState state = database;
     state.PrintPageLines = 53;
     CountNumbers(state);

@@ -3,6 +3,7 @@
 // change in the import window, and exported. Prints the medians against their targets.
 
 #include "drawbuilder.h"
+#include "randompicks.h"
 #include "scriptedservices.h"
 #include "timing.h"
 
@@ -23,14 +24,11 @@ constexpr int Runs = 50;
 
 QByteArray PublishedHistory()
 {
-    std::mt19937 random(49);
+    RandomPicks picks(7, 49, 49);
     QByteArray file("Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Machine\r\n");
     QDate date(2024, 12, 18);
     for (int r = 0; r < Draws; ++r) {
-        std::vector<int> pool(49);
-        for (int n = 0; n < 49; ++n)
-            pool[n] = n + 1;
-        std::shuffle(pool.begin(), pool.end(), random);
+        const QList<int> pool = picks.next();
         QByteArray line = QLocale(QLocale::English).toString(date, QStringLiteral("dd-MMM-yyyy")).toLatin1();
         for (int k = 0; k < 7; ++k)
             line += ',' + QByteArray::number(pool[k]);

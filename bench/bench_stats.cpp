@@ -5,6 +5,7 @@
 
 #include "drawbuilder.h"
 #include "scriptedservices.h"
+#include "randompicks.h"
 #include "timing.h"
 
 #include "core/programstate.h"
@@ -28,16 +29,9 @@ ProgramState TenOfSixty(int draws)
 {
     DrawBuilder database(10, 60);
     database.defaults(10, 60, 0).advance(0, 7, 0).title(QStringLiteral("Keno 10/60"));
-    std::mt19937 random(60);
-    QDate date(1982, 6, 12);
-    std::vector<int> pool(60);
-    for (int r = 1; r <= draws; ++r) {
-        for (int n = 0; n < 60; ++n)
-            pool[size_t(n)] = n + 1;
-        std::shuffle(pool.begin(), pool.end(), random);
-        database.draw(date, QList<int>(pool.begin(), pool.begin() + 10));
-        date = date.addDays(r % 2 ? 4 : 3);
-    }
+    RandomPicks picks(10, 60, 60);
+    for (int r = 1; r <= draws; ++r)
+        database.draw(TwiceAWeek(QDate(1982, 6, 12), r), picks.next());
     return database;
 }
 
