@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -103,6 +104,16 @@ qsizetype ValidUtf8Length(QByteArrayView bytes, bool& beyondAscii)
     beyondAscii = false;
     qsizetype i = 0;
     while (i < n) {
+        // Files are nearly all ASCII: eight bytes at a time while no high bit is set.
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i == n)
+            break;
         const unsigned char b = p[i];
         if (b < 0x80) {
             ++i;
@@ -171,6 +182,9 @@ QString DecodeFileText(QByteArrayView bytes, bool cutOff)
     const bool whole = valid == rest.size() || (cutOff && IsCutCharacter(rest.sliced(valid)));
     if (whole && (bom || beyondAscii))
         return QString::fromUtf8(rest.first(valid));
+    // Plain ASCII reads the same in either set, and Qt widens it fastest.
+    if (valid == rest.size())
+        return QString::fromLatin1(rest);
     return DecodeWindows1252(bytes);
 }
 
@@ -537,14 +551,14 @@ bool FieldReader::readCell(Cell& cell)
     m_lastChars = chars;
     switch (field.form) {
     case Form::Empty:
-        cell = Cell();
+        cell.clear();
         return true;
     case Form::Quoted:
-        cell = Cell::fromText(chars.toString());
+        cell.setText(chars);
         return true;
     case Form::Hash:
         if (const auto date = ParseDateLiteral(chars)) {
-            cell = Cell::fromDate(*date);
+            cell.setDate(*date);
             return true;
         }
         return fail();
@@ -554,13 +568,13 @@ bool FieldReader::readCell(Cell& cell)
     const NumberForm number = ParseNumberForm(chars);
     switch (number.kind) {
     case NumberForm::Whole:
-        cell = Cell::fromWhole(number.whole);
+        cell.setWhole(number.whole);
         return true;
     case NumberForm::Real:
-        cell = Cell::fromReal(number.real);
+        cell.setReal(number.real);
         return true;
     case NumberForm::NotNumber:
-        cell = Cell::fromText(chars.toString());
+        cell.setText(chars);
         return true;
     case NumberForm::TooLarge:
         break;
