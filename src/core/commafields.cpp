@@ -544,6 +544,30 @@ std::optional<QString> FieldReader::readText()
 
 bool FieldReader::readCell(Cell& cell)
 {
+    // Nearly every field is a short run of digits right after the last one's end:
+    // read it in the one pass. Anything else takes the general path from the start.
+    if (!m_failed && m_pos < m_text.size()) {
+        const char16_t* s = m_text.utf16();
+        const qsizetype n = m_text.size();
+        qsizetype q = m_pos;
+        qint64 value = 0;
+        while (q < n && q - m_pos < 18 && IsDigit(s[q]))
+            value = value * 10 + (s[q++] - u'0');
+        if (q > m_pos && (q == n || EndsField(s[q]))) {
+            m_lastChars = m_text.sliced(m_pos, q - m_pos);
+            cell.setWhole(value);
+            if (q < n && s[q] == u',') {
+                m_afterComma = true;
+                ++q;
+            } else {
+                m_afterComma = false;
+                if (q < n)
+                    q = (s[q] == u'\r' && q + 1 < n && s[q + 1] == u'\n') ? q + 2 : q + 1;
+            }
+            m_pos = q;
+            return true;
+        }
+    }
     Field field;
     if (!next(field))
         return false;
