@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a full-size draw database in memory: 2,000 draws of a 6/49
-// lottery, about 100 KB. Prints the median of each against its 1 ms target.
+// lottery, about 100 KB. Prints the median of each against its 1 ms target, and the
+// read against a single pass over the same bytes, the two timed in turn so that a
+// busy machine slows both alike.
 
 #include "drawbuilder.h"
 #include "randompicks.h"
@@ -38,6 +40,28 @@ ProgramState BuildDatabase()
     return database;
 }
 
+// The least any reader does with every byte: tell field ends from digits and gather
+// each field's digits into a value. The running value keeps the compiler from
+// turning the loop into a vector count, which no reader could match.
+quint64 SinglePass(QByteArrayView bytes)
+{
+    quint64 fields = 0, lines = 0, sum = 0, value = 0;
+    for (const char c : bytes) {
+        if (c == ',') {
+            ++fields;
+            sum += value;
+            value = 0;
+        } else if (c == '\n' || c == '\r') {
+            lines += c == '\n';
+            sum += value;
+            value = 0;
+        } else {
+            value = value * 10 + quint64(c - '0');
+        }
+    }
+    return fields + lines + sum + value;
+}
+
 }  // namespace
 
 int main()
@@ -52,13 +76,22 @@ int main()
     ProgramState target;
     SizeTables(target);
     bool readOk = true;
-    const double readTime = TimeMicroseconds(Runs, [&] {
-        const QString text = DecodeWindows1252(file);
+    auto read = [&] {
+        const QString text = DecodeFileText(file);
         DrawFileContent content = ReadDrawFile(text, DrawHeaderForm::Current);
         readOk = readOk && content.ok;
         target.DrawTable = std::move(content.DrawTable);
         target.RecordCount = content.RecordCount;
-    }).median;
+    };
+    volatile quint64 passResult = 0;
+    auto pass = [&] { passResult = passResult + SinglePass(file); };
+    std::vector<double> readTimes, passTimes;
+    for (int run = 0; run < Runs; ++run) {
+        readTimes.push_back(TimeMicroseconds(1, read).median);
+        passTimes.push_back(TimeMicroseconds(1, pass).median);
+    }
+    const double readTime = Summarize(readTimes).median;
+    const double passTime = Summarize(passTimes).median;
 
     QByteArray written;
     bool writeOk = true;
@@ -69,6 +102,10 @@ int main()
     std::printf("draw file of %d draws, %lld bytes, %d runs each%s\n", Draws,
                 static_cast<long long>(file.size()), Runs, same ? "" : " (ROUND TRIP DIFFERS)");
     std::printf("  read  into DrawTable  median %8.1f us   target < 1000 us\n", readTime);
+    const double ratio = readTime / passTime;
+    std::printf("  single pass, bytes    median %8.1f us   read is ratio %.1f\u00d7 the single pass "
+                "(budget \u2264 2\u00d7)%s\n",
+                passTime, ratio, ratio <= 2.0 ? "" : "  OVER BUDGET");
     std::printf("  write from DrawTable  median %8.1f us   target < 1000 us\n", writeTime);
     return 0;
 }

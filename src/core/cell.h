@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <variant>
@@ -20,6 +21,13 @@ public:
     static Cell fromText(const QString& text) { return Cell(Value(text)); }
     static Cell fromDate(QDate date) { return Cell(Value(date)); }
     static Cell fromAmount(qint64 tenThousandths) { return Cell(Value(Money{tenThousandths})); }
+
+    // The same in place, without a temporary cell: the file readers set every cell.
+    void setWhole(qint64 value) { m_value.emplace<qint64>(value); }
+    void setReal(double value) { m_value.emplace<double>(value); }
+    void setText(QStringView text) { m_value.emplace<QString>(text.toString()); }
+    void setDate(QDate date) { m_value.emplace<QDate>(date); }
+    void clear() { m_value.emplace<std::monostate>(); }
 
     Kind kind() const { return static_cast<Kind>(m_value.index()); }
     bool isEmpty() const { return kind() == Kind::Empty; }

@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -103,6 +104,16 @@ qsizetype ValidUtf8Length(QByteArrayView bytes, bool& beyondAscii)
     beyondAscii = false;
     qsizetype i = 0;
     while (i < n) {
+        // Files are nearly all ASCII: eight bytes at a time while no high bit is set.
+        while (i + 8 <= n) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i == n)
+            break;
         const unsigned char b = p[i];
         if (b < 0x80) {
             ++i;
@@ -171,6 +182,9 @@ QString DecodeFileText(QByteArrayView bytes, bool cutOff)
     const bool whole = valid == rest.size() || (cutOff && IsCutCharacter(rest.sliced(valid)));
     if (whole && (bom || beyondAscii))
         return QString::fromUtf8(rest.first(valid));
+    // Plain ASCII reads the same in either set, and Qt widens it fastest.
+    if (valid == rest.size())
+        return QString::fromLatin1(rest);
     return DecodeWindows1252(bytes);
 }
 
@@ -530,6 +544,30 @@ std::optional<QString> FieldReader::readText()
 
 bool FieldReader::readCell(Cell& cell)
 {
+    // Nearly every field is a short run of digits right after the last one's end:
+    // read it in the one pass. Anything else takes the general path from the start.
+    if (!m_failed && m_pos < m_text.size()) {
+        const char16_t* s = m_text.utf16();
+        const qsizetype n = m_text.size();
+        qsizetype q = m_pos;
+        qint64 value = 0;
+        while (q < n && q - m_pos < 18 && IsDigit(s[q]))
+            value = value * 10 + (s[q++] - u'0');
+        if (q > m_pos && (q == n || EndsField(s[q]))) {
+            m_lastChars = m_text.sliced(m_pos, q - m_pos);
+            cell.setWhole(value);
+            if (q < n && s[q] == u',') {
+                m_afterComma = true;
+                ++q;
+            } else {
+                m_afterComma = false;
+                if (q < n)
+                    q = (s[q] == u'\r' && q + 1 < n && s[q + 1] == u'\n') ? q + 2 : q + 1;
+            }
+            m_pos = q;
+            return true;
+        }
+    }
     Field field;
     if (!next(field))
         return false;
@@ -537,14 +575,14 @@ bool FieldReader::readCell(Cell& cell)
     m_lastChars = chars;
     switch (field.form) {
     case Form::Empty:
-        cell = Cell();
+        cell.clear();
         return true;
     case Form::Quoted:
-        cell = Cell::fromText(chars.toString());
+        cell.setText(chars);
         return true;
     case Form::Hash:
         if (const auto date = ParseDateLiteral(chars)) {
-            cell = Cell::fromDate(*date);
+            cell.setDate(*date);
             return true;
         }
         return fail();
@@ -554,13 +592,13 @@ bool FieldReader::readCell(Cell& cell)
     const NumberForm number = ParseNumberForm(chars);
     switch (number.kind) {
     case NumberForm::Whole:
-        cell = Cell::fromWhole(number.whole);
+        cell.setWhole(number.whole);
         return true;
     case NumberForm::Real:
-        cell = Cell::fromReal(number.real);
+        cell.setReal(number.real);
         return true;
     case NumberForm::NotNumber:
-        cell = Cell::fromText(chars.toString());
+        cell.setText(chars);
         return true;
     case NumberForm::TooLarge:
         break;

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 QString FormatHash(qint64 value)
@@ -143,9 +144,10 @@ namespace {
 struct DateOrder {
     // Positions 0..2 of day, month and year in the written form.
     QChar parts[3] = {u'M', u'd', u'y'};
-    QString dayToken = QStringLiteral("d");
-    QString monthToken = QStringLiteral("M");
+    bool padDay = false;    // "dd" rather than "d"
+    bool padMonth = false;  // "MM" rather than "M"
     QChar separator = u'/';
+    QString format;         // the same as a QDate format
 };
 
 // Year, month and day with the month as digits: for locales whose own short form
@@ -156,15 +158,15 @@ DateOrder IsoOrder()
     iso.parts[0] = u'y';
     iso.parts[1] = u'M';
     iso.parts[2] = u'd';
-    iso.dayToken = QStringLiteral("dd");
-    iso.monthToken = QStringLiteral("MM");
+    iso.padDay = true;
+    iso.padMonth = true;
     iso.separator = u'-';
     return iso;
 }
 
-DateOrder LocaleDateOrder()
+DateOrder ReadLocaleDateOrder(const QLocale& locale)
 {
-    const QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
     if (format.contains(QStringLiteral("MMM")) || format.contains(QStringLiteral("ddd")))
         return IsoOrder();
     DateOrder order;
@@ -177,9 +179,9 @@ DateOrder LocaleDateOrder()
             while (i + run < format.size() && format.at(i + run) == c)
                 ++run;
             if (c == u'd')
-                order.dayToken = run >= 2 ? QStringLiteral("dd") : QStringLiteral("d");
+                order.padDay = run >= 2;
             if (c == u'M')
-                order.monthToken = run >= 2 ? QStringLiteral("MM") : QStringLiteral("M");
+                order.padMonth = run >= 2;
             order.parts[found++] = c;
             i += run - 1;
         } else if (!separatorSeen && (c == u'.' || c == u'-' || c == u'/')) {
@@ -190,35 +192,85 @@ DateOrder LocaleDateOrder()
     return found < 3 ? IsoOrder() : order;
 }
 
+DateOrder WithFormat(DateOrder order)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+            order.format += order.separator;
+        if (order.parts[k] == u'd')
+            order.format += order.padDay ? QStringLiteral("dd") : QStringLiteral("d");
+        else if (order.parts[k] == u'M')
+            order.format += order.padMonth ? QStringLiteral("MM") : QStringLiteral("M");
+        else
+            order.format += QStringLiteral("yyyy");
+    }
+    return order;
+}
+
+// Building the order asks the locale for its format text and reads it: far more than
+// writing a date, so it is kept until the default locale changes (tests change it).
+const DateOrder& LocaleDateOrder()
+{
+    struct Cached {
+        QLocale locale;
+        DateOrder order;
+    };
+    thread_local std::optional<Cached> cached;
+    const QLocale current;
+    if (!cached || cached->locale != current)
+        cached.emplace(Cached{current, WithFormat(ReadLocaleDateOrder(current))});
+    return cached->order;
+}
+
+char16_t* WriteDigits(char16_t* out, int value, int width)
+{
+    char16_t digits[12];
+    int n = 0;
+    do {
+        digits[n++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (n < width)
+        digits[n++] = u'0';
+    while (n > 0)
+        *out++ = digits[--n];
+    return out;
+}
+
 }  // namespace
 
 QString ShortDateFormat()
 {
-    const DateOrder order = LocaleDateOrder();
-    QString format;
-    for (int k = 0; k < 3; ++k) {
-        if (k > 0)
-            format += order.separator;
-        if (order.parts[k] == u'd')
-            format += order.dayToken;
-        else if (order.parts[k] == u'M')
-            format += order.monthToken;
-        else
-            format += QStringLiteral("yyyy");
-    }
-    return format;
+    return LocaleDateOrder().format;
 }
 
 QString ShortDateText(QDate date)
 {
     if (!date.isValid())
         return QString();
-    return date.toString(ShortDateFormat());
+    const DateOrder& order = LocaleDateOrder();
+    const int year = date.year();
+    // Years QDate writes with a sign or more than four digits keep its own form.
+    if (year < 0 || year > 9999)
+        return date.toString(order.format);
+    char16_t text[16];
+    char16_t* out = text;
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0)
+            *out++ = order.separator.unicode();
+        if (order.parts[k] == u'd')
+            out = WriteDigits(out, date.day(), order.padDay ? 2 : 1);
+        else if (order.parts[k] == u'M')
+            out = WriteDigits(out, date.month(), order.padMonth ? 2 : 1);
+        else
+            out = WriteDigits(out, year, 4);
+    }
+    return QString(reinterpret_cast<const QChar*>(text), out - text);
 }
 
 std::optional<QDate> ParseShortDate(const QString& text)
 {
-    const QString trimmed = text.trimmed();
+    const QStringView trimmed = QStringView(text).trimmed();
     if (trimmed.isEmpty() || trimmed.size() > 16)
         return std::nullopt;
 
@@ -242,7 +294,7 @@ std::optional<QDate> ParseShortDate(const QString& text)
     if (part != 2 || lengths[2] == 0)
         return std::nullopt;
 
-    const DateOrder order = LocaleDateOrder();
+    const DateOrder& order = LocaleDateOrder();
     int day = 0, month = 0, year = 0, yearLength = 0;
     for (int k = 0; k < 3; ++k) {
         if (order.parts[k] == u'd') {
