@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <cups/cups.h>
 
@@ -216,8 +217,19 @@ protected:
         if (!beginPage())
             return;
         const qreal baseline = lineOnPage * m_geometry.lineHeight + m_geometry.ascent;
-        // Each run of text starts exactly at its own column, whatever a fallback glyph
-        // might do to the advances before it.
+        // In the fixed-pitch font alone every character advances exactly one cell, so the
+        // line can go in one call; one call per run costs the most of a long printout.
+        qsizetype length = line.size();
+        while (length > 0 && line.at(length - 1) == u' ')
+            --length;
+        if (length == 0)
+            return;
+        if (allInPrintFont(QStringView(line).first(length))) {
+            m_painter.drawText(QPointF(0, baseline), line.first(length));
+            return;
+        }
+        // A fallback glyph may advance by more or less than a cell: each run of text then
+        // starts exactly at its own column, whatever such a glyph did before it.
         qsizetype column = 0;
         while (column < line.size()) {
             if (line.at(column) == u' ') {
@@ -302,6 +314,20 @@ protected:
 
 private:
     bool toPdf() const { return m_printerName.isEmpty(); }
+
+    bool allInPrintFont(QStringView text)
+    {
+        for (const QChar c : text) {
+            if (c.isSurrogate())
+                return false;
+            quint8& known = m_inFont[c.unicode()];
+            if (known == 0)
+                known = QFontMetricsF(m_geometry.font, m_printer.get()).inFont(c) ? 1 : 2;
+            if (known != 1)
+                return false;
+        }
+        return true;
+    }
 
     QString failedText() const
     {
@@ -402,6 +428,8 @@ private:
     bool m_failed = false;
     // The current page has been completed; the next line or picture needs a new sheet.
     bool m_pageDone = false;
+    // Per UTF-16 unit: 0 not yet asked, 1 the print font has it, 2 it has not.
+    std::vector<quint8> m_inFont = std::vector<quint8>(0x10000, 0);
 };
 
 }  // namespace
