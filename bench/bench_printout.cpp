@@ -84,6 +84,9 @@ int main(int argc, char* argv[])
     });
     for (const QFileInfo& pdf : documents.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
         bytes = pdf.size();
+        // Kept on request, to compare printouts.
+        if (!qEnvironmentVariableIsEmpty("BREVANTO_KEEP_PDF"))
+            QFile::copy(pdf.filePath(), qEnvironmentVariable("BREVANTO_KEEP_PDF"));
         QFile::remove(pdf.filePath());
     }
     std::printf("database printout, real PDF, 2,000 draws: median %.2f ms  worst %.2f ms  (%d pages, %lld bytes; "

@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -225,7 +227,20 @@ protected:
         if (length == 0)
             return;
         if (allInPrintFont(QStringView(line).first(length))) {
-            m_painter.drawText(QPointF(0, baseline), line.first(length));
+            // The glyphs placed at their columns directly: no shaping, and no spaces sent.
+            m_glyphs.clear();
+            m_positions.clear();
+            for (qsizetype column = 0; column < length; ++column) {
+                if (line.at(column) == u' ')
+                    continue;
+                m_glyphs.append(m_glyphIndex[line.at(column).unicode()]);
+                m_positions.append(QPointF(column * m_geometry.cellWidth, baseline));
+            }
+            QGlyphRun run;
+            run.setRawFont(m_rawFont);
+            run.setGlyphIndexes(m_glyphs);
+            run.setPositions(m_positions);
+            m_painter.drawGlyphRun(QPointF(0, 0), run);
             return;
         }
         // A fallback glyph may advance by more or less than a cell: each run of text then
@@ -321,8 +336,13 @@ private:
             if (c.isSurrogate())
                 return false;
             quint8& known = m_inFont[c.unicode()];
-            if (known == 0)
+            if (known == 0) {
                 known = QFontMetricsF(m_geometry.font, m_printer.get()).inFont(c) ? 1 : 2;
+                const QList<quint32> glyph = m_rawFont.glyphIndexesForString(QString(c));
+                m_glyphIndex[c.unicode()] = glyph.value(0);
+                if (glyph.size() != 1 || (glyph.first() == 0 && c != u' '))
+                    known = 2;
+            }
             if (known != 1)
                 return false;
         }
@@ -398,6 +418,7 @@ private:
             return false;
         }
         m_painter.setFont(m_geometry.font);
+        m_rawFont = QRawFont::fromFont(QFont(m_geometry.font, m_printer.get()));
         m_painter.setPen(Qt::black);
         return true;
     }
@@ -430,6 +451,11 @@ private:
     bool m_pageDone = false;
     // Per UTF-16 unit: 0 not yet asked, 1 the print font has it, 2 it has not.
     std::vector<quint8> m_inFont = std::vector<quint8>(0x10000, 0);
+    std::vector<quint32> m_glyphIndex = std::vector<quint32>(0x10000, 0);
+    // The print font as the printer sets it, and a line's glyphs, kept between lines.
+    QRawFont m_rawFont;
+    QList<quint32> m_glyphs;
+    QList<QPointF> m_positions;
 };
 
 }  // namespace
