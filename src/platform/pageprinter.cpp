@@ -6,16 +6,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <cups/cups.h>
 
@@ -216,8 +219,32 @@ protected:
         if (!beginPage())
             return;
         const qreal baseline = lineOnPage * m_geometry.lineHeight + m_geometry.ascent;
-        // Each run of text starts exactly at its own column, whatever a fallback glyph
-        // might do to the advances before it.
+        // In the fixed-pitch font alone every character advances exactly one cell, so the
+        // line can go in one call; one call per run costs the most of a long printout.
+        qsizetype length = line.size();
+        while (length > 0 && line.at(length - 1) == u' ')
+            --length;
+        if (length == 0)
+            return;
+        if (allInPrintFont(QStringView(line).first(length))) {
+            // The glyphs placed at their columns directly: no shaping, and no spaces sent.
+            m_glyphs.clear();
+            m_positions.clear();
+            for (qsizetype column = 0; column < length; ++column) {
+                if (line.at(column) == u' ')
+                    continue;
+                m_glyphs.append(m_glyphIndex[line.at(column).unicode()]);
+                m_positions.append(QPointF(column * m_geometry.cellWidth, baseline));
+            }
+            QGlyphRun run;
+            run.setRawFont(m_rawFont);
+            run.setGlyphIndexes(m_glyphs);
+            run.setPositions(m_positions);
+            m_painter.drawGlyphRun(QPointF(0, 0), run);
+            return;
+        }
+        // A fallback glyph may advance by more or less than a cell: each run of text then
+        // starts exactly at its own column, whatever such a glyph did before it.
         qsizetype column = 0;
         while (column < line.size()) {
             if (line.at(column) == u' ') {
@@ -303,6 +330,25 @@ protected:
 private:
     bool toPdf() const { return m_printerName.isEmpty(); }
 
+    bool allInPrintFont(QStringView text)
+    {
+        for (const QChar c : text) {
+            if (c.isSurrogate())
+                return false;
+            quint8& known = m_inFont[c.unicode()];
+            if (known == 0) {
+                known = QFontMetricsF(m_geometry.font, m_printer.get()).inFont(c) ? 1 : 2;
+                const QList<quint32> glyph = m_rawFont.glyphIndexesForString(QString(c));
+                m_glyphIndex[c.unicode()] = glyph.value(0);
+                if (glyph.size() != 1 || (glyph.first() == 0 && c != u' '))
+                    known = 2;
+            }
+            if (known != 1)
+                return false;
+        }
+        return true;
+    }
+
     QString failedText() const
     {
         if (toPdf())
@@ -372,6 +418,7 @@ private:
             return false;
         }
         m_painter.setFont(m_geometry.font);
+        m_rawFont = QRawFont::fromFont(QFont(m_geometry.font, m_printer.get()));
         m_painter.setPen(Qt::black);
         return true;
     }
@@ -402,6 +449,13 @@ private:
     bool m_failed = false;
     // The current page has been completed; the next line or picture needs a new sheet.
     bool m_pageDone = false;
+    // Per UTF-16 unit: 0 not yet asked, 1 the print font has it, 2 it has not.
+    std::vector<quint8> m_inFont = std::vector<quint8>(0x10000, 0);
+    std::vector<quint32> m_glyphIndex = std::vector<quint32>(0x10000, 0);
+    // The print font as the printer sets it, and a line's glyphs, kept between lines.
+    QRawFont m_rawFont;
+    QList<quint32> m_glyphs;
+    QList<QPointF> m_positions;
 };
 
 }  // namespace

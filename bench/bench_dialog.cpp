@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Open dialog of the real services, from the call until the dialog has painted
+// itself, the first time and the times after; closed again at once. Offscreen; figures
+// beside their budget, never fails on time.
+
+#include "timing.h"
+
+#include "platform/realservices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Runs = 21;
+
+// Closes the file dialog as soon as it has painted, noting when that was.
+class ClosesOnPaint : public QObject {
+public:
+    explicit ClosesOnPaint(const QElapsedTimer& clock) : m_clock(clock) {}
+    double shownAt = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && shownAt < 0) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+                shownAt = Milliseconds(m_clock);
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            }
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& m_clock;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QDir samples(home.filePath(QStringLiteral("data")));
+    QDir().mkpath(samples.path());
+    for (int n = 1; n <= 40; ++n) {
+        QFile file(samples.filePath(QStringLiteral("Lotto%1.lto").arg(n)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("x");
+    }
+
+    QWidget window;
+    window.resize(640, 480);
+    window.show();
+    std::vector<double> times;
+    {
+        RealServices services;
+        services.setWindow(&window);
+        services.setSampleFolder(samples.path());
+        const QList<FileFilter> filters{{QStringLiteral("Lottery Files (*.lto)"), QStringLiteral("*.lto")},
+                                        {QStringLiteral("All Files (*)"), QStringLiteral("*")}};
+        for (int run = 0; run < Runs; ++run) {
+            QElapsedTimer clock;
+            ClosesOnPaint closer(clock);
+            app.installEventFilter(&closer);
+            // Never left open should no paint come.
+            QTimer guard;
+            guard.setSingleShot(true);
+            QObject::connect(&guard, &QTimer::timeout, [] {
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
+            guard.start(5000);
+            clock.start();
+            services.chooseFile(FileDialogMode::Open, QString(), filters);
+            app.removeEventFilter(&closer);
+            times.push_back(closer.shownAt);
+        }
+    }
+    const double first = times.front();
+    const Timings later = Summarize(std::vector<double>(times.begin() + 1, times.end()));
+    std::printf("file dialog shown, first time: %.2f ms\n", first);
+    std::printf("file dialog shown, second time: %.2f ms; later: median %.2f ms  worst %.2f ms  (budget < 40 ms)%s\n",
+                times[1], later.median, later.worst, later.median < 40 ? "" : "  OVER BUDGET");
+    return 0;
+}
