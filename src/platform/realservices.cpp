@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -14,8 +13,6 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
-#include <QItemSelectionModel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -29,8 +26,6 @@ RealServices::RealServices() : m_folders(FolderHistory::DefaultFile()), m_random
         m_documents = QDir::homePath();
     m_folders.setStartFolders(QString(), m_documents);
 }
-
-RealServices::~RealServices() = default;
 
 void RealServices::setSampleFolder(const QString& folder)
 {
@@ -88,21 +83,6 @@ public:
 
 }  // namespace
 
-struct RealServices::KeptDialog {
-    explicit KeptDialog(QWidget* parent) : dialog(new QFileDialog(parent))
-    {
-        dialog->setIconProvider(&icons);
-        dialog->setOption(QFileDialog::DontUseCustomDirectoryIcons);
-    }
-    // Before the icons, which the dialog's folder model uses until the dialog is gone.
-    ~KeptDialog() { delete dialog.data(); }
-    KeptDialog(const KeptDialog&) = delete;
-    KeptDialog& operator=(const KeptDialog&) = delete;
-
-    NameOnlyIconProvider icons;
-    QPointer<QFileDialog> dialog;
-};
-
 int RealServices::messageBox(const QString& text, const QString& title, int style)
 {
     // A message must never appear under the hourglass.
@@ -144,14 +124,11 @@ std::optional<FileChoice> RealServices::chooseFile(FileDialogMode mode, const QS
         return std::nullopt;
     // The kind's own type names the folder the dialog comes back to.
     const FileFilter& filter = filters.first();
-    std::unique_ptr<KeptDialog>& kept = m_dialogs[filter.pattern];
-    // A window that owned the dialog may have taken it along when it closed.
-    if (!kept || !kept->dialog)
-        kept = std::make_unique<KeptDialog>(dialogParent());
-    QFileDialog& dialog = *kept->dialog;
-    QWidget* parent = dialogParent();
-    if (dialog.parentWidget() != parent)
-        dialog.setParent(parent, dialog.windowFlags());
+    // Before the dialog: the dialog's folder model uses it until the dialog is gone.
+    NameOnlyIconProvider icons;
+    QFileDialog dialog(dialogParent());
+    dialog.setIconProvider(&icons);
+    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
     dialog.setAcceptMode(mode == FileDialogMode::Open ? QFileDialog::AcceptOpen
                                                       : QFileDialog::AcceptSave);
     dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile
@@ -163,11 +140,6 @@ std::optional<FileChoice> RealServices::chooseFile(FileDialogMode mode, const QS
     const QString folder = m_folders.folderFor(filter.pattern, mode == FileDialogMode::Open);
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
-    // The name chosen last time must not be proposed again.
-    if (auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")); view && view->selectionModel())
-        view->selectionModel()->clearSelection();
-    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->clear();
     if (!initialName.isEmpty())
         dialog.selectFile(initialName);
     dialog.resize(760, 480);
