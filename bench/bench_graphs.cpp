@@ -4,9 +4,8 @@
 // switches until the chart is repainted; then building the printout of a 2,000-draw
 // database. Medians beside their targets; never fails on time.
 
-#include "drawbuilder.h"
+#include "lottodraws.h"
 #include "scriptedservices.h"
-#include "randompicks.h"
 #include "timing.h"
 
 #include "core/programstate.h"
@@ -23,27 +22,10 @@
 #include <QTest>
 
 #include <cstdio>
-#include <random>
-#include <vector>
 
 namespace {
 
 constexpr int Runs = 51;
-
-// 2,000 draws of a 6/60 lottery, twice a week, counted as the Database screen counts them.
-ProgramState LottoDraws(int draws)
-{
-    DrawBuilder database(6, 60);
-    database.defaults(6, 60, 0).advance(0, 7, 0).title(QStringLiteral("Lotto 6/60, Wednesday and Saturday"));
-    RandomPicks picks(6, 60, 60);
-    for (int r = 1; r <= draws; ++r)
-        database.draw(TwiceAWeek(QDate(1982, 6, 12), r), picks.next());
-    ProgramState state = database;
-    state.PrintPageLines = 53;
-    CountNumbers(state);
-    RankAndSummarize(state);
-    return state;
-}
 
 }  // namespace
 
@@ -51,6 +33,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     ProgramState state = LottoDraws(2000);
+    state.PrintPageLines = 53;
     ScriptedServices services;
 
     std::printf("Graphs, 60 bars, %d runs each (target < 16 ms, one frame)\n", Runs);

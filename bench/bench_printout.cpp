@@ -2,8 +2,7 @@
 // The printout of a 2,000-draw database through the real PDF job: the page printer with
 // no printer installed, writing its PDF file. Median beside its target; never fails on time.
 
-#include "drawbuilder.h"
-#include "randompicks.h"
+#include "lottodraws.h"
 #include "scriptedservices.h"
 #include "timing.h"
 
@@ -29,19 +28,6 @@
 namespace {
 
 constexpr int Runs = 21;
-
-ProgramState LottoDraws(int draws)
-{
-    DrawBuilder database(6, 60);
-    database.defaults(6, 60, 0).advance(0, 7, 0).title(QStringLiteral("Lotto 6/60, Wednesday and Saturday"));
-    RandomPicks picks(6, 60, 60);
-    for (int r = 1; r <= draws; ++r)
-        database.draw(TwiceAWeek(QDate(1982, 6, 12), r), picks.next());
-    ProgramState state = database;
-    CountNumbers(state);
-    RankAndSummarize(state);
-    return state;
-}
 
 // A port on 127.0.0.1 that nobody listens on, so that no print system answers.
 int ClosedLocalPort()

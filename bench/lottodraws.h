@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "drawbuilder.h"
+#include "randompicks.h"
+
+#include "core/programstate.h"
+#include "editor/distribution.h"
+
+// `draws` draws of a 6/60 lottery, twice a week, counted as the Database screen counts
+// them: the database the chart and printout benchmarks work on.
+inline ProgramState LottoDraws(int draws)
+{
+    DrawBuilder database(6, 60);
+    database.defaults(6, 60, 0).advance(0, 7, 0).title(QStringLiteral("Lotto 6/60, Wednesday and Saturday"));
+    RandomPicks picks(6, 60, 60);
+    for (int r = 1; r <= draws; ++r)
+        database.draw(TwiceAWeek(QDate(1982, 6, 12), r), picks.next());
+    ProgramState state = database;
+    CountNumbers(state);
+    RankAndSummarize(state);
+    return state;
+}
