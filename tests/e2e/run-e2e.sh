@@ -456,23 +456,32 @@ set_up_printing() {
 
 count_bytes() { LC_ALL=C tr -cd "$1" <"$2" | wc -c; }
 
+# FILE is Sample.lto with one draw more: the header counts it, every line ends CR LF, and
+# the sample's draws come through unchanged. WHAT names the file in the messages.
+check_one_draw_more() {
+  local file=$1 sample=$2 what=$3
+  [ -s "$file" ] || fail "expected the $what file $file"
+  local sample_count file_count sample_lines file_lines
+  sample_count=$(head -n 1 "$sample" | cut -d, -f1)
+  file_count=$(head -n 1 "$file" | cut -d, -f1)
+  [ "$file_count" = "$((sample_count + 1))" ] ||
+    fail "expected the $what file's header to count $((sample_count + 1)) draws (Sample.lto has $sample_count), it counts $file_count"
+  sample_lines=$(wc -l <"$sample")
+  file_lines=$(wc -l <"$file")
+  [ "$file_lines" -eq $((sample_lines + 1)) ] ||
+    fail "expected $((sample_lines + 1)) lines in the $what file (Sample.lto has $sample_lines), it has $file_lines"
+  # Every line ends CR LF, the last one too, and no CR stands anywhere else.
+  [ "$(count_bytes '\r' "$file")" -eq "$file_lines" ] ||
+    fail "expected every line of the $what file to end with CR LF"
+  [ "$(tail -c 2 "$file" | od -An -c | tr -d ' ')" = '\r\n' ] ||
+    fail "expected the $what file to end with CR LF"
+  cmp -s <(tail -n +2 "$sample") <(sed -n "2,$((sample_lines))p" "$file") ||
+    fail "expected the $what file to hold Sample.lto's draws unchanged"
+}
+
 check_saved_file() {
   local saved=$1 sample=$2
-  [ -s "$saved" ] || fail "expected the saved file $saved"
-  local sample_count saved_count sample_lines saved_lines
-  sample_count=$(head -n 1 "$sample" | cut -d, -f1)
-  saved_count=$(head -n 1 "$saved" | cut -d, -f1)
-  [ "$saved_count" = "$((sample_count + 1))" ] ||
-    fail "expected the saved file's header to count $((sample_count + 1)) draws (Sample.lto has $sample_count), it counts $saved_count"
-  sample_lines=$(wc -l <"$sample")
-  saved_lines=$(wc -l <"$saved")
-  [ "$saved_lines" -eq $((sample_lines + 1)) ] ||
-    fail "expected $((sample_lines + 1)) lines in the saved file (Sample.lto has $sample_lines), it has $saved_lines"
-  # Every line ends CR LF, the last one too, and no CR stands anywhere else.
-  [ "$(count_bytes '\r' "$saved")" -eq "$saved_lines" ] ||
-    fail "expected every line of the saved file to end with CR LF"
-  [ "$(tail -c 2 "$saved" | od -An -c | tr -d ' ')" = '\r\n' ] ||
-    fail "expected the saved file to end with CR LF"
+  check_one_draw_more "$saved" "$sample" saved
   LC_ALL=C grep -qxF -- "$new_line"$'\r' "$saved" ||
     fail "expected the saved file to hold the new draw line \"$new_line\""
   [ "$(tail -n 1 "$saved")" = "$new_line"$'\r' ] ||
@@ -480,9 +489,6 @@ check_saved_file() {
   # The title in Windows-1252: one byte each for the accent and the euro sign.
   LC_ALL=C grep -qF -- "\"$title_bytes\"" <(head -n 1 "$saved") ||
     fail "expected the title \"$new_title\" in Windows-1252 in the saved file's header, found: $(head -n 1 "$saved" | od -An -c | head -n 3 | tr -s ' ')"
-  # The sample's draws come through unchanged.
-  cmp -s <(tail -n +2 "$sample") <(sed -n "2,$((sample_lines))p" "$saved") ||
-    fail "expected the saved file to hold Sample.lto's draws unchanged"
 }
 
 # ---------------------------------------------------------------------------------------
@@ -494,20 +500,9 @@ kept_numbers=(3 9 17 26 38 44)
 # The kept file is a whole draw file: Sample.lto's draws, then the one added.
 check_kept_file() {
   local kept=$1 sample=$2
-  [ -s "$kept" ] || fail "expected the unsaved draws kept in $kept"
-  local sample_count kept_count sample_lines kept_lines
+  check_one_draw_more "$kept" "$sample" kept
+  local sample_count
   sample_count=$(head -n 1 "$sample" | cut -d, -f1)
-  kept_count=$(head -n 1 "$kept" | cut -d, -f1)
-  [ "$kept_count" = "$((sample_count + 1))" ] ||
-    fail "expected the kept file's header to count $((sample_count + 1)) draws, it counts $kept_count"
-  sample_lines=$(wc -l <"$sample")
-  kept_lines=$(wc -l <"$kept")
-  [ "$kept_lines" -eq $((sample_lines + 1)) ] ||
-    fail "expected $((sample_lines + 1)) lines in the kept file, it has $kept_lines"
-  [ "$(count_bytes '\r' "$kept")" -eq "$kept_lines" ] && [ "$(tail -c 2 "$kept" | od -An -c | tr -d ' ')" = '\r\n' ] ||
-    fail "expected every line of the kept file to end with CR LF"
-  cmp -s <(tail -n +2 "$sample") <(sed -n "2,$((sample_lines))p" "$kept") ||
-    fail "expected the kept file to hold Sample.lto's draws unchanged"
   local last numbers
   last=$(tail -n 1 "$kept" | tr -d '\r')
   numbers=$(printf '%s,' "${kept_numbers[@]}")
