@@ -101,11 +101,9 @@ int main()
     const bool same = readOk && writeOk && written == file && target.DrawTable == source.DrawTable;
     std::printf("draw file of %d draws, %lld bytes, %d runs each%s\n", Draws,
                 static_cast<long long>(file.size()), Runs, same ? "" : " (ROUND TRIP DIFFERS)");
-    std::printf("  read  into DrawTable  median %8.1f us   target < 1000 us\n", readTime);
-    const double ratio = readTime / passTime;
-    std::printf("  single pass, bytes    median %8.1f us   read is ratio %.1f\u00d7 the single pass "
-                "(budget \u2264 2\u00d7)%s\n",
-                passTime, ratio, ratio <= 2.0 ? "" : "  OVER BUDGET");
-    std::printf("  write from DrawTable  median %8.1f us   target < 1000 us\n", writeTime);
+    std::printf("  single pass over the bytes: median %.1f us\n", passTime);
+    Report("read + count a 2,000-draw file", readTime, "us", 1000);
+    Report("read + count, against a single pass", readTime / passTime, "x", 2, Budget::AtMost);
+    Report("write a 2,000-draw file", writeTime, "us", 1000);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 // The middle and the slowest of a set of timings.
@@ -46,3 +47,24 @@ Timings TimeMilliseconds(int runs, Work work)
 
 // The time since `timer` was started, in milliseconds.
 inline double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+
+// How a figure is held to its budget.
+enum class Budget {
+    Below,   // value < budget
+    AtMost,  // value <= budget
+};
+
+// Prints one figure beside its budget on a line of its own, which run-benchmarks.sh
+// gathers into its table:
+//   figure<TAB>what<TAB>value unit<TAB>budget<TAB>ok | OVER BUDGET
+// Returns whether the figure kept to its budget; a benchmark never fails on time.
+inline bool Report(const char* what, double value, const char* unit, double budget,
+                   Budget kind = Budget::Below)
+{
+    const bool kept = kind == Budget::Below ? value < budget : value <= budget;
+    const int decimals = value >= 100 ? 0 : value >= 10 ? 1 : 2;
+    std::printf("figure\t%s\t%.*f %s\t%s %g %s\t%s\n", what, decimals, value, unit,
+                kind == Budget::Below ? "<" : "<=", budget, unit, kept ? "ok" : "OVER BUDGET");
+    std::fflush(stdout);
+    return kept;
+}
