@@ -184,11 +184,17 @@ std::optional<FileChoice> RealServices::chooseFile(FileDialogMode mode, const QS
     const QString folder = m_folders.folderFor(filter.pattern, mode == FileDialogMode::Open);
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
-    // The name chosen last time must not be proposed again.
-    if (auto* view = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")); view && view->selectionModel())
-        view->selectionModel()->clearSelection();
+    // Nothing chosen last time may be proposed again. The name goes first: a name box
+    // emptied selects the folder it now names.
     if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         name->clear();
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        if (view->objectName() != QLatin1String("listView") && view->objectName() != QLatin1String("treeView"))
+            continue;
+        if (view->selectionModel())
+            view->selectionModel()->clear();
+        view->scrollToTop();
+    }
     if (!initialName.isEmpty())
         dialog.selectFile(initialName);
     dialog.resize(760, 480);
