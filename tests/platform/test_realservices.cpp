@@ -137,7 +137,7 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QDir root(home.path());
-        for (const QString& folder : {"data", "Documents", "Weeks", ".config"})
+        for (const char* folder : {"data", "Documents", "Weeks", ".config"})
             QVERIFY(root.mkpath(folder));
         const QByteArray oldHome = qgetenv("HOME");
         const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
