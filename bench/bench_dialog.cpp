@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Open dialog of the real services, from the call until the dialog has painted
-// itself, the first time and the times after; closed again at once. Offscreen; figures
-// beside their budget, never fails on time.
+// itself, the first time and the times after, when the dialog kept from the first is
+// shown again; closed again at once. Offscreen unless QT_QPA_PLATFORM says otherwise;
+// the later shows' median beside its budget, never fails on time.
 
 #include "timing.h"
 
@@ -90,10 +91,11 @@ int main(int argc, char* argv[])
             times.push_back(closer.shownAt);
         }
     }
+    // The first show builds the dialog; every later one shows the kept dialog again.
     const double first = times.front();
     const Timings later = Summarize(std::vector<double>(times.begin() + 1, times.end()));
-    std::printf("file dialog shown, first time: %.2f ms\n", first);
-    std::printf("file dialog shown, second time: %.2f ms; later: median %.2f ms  worst %.2f ms  (budget < 40 ms)%s\n",
-                times[1], later.median, later.worst, later.median < 40 ? "" : "  OVER BUDGET");
+    std::printf("file dialog shown, first time: %.2f ms; second time: %.2f ms; later worst: %.2f ms\n",
+                first, times[1], later.worst);
+    Report("file dialog shown, second time", later.median, "ms", 40);
     return 0;
 }

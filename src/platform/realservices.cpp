@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -26,6 +30,8 @@ RealServices::RealServices() : m_folders(FolderHistory::DefaultFile()), m_random
         m_documents = QDir::homePath();
     m_folders.setStartFolders(QString(), m_documents);
 }
+
+RealServices::~RealServices() = default;
 
 void RealServices::setSampleFolder(const QString& folder)
 {
@@ -83,6 +89,36 @@ public:
 
 }  // namespace
 
+struct RealServices::KeptDialog {
+    explicit KeptDialog(QWidget* parent) : dialog(new QFileDialog(parent))
+    {
+        dialog->setIconProvider(&icons);
+        dialog->setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    }
+    // Before the icons, which the dialog's folder model uses until the dialog is gone.
+    ~KeptDialog() { delete dialog.data(); }
+    KeptDialog(const KeptDialog&) = delete;
+    KeptDialog& operator=(const KeptDialog&) = delete;
+
+    NameOnlyIconProvider icons;
+    QPointer<QFileDialog> dialog;
+};
+
+namespace {
+
+// Return in the name box accepts the dialog while the box's list of completions is still
+// up. The list is a popup window of its own and outlives the hidden dialog: it would
+// swallow the next click on the screen, and the keys typed after it would go astray.
+void CloseCompletionLists(const QFileDialog& dialog)
+{
+    for (const QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+        if (QAbstractItemView* list = completer->popup(); list && list->isVisible())
+            list->hide();
+    }
+}
+
+}  // namespace
+
 int RealServices::messageBox(const QString& text, const QString& title, int style)
 {
     // A message must never appear under the hourglass.
@@ -124,11 +160,19 @@ std::optional<FileChoice> RealServices::chooseFile(FileDialogMode mode, const QS
         return std::nullopt;
     // The kind's own type names the folder the dialog comes back to.
     const FileFilter& filter = filters.first();
-    // Before the dialog: the dialog's folder model uses it until the dialog is gone.
-    NameOnlyIconProvider icons;
-    QFileDialog dialog(dialogParent());
-    dialog.setIconProvider(&icons);
-    dialog.setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    std::unique_ptr<KeptDialog>& kept = m_dialogs[filter.pattern];
+    // A window that owned the dialog may have taken it along when it closed.
+    if (!kept || !kept->dialog)
+        kept = std::make_unique<KeptDialog>(dialogParent());
+    // Asked again while the kept one is still up (from an event it let through): a
+    // dialog of its own for this once.
+    std::unique_ptr<KeptDialog> once;
+    if (kept->dialog->isVisible())
+        once = std::make_unique<KeptDialog>(dialogParent());
+    QFileDialog& dialog = *(once ? once : kept)->dialog;
+    QWidget* parent = dialogParent();
+    if (dialog.parentWidget() != parent)
+        dialog.setParent(parent, dialog.windowFlags());
     dialog.setAcceptMode(mode == FileDialogMode::Open ? QFileDialog::AcceptOpen
                                                       : QFileDialog::AcceptSave);
     dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile
@@ -140,10 +184,26 @@ std::optional<FileChoice> RealServices::chooseFile(FileDialogMode mode, const QS
     const QString folder = m_folders.folderFor(filter.pattern, mode == FileDialogMode::Open);
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
+    // Nothing chosen last time may be proposed again. The name goes first: a name box
+    // emptied selects the folder it now names.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->clear();
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        if (view->objectName() != QLatin1String("listView") && view->objectName() != QLatin1String("treeView"))
+            continue;
+        if (view->selectionModel())
+            view->selectionModel()->clear();
+        view->scrollToTop();
+    }
     if (!initialName.isEmpty())
         dialog.selectFile(initialName);
     dialog.resize(760, 480);
+    const QPointer<QFileDialog> alive(&dialog);
     const int result = dialog.exec();
+    // The window it stood over may have closed meanwhile, and taken the dialog along.
+    if (!alive)
+        return std::nullopt;
+    CloseCompletionLists(dialog);
     giveFocusBack();
     if (result != QDialog::Accepted)
         return std::nullopt;

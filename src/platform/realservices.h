@@ -8,12 +8,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <map>
+#include <memory>
 #include <random>
 
 // The services of the running program: real message boxes, file dialogs, printer.
 class RealServices : public Services {
 public:
     RealServices();
+    ~RealServices() override;
 
     // The window message boxes and dialogs are shown over.
     void setWindow(QWidget* window) { m_window = window; }
@@ -38,6 +41,10 @@ private:
     QWidget* dialogParent() const;
     void giveFocusBack();
 
+    // One file dialog per kind, kept and shown again: building one costs far more than
+    // showing it. Keyed by the kind's pattern.
+    struct KeptDialog;
+    std::map<QString, std::unique_ptr<KeptDialog>> m_dialogs;
     QPointer<QWidget> m_window;
     // Per file pattern, the folder of the file last chosen, also in later runs: the names
     // the screens propose are bare, and belong there rather than in the program's folder.

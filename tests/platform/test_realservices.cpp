@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/realservices.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
+
+#include <string_view>
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -132,7 +137,7 @@ private slots:
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QDir root(home.path());
-        for (const QString& folder : {"data", "Documents", "Weeks", ".config"})
+        for (const char* folder : {"data", "Documents", "Weeks", ".config"})
             QVERIFY(root.mkpath(folder));
         const QByteArray oldHome = qgetenv("HOME");
         const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
@@ -284,6 +289,158 @@ private slots:
         QVERIFY2(listed >= 1, "the dialog never showed the folder");
         const QStringList opened = watch.opened();
         QVERIFY2(opened.isEmpty(), qPrintable(opened.join(u' ')));
+    }
+
+    // A dialog shown again is the one shown before, yet comes up as a new one would:
+    // the mode's title and buttons, the kind's filters with the first one chosen, the
+    // folder of the file last chosen, only the name proposed now, nothing left selected,
+    // and over the window in front now.
+    void keptDialogStartsAfresh_data()
+    {
+        QTest::addColumn<int>("firstMode");
+        QTest::addColumn<int>("firstFilter");
+        QTest::addColumn<int>("nextMode");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("title");
+        const int open = int(FileDialogMode::Open);
+        const int save = int(FileDialogMode::Save);
+        QTest::newRow("open after open") << open << 0 << open << "" << "Open";
+        QTest::newRow("open after an open of all files") << open << 1 << open << "" << "Open";
+        QTest::newRow("save after open") << open << 0 << save << "Evening.lto" << "Save As";
+        QTest::newRow("open after save") << save << 1 << open << "" << "Open";
+    }
+    void keptDialogStartsAfresh()
+    {
+        QFETCH(int, firstMode);
+        QFETCH(int, firstFilter);
+        QFETCH(int, nextMode);
+        QFETCH(QString, proposed);
+        QFETCH(QString, title);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // An open needs the file; a save over one would ask first.
+        const bool openedFirst = firstMode == int(FileDialogMode::Open);
+        const QString chosen = QDir(folder.path()).filePath(openedFirst ? QStringLiteral("Week.lto")
+                                                                        : QStringLiteral("New.lto"));
+        if (openedFirst) {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QList<FileFilter> filters{{QStringLiteral("Lottery Files (*.lto)"), QStringLiteral("*.lto")},
+                                        {QStringLiteral("All Files (*)"), QStringLiteral("*")}};
+        QWidget first;
+        QWidget next;
+        RealServices services;
+        services.setWindow(&first);
+        QPointer<QFileDialog> shown;
+        QTimer::singleShot(0, [&] {
+            shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            shown->selectNameFilter(filters.at(firstFilter).description);
+            shown->selectFile(chosen);
+            static_cast<QDialog*>(shown.data())->accept();
+        });
+        const auto choice = services.chooseFile(FileDialogMode(firstMode), QString(), filters);
+        QCOMPARE(choice.value_or(FileChoice{}).path, chosen);
+        QCOMPARE(choice->filter, firstFilter);
+
+        services.setWindow(&next);
+        QFileDialog* again = nullptr;
+        QString name;
+        QStringList selected;
+        QString shownTitle;
+        QStringList shownFilters;
+        QString shownFilter;
+        QString shownFolder;
+        QWidget* over = nullptr;
+        QTimer::singleShot(0, [&] {
+            again = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(again);
+            name = again->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            selected = again->selectedFiles();
+            shownTitle = again->windowTitle();
+            shownFilters = again->nameFilters();
+            shownFilter = again->selectedNameFilter();
+            shownFolder = again->directory().absolutePath();
+            over = again->parentWidget();
+            again->reject();
+        });
+        QVERIFY(!services.chooseFile(FileDialogMode(nextMode), proposed, filters));
+        QVERIFY2(again && again == shown, "expected the dialog shown before to be shown again");
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(name, proposed);
+        if (proposed.isEmpty())
+            QCOMPARE(selected, QStringList());
+        else
+            QCOMPARE(selected, QStringList{QDir(folder.path()).filePath(proposed)});
+        QCOMPARE(shownFilters, (QStringList{filters[0].description, filters[1].description}));
+        QCOMPARE(shownFilter, filters[0].description);
+        QCOMPARE(shownFolder, QFileInfo(folder.path()).canonicalFilePath());
+        QCOMPARE(over, &next);
+    }
+
+    // Return typed in the name box accepts the dialog while the box's list of completions
+    // is up. The list must go with the dialog: left on the screen it would swallow the
+    // next click and send the keys after it astray.
+    void keptDialogTakesItsCompletionsAlong()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString chosen = QDir(folder.path()).filePath(QStringLiteral("Week.lto"));
+        {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QWidget window;
+        window.resize(300, 120);
+        auto* title = new QLineEdit(&window);
+        title->setGeometry(10, 10, 120, 24);
+        auto* number = new QLineEdit(&window);
+        number->setGeometry(10, 50, 120, 24);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        number->setFocus();
+
+        RealServices services;
+        services.setWindow(&window);
+        services.setSampleFolder(folder.path());
+        bool listShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!model || !name || !QTest::qWaitForWindowActive(dialog)
+                || !QTest::qWaitFor([&] { return model->rowCount(model->index(folder.path())) == 1; }, 5000)) {
+                dialog->reject();
+                return;
+            }
+            // Typed and ended as the keyboard does it, through the window system.
+            for (const char c : std::string_view("Week.lto"))
+                QTest::keyClick(dialog->windowHandle(), c);
+            QAbstractItemView* list = name->completer() ? name->completer()->popup() : nullptr;
+            listShown = QTest::qWaitFor([&] { return list && list->isVisible(); }, 5000);
+            QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()->windowHandle()
+                                                              : dialog->windowHandle(),
+                            Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QCOMPARE(services.chooseFile(FileDialogMode::Open, QString(),
+                                     {FileFilter{QStringLiteral("Lottery Files (*.lto)"), QStringLiteral("*.lto")}})
+                     .value_or(FileChoice{})
+                     .path,
+                 chosen);
+        QVERIFY2(listShown, "the name box never showed its completions");
+        QVERIFY(!QApplication::activePopupWidget());
+        // A click on the window goes to the box clicked, and the keys after it there.
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          title->mapTo(&window, title->rect().center()));
+        QTRY_VERIFY(title->hasFocus());
+        QTest::keyClick(window.windowHandle(), '7');
+        QCOMPARE(title->text(), QStringLiteral("7"));
+        QCOMPARE(number->text(), QString());
     }
 
     void pauseWaitsATenthAndRepaints()
