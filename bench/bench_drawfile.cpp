@@ -76,13 +76,9 @@ int main()
     ProgramState target;
     SizeTables(target);
     bool readOk = true;
-    auto read = [&] {
-        const QString text = DecodeFileText(file);
-        DrawFileContent content = ReadDrawFile(text, DrawHeaderForm::Current);
-        readOk = readOk && content.ok;
-        target.DrawTable = std::move(content.DrawTable);
-        target.RecordCount = content.RecordCount;
-    };
+    // The open's own first form over the file's bytes, as after the dialog.
+    const FileForm enterDraws = DrawFileKind().forms.first();
+    auto read = [&] { readOk = enterDraws(FileTextOf(file), target) && readOk; };
     volatile quint64 passResult = 0;
     auto pass = [&] { passResult = passResult + SinglePass(file); };
     std::vector<double> readTimes, passTimes;

@@ -208,7 +208,7 @@ void DeleteDraw(ProgramState& state, Services& services)
 void EraseDatabase(ProgramState& state)
 {
     state.NumberCounts = NumberTable{};
-    state.DrawTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
+    state.DrawTable.resize(Limits::DrawColumns, Limits::DrawRows);
     state.PrintLines = QStringList(4);
     state.RecordCount = 0;
     state.DbTitle.clear();
