@@ -439,28 +439,31 @@ NumberForm ParseNumberAs(const Char* s, qsizetype n)
 }
 
 // QDate(year, month, day) for the years 1..9999 a date literal holds, worked out
-// directly: the constructor goes through the calendar system, far slower than a read
-// of the rest of the field. Nothing for a day the proleptic Gregorian calendar lacks.
-std::optional<QDate> GregorianDate(int year, int month, int day)
+// directly: the constructor goes through the calendar system, which costs more than
+// reading the rest of the draw. An invalid date for a day the proleptic Gregorian
+// calendar lacks. (A QDate, not an optional one: that comes back through memory, and
+// its flag's byte written over the date's stalls the read that follows.)
+QDate GregorianDate(int year, int month, int day)
 {
     static constexpr int MonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int DaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
-        return std::nullopt;
+        return QDate();
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    if (day > MonthDays[month - 1] + (month == 2 && leap ? 1 : 0))
-        return std::nullopt;
-    // The Julian day number from a year that begins in March.
-    const int a = (14 - month) / 12;
-    const qint64 y = year + 4800 - a;
-    const qint64 m = month + 12 * a - 3;
-    return QDate::fromJulianDay(day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
+    const int february = month == 2 && leap ? 1 : 0;
+    if (day > MonthDays[month - 1] + february)
+        return QDate();
+    // 1 January of the year 1 is Julian day 1,721,426.
+    const int past = year - 1;
+    const qint64 yearStart = 1721425 + 365 * qint64(past) + past / 4 - past / 100 + past / 400;
+    return QDate::fromJulianDay(yearStart + DaysBefore[month - 1] + (month > 2 && leap ? 1 : 0) + day);
 }
 
 template <typename Char>
-std::optional<QDate> ParseDateAs(const Char* s, qsizetype n)
+QDate ParseDateAs(const Char* s, qsizetype n)
 {
     if (n < 10 || s[0] != '#' || s[n - 1] != '#')
-        return std::nullopt;
+        return QDate();
     qsizetype i = 1;
     auto number = [&](int minDigits, int maxDigits, int& value) {
         const qsizetype begin = i;
@@ -472,7 +475,7 @@ std::optional<QDate> ParseDateAs(const Char* s, qsizetype n)
     int year = 0, month = 0, day = 0;
     if (!number(4, 4, year) || s[i++] != '-' || !number(1, 2, month) || s[i++] != '-'
         || !number(1, 2, day) || i != n - 1)
-        return std::nullopt;
+        return QDate();
     return GregorianDate(year, month, day);
 }
 
@@ -485,7 +488,10 @@ NumberForm ParseNumberForm(QStringView chars)
 
 std::optional<QDate> ParseDateLiteral(QStringView chars)
 {
-    return ParseDateAs(chars.utf16(), chars.size());
+    const QDate date = ParseDateAs(chars.utf16(), chars.size());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
 }
 
 QString FieldReader::charsOf(qsizetype begin, qsizetype end) const
@@ -616,8 +622,8 @@ bool FieldReader::readCellAs(Cell& cell)
         cell.setText(charsOf(field.begin, field.end));
         return true;
     case Form::Hash:
-        if (const auto date = ParseDateAs(chars, length)) {
-            cell.setDate(*date);
+        if (const QDate date = ParseDateAs(chars, length); date.isValid()) {
+            cell.setDate(date);
             return true;
         }
         return fail();
@@ -644,35 +650,51 @@ bool FieldReader::readCellAs(Cell& cell)
 template <typename Char>
 bool FieldReader::readCellsAs(Cell* cells, qsizetype count)
 {
+    if (m_failed)
+        return false;
     const Char* const s = chars<Char>();
     const qsizetype n = m_size;
+    // The reader's place, held here while the fields take the quick paths below.
+    qsizetype pos = m_pos;
+    bool afterComma = m_afterComma;
+    qsizetype lastBegin = m_lastBegin, lastEnd = m_lastEnd;
     // Past a field's last character: a comma, a line end or the end of the text.
     auto endField = [&](qsizetype p, qsizetype q) {
-        m_lastBegin = p;
-        m_lastEnd = q;
-        if (q < n && s[q] == ',') {
-            m_afterComma = true;
+        lastBegin = p;
+        lastEnd = q;
+        afterComma = q < n && s[q] == ',';
+        if (afterComma)
             ++q;
-        } else {
-            m_afterComma = false;
-            if (q < n)
-                q = (s[q] == '\r' && q + 1 < n && s[q + 1] == '\n') ? q + 2 : q + 1;
-        }
-        m_pos = q;
+        else if (q < n)
+            q = (s[q] == '\r' && q + 1 < n && s[q + 1] == '\n') ? q + 2 : q + 1;
+        pos = q;
     };
+    bool read = true;
     for (qsizetype k = 0; k < count; ++k) {
-        if (m_failed)
-            return false;
         // Nearly every field is a short run of digits right after the last one's end,
         // or a date in full: read them in the one pass. Anything else, from a blank on,
         // takes the general path from the start.
-        const qsizetype p = m_pos;
-        const qsizetype stop = std::min(n, p + 18);
+        const qsizetype p = pos;
         qsizetype q = p;
         qint64 value = 0;
-        while (q < stop && IsDigit(s[q])) {
-            value = value * 10 + (s[q] - '0');
-            ++q;
+        // One and two digits, the numbers of a draw, in branches of their own.
+        if (n - p >= 3) {
+            const unsigned first = unsigned(s[p]) - '0';
+            const unsigned second = unsigned(s[p + 1]) - '0';
+            if (first <= 9 && second > 9) {
+                value = first;
+                q = p + 1;
+            } else if (first <= 9 && unsigned(s[p + 2]) - '0' > 9) {
+                value = first * 10 + second;
+                q = p + 2;
+            }
+        }
+        if (q == p) {
+            const qsizetype stop = std::min(n, p + 18);
+            while (q < stop && IsDigit(s[q])) {
+                value = value * 10 + (s[q] - '0');
+                ++q;
+            }
         }
         if (q > p && (q == n || EndsField(s[q]))) {
             cells[k].setWhole(value);
@@ -680,16 +702,27 @@ bool FieldReader::readCellsAs(Cell* cells, qsizetype count)
             continue;
         }
         if (q == p && n - p >= 12 && s[p] == '#' && s[p + 11] == '#' && (n - p == 12 || EndsField(s[p + 12]))) {
-            if (const auto date = ParseDateAs(s + p, 12)) {
-                cells[k].setDate(*date);
+            if (const QDate date = ParseDateAs(s + p, 12); date.isValid()) {
+                cells[k].setDate(date);
                 endField(p, p + 12);
                 continue;
             }
         }
-        if (!readCellAs<Char>(cells[k]))
-            return false;
+        m_pos = pos;
+        m_afterComma = afterComma;
+        read = readCellAs<Char>(cells[k]);
+        pos = m_pos;
+        afterComma = m_afterComma;
+        lastBegin = m_lastBegin;
+        lastEnd = m_lastEnd;
+        if (!read)
+            break;
     }
-    return true;
+    m_pos = pos;
+    m_afterComma = afterComma;
+    m_lastBegin = lastBegin;
+    m_lastEnd = lastEnd;
+    return read;
 }
 
 bool FieldReader::readCell(Cell& cell)
