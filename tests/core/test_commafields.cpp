@@ -211,11 +211,11 @@ private slots:
         for (const char* bad : {"#1998-02-30#", "#1900-02-29#", "#0000-01-01#", "#98-01-03#", "#abc#", "1e400",
                                 "\"open", "\"a\r\nb\""})
             QTest::newRow(bad) << (QByteArray("1,") + bad + ",7\r\n") << false;
-        QTest::newRow("Windows-1252") << QByteArray("\"Caf\xE9\",Caf\xE9,1\xE92,\"\x80\x81\x9F\",7") << false;
+        QTest::newRow("Windows-1252") << QByteArray("\"Caf\xE9\",Caf\xE9,1\xE9" "2,\"\x80\x81\x9F\",7") << false;
         QTest::newRow("UTF-8") << QByteArray("\"Caf\xC3\xA9\",Caf\xC3\xA9,1\xC3\xA9,\"\xF0\x9F\x8D\x80\",7") << false;
         QTest::newRow("UTF-8 after a byte-order mark") << QByteArray("\xEF\xBB\xBF" "7,\"Caf\xC3\xA9\",8") << false;
         QTest::newRow("a byte-order mark before Windows-1252") << QByteArray("\xEF\xBB\xBF" "7,\"Caf\xE9\",8") << false;
-        QTest::newRow("a NUL byte") << QByteArray("7,a\0b,\"\0\",8", 13) << false;
+        QTest::newRow("a NUL byte") << QByteArray("7,a\0b,\"\0\",8", 11) << false;
         QTest::newRow("a character cut at the end") << QByteArray("7,\"Caf\xC3\xA9\",\xE2\x82") << false;
         QTest::newRow("the same, where the read was cut off") << QByteArray("7,\"Caf\xC3\xA9\",\xE2\x82") << true;
         QTest::newRow("nothing") << QByteArray() << false;
