@@ -194,9 +194,18 @@ FileText FileTextOf(QByteArrayView bytes, bool cutOff)
     return {bytes, FileEncoding::Windows1252};
 }
 
-QString FileText::decode(QByteArrayView part) const
+namespace {
+
+QString DecodeAs(FileEncoding encoding, QByteArrayView part)
 {
     return encoding == FileEncoding::Utf8 ? QString::fromUtf8(part) : DecodeWindows1252(part);
+}
+
+}  // namespace
+
+QString FileText::decode(QByteArrayView part) const
+{
+    return DecodeAs(encoding, part);
 }
 
 QString DecodeFileText(QByteArrayView bytes, bool cutOff)
@@ -498,7 +507,7 @@ QString FieldReader::charsOf(qsizetype begin, qsizetype end) const
 {
     if (m_wide)
         return QStringView(chars<char16_t>() + begin, end - begin).toString();
-    return FileText{QByteArrayView(), m_encoding}.decode(QByteArrayView(chars<char>() + begin, end - begin));
+    return DecodeAs(m_encoding, QByteArrayView(chars<char>() + begin, end - begin));
 }
 
 template <typename Char>
