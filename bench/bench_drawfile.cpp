@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a full-size draw database in memory: 2,000 draws of a 6/49
-// lottery, about 100 KB. Prints the median of each against its 1 ms target, and the
-// read against a single pass over the same bytes, the two timed in turn so that a
-// busy machine slows both alike.
+// lottery, about 90 KB. The read is the open's own, from the file's bytes into the
+// table in memory, with the count of the numbers that follows every open. Prints the
+// median of each against its 1 ms target, and the read against a single pass over the
+// same bytes, the two timed in turn so that a busy machine slows both alike.
 
 #include "drawbuilder.h"
 #include "randompicks.h"
@@ -11,6 +12,7 @@
 #include "core/commafields.h"
 #include "core/drawfile.h"
 #include "core/programstate.h"
+#include "editor/distribution.h"
 
 #include <QDate>
 
@@ -76,12 +78,12 @@ int main()
     ProgramState target;
     SizeTables(target);
     bool readOk = true;
+    // The open's own first form over the file's bytes, as after the dialog, then the
+    // count the Database screen makes of the draws it opens on.
+    const FileForm enterDraws = DrawFileKind().forms.first();
     auto read = [&] {
-        const QString text = DecodeFileText(file);
-        DrawFileContent content = ReadDrawFile(text, DrawHeaderForm::Current);
-        readOk = readOk && content.ok;
-        target.DrawTable = std::move(content.DrawTable);
-        target.RecordCount = content.RecordCount;
+        readOk = enterDraws(FileTextOf(file), target) && readOk;
+        CountNumbers(target);
     };
     volatile quint64 passResult = 0;
     auto pass = [&] { passResult = passResult + SinglePass(file); };

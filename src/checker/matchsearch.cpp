@@ -84,7 +84,7 @@ int EntryKeyFilter(int code, Services& services)
 std::optional<int> SearchDraws(ProgramState& state, Services& services, const QString& minimum,
                                const QStringList& entries)
 {
-    state.MatchTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
+    state.MatchTable.resize(Limits::DrawColumns, Limits::DrawRows);
     // A minimum of 0 would list every draw, those holding none of the numbers as
     // empty rows; the box never lets it through, and neither does the search.
     const int least = std::max(1, WholeValue(minimum));
@@ -132,7 +132,7 @@ std::optional<int> SearchDraws(ProgramState& state, Services& services, const QS
         }
     } catch (const std::exception&) {
         SayHelp(services, QStringLiteral(" Unknown error, cannot complete."));
-        state.MatchTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
+        state.MatchTable.resize(Limits::DrawColumns, Limits::DrawRows);
         return std::nullopt;
     }
     state.GridRows = std::max(20, found + 10);

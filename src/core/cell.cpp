@@ -49,10 +49,27 @@ std::optional<QDate> CellDate(const Cell& cell)
 
 void CellTable::resize(int columns, int rows)
 {
-    m_columns = qMax(0, columns);
-    m_rows = qMax(0, rows);
+    columns = qMax(0, columns);
+    rows = qMax(0, rows);
+    if (columns == m_columns && rows == m_rows) {
+        clearRows(0, rows);
+        return;
+    }
+    m_columns = columns;
+    m_rows = rows;
     std::vector<Cell> fresh(static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows));
     m_cells.swap(fresh);
+}
+
+void CellTable::clearRows(int from, int to)
+{
+    from = qBound(0, from, m_rows);
+    to = qBound(from, to, m_rows);
+    const auto end = m_cells.begin() + std::ptrdiff_t(index(0, to));
+    for (auto cell = m_cells.begin() + std::ptrdiff_t(index(0, from)); cell != end; ++cell) {
+        if (!cell->isEmpty())
+            cell->clear();
+    }
 }
 
 void CellTable::swapRows(int a, int b)

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,11 +23,13 @@ public:
     static Cell fromDate(QDate date) { return Cell(Value(date)); }
     static Cell fromAmount(qint64 tenThousandths) { return Cell(Value(Money{tenThousandths})); }
 
-    // The same in place, without a temporary cell: the file readers set every cell.
-    void setWhole(qint64 value) { m_value.emplace<qint64>(value); }
-    void setReal(double value) { m_value.emplace<double>(value); }
-    void setText(QStringView text) { m_value.emplace<QString>(text.toString()); }
-    void setDate(QDate date) { m_value.emplace<QDate>(date); }
+    // The same in place, without a temporary cell: the file readers set every cell. A
+    // cell that already holds the kind only takes the new value; reading a file over
+    // the one before mostly meets such cells.
+    void setWhole(qint64 value) { set<qint64>(value); }
+    void setReal(double value) { set<double>(value); }
+    void setText(QString text) { set<QString>(std::move(text)); }
+    void setDate(QDate date) { set<QDate>(date); }
     void clear() { m_value.emplace<std::monostate>(); }
 
     Kind kind() const { return static_cast<Kind>(m_value.index()); }
@@ -48,6 +51,14 @@ private:
     };
     using Value = std::variant<std::monostate, qint64, double, QString, QDate, Money>;
     explicit Cell(Value value) : m_value(std::move(value)) {}
+    template <typename T, typename V>
+    void set(V&& value)
+    {
+        if (T* held = std::get_if<T>(&m_value))
+            *held = std::forward<V>(value);
+        else
+            m_value.template emplace<T>(std::forward<V>(value));
+    }
     Value m_value;
 };
 
@@ -68,8 +79,23 @@ public:
     CellTable() = default;
     CellTable(int columns, int rows) { resize(columns, rows); }
 
-    // Gives the table this shape with every cell empty.
+    // Gives the table this shape with every cell empty. A table that has the shape
+    // already keeps its storage and only empties the cells that hold something.
     void resize(int columns, int rows);
+
+    // Empties rows `from`..`to` - 1 (held within the table) in place.
+    void clearRows(int from, int to);
+
+    // The first cell of `row`: a row's cells lie one after another, column 0 first, and
+    // the rows follow each other in order.
+    Cell* rowCells(int row) { return m_cells.data() + index(0, row); }
+
+    void swap(CellTable& other) noexcept
+    {
+        std::swap(m_columns, other.m_columns);
+        std::swap(m_rows, other.m_rows);
+        m_cells.swap(other.m_cells);
+    }
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }
 

@@ -104,7 +104,15 @@ qsizetype ValidUtf8Length(QByteArrayView bytes, bool& beyondAscii)
     beyondAscii = false;
     qsizetype i = 0;
     while (i < n) {
-        // Files are nearly all ASCII: eight bytes at a time while no high bit is set.
+        // Files are nearly all ASCII: 32 bytes at a time, then eight, while no high
+        // bit is set.
+        while (i + 32 <= n) {
+            quint64 words[4];
+            std::memcpy(words, p + i, 32);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)
+                break;
+            i += 32;
+        }
         while (i + 8 <= n) {
             quint64 word;
             std::memcpy(&word, p + i, 8);
@@ -173,7 +181,7 @@ bool IsUtf8BeyondAscii(QByteArrayView bytes)
     return ValidUtf8Length(bytes, beyondAscii) == bytes.size() && beyondAscii;
 }
 
-QString DecodeFileText(QByteArrayView bytes, bool cutOff)
+FileText FileTextOf(QByteArrayView bytes, bool cutOff)
 {
     const bool bom = bytes.startsWith(QByteArrayView(Utf8Bom, 3));
     const QByteArrayView rest = bom ? bytes.sliced(3) : bytes;
@@ -181,28 +189,48 @@ QString DecodeFileText(QByteArrayView bytes, bool cutOff)
     const qsizetype valid = ValidUtf8Length(rest, beyondAscii);
     const bool whole = valid == rest.size() || (cutOff && IsCutCharacter(rest.sliced(valid)));
     if (whole && (bom || beyondAscii))
-        return QString::fromUtf8(rest.first(valid));
-    // Plain ASCII reads the same in either set, and Qt widens it fastest.
-    if (valid == rest.size())
-        return QString::fromLatin1(rest);
-    return DecodeWindows1252(bytes);
+        return {rest.first(valid), FileEncoding::Utf8};
+    // Plain ASCII reads the same in either set.
+    return {bytes, FileEncoding::Windows1252};
 }
 
 namespace {
 
-bool IsDigit(char16_t c)
+QString DecodeAs(FileEncoding encoding, QByteArrayView part)
 {
-    return c >= u'0' && c <= u'9';
+    return encoding == FileEncoding::Utf8 ? QString::fromUtf8(part) : DecodeWindows1252(part);
 }
 
-bool IsBlank(char16_t c)
+}  // namespace
+
+QString FileText::decode(QByteArrayView part) const
 {
-    return c == u' ' || c == u'\t';
+    return DecodeAs(encoding, part);
 }
 
-bool EndsField(char16_t c)
+QString DecodeFileText(QByteArrayView bytes, bool cutOff)
 {
-    return c == u',' || c == u'\r' || c == u'\n';
+    return FileTextOf(bytes, cutOff).text();
+}
+
+namespace {
+
+template <typename Char>
+bool IsDigit(Char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+template <typename Char>
+bool IsBlank(Char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+template <typename Char>
+bool EndsField(Char c)
+{
+    return c == ',' || c == '\r' || c == '\n';
 }
 
 }  // namespace
@@ -247,12 +275,12 @@ QString DecodeWindows1252(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return QString();
-    QString text(bytes.size(), Qt::Uninitialized);
-    auto* out = reinterpret_cast<char16_t*>(text.data());
-    const char* in = bytes.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(in[i]);
-        out[i] = (b >= 0x80 && b < 0xA0) ? HighCodes[b - 0x80] : char16_t(b);
+    // Latin-1 differs only at 0x80..0x9F, and Qt widens it fastest.
+    QString text = QString::fromLatin1(bytes);
+    auto* c = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (c[i] >= 0x80 && c[i] < 0xA0)
+            c[i] = HighCodes[c[i] - 0x80];
     }
     return text;
 }
@@ -294,16 +322,17 @@ int FileTextKeyFilter(int code)
     return code;
 }
 
-NumberForm ParseNumberForm(QStringView chars)
+namespace {
+
+template <typename Char>
+NumberForm ParseNumberAs(const Char* s, qsizetype n)
 {
-    const char16_t* s = chars.utf16();
-    const qsizetype n = chars.size();
     // Nearly every field of a file is a short run of digits.
     if (n > 0 && n <= 18) {
         qint64 value = 0;
         qsizetype k = 0;
         while (k < n && IsDigit(s[k]))
-            value = value * 10 + (s[k++] - u'0');
+            value = value * 10 + (s[k++] - '0');
         if (k == n) {
             NumberForm form;
             form.kind = NumberForm::Whole;
@@ -313,8 +342,8 @@ NumberForm ParseNumberForm(QStringView chars)
     }
     qsizetype i = 0;
     bool negative = false;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
-        negative = s[i] == u'-';
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
         ++i;
     }
     const qsizetype intBegin = i;
@@ -323,7 +352,7 @@ NumberForm ParseNumberForm(QStringView chars)
     const qsizetype intEnd = i;
     qsizetype fracBegin = i, fracEnd = i;
     bool point = false;
-    if (i < n && s[i] == u'.') {
+    if (i < n && s[i] == '.') {
         point = true;
         fracBegin = ++i;
         while (i < n && IsDigit(s[i]))
@@ -334,18 +363,18 @@ NumberForm ParseNumberForm(QStringView chars)
         return {};
     bool exponent = false;
     qint64 exponentValue = 0;
-    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         bool exponentNegative = false;
-        if (i < n && (s[i] == u'+' || s[i] == u'-')) {
-            exponentNegative = s[i] == u'-';
+        if (i < n && (s[i] == '+' || s[i] == '-')) {
+            exponentNegative = s[i] == '-';
             ++i;
         }
         const qsizetype expBegin = i;
         while (i < n && IsDigit(s[i])) {
             // Held well inside the range; only its sign and size matter past that.
             if (exponentValue < 1'000'000'000)
-                exponentValue = exponentValue * 10 + (s[i] - u'0');
+                exponentValue = exponentValue * 10 + (s[i] - '0');
             ++i;
         }
         if (i == expBegin)
@@ -361,7 +390,7 @@ NumberForm ParseNumberForm(QStringView chars)
         qint64 value = 0;
         bool fits = true;
         for (qsizetype k = intBegin; k < intEnd; ++k) {
-            const int digit = s[k] - u'0';
+            const int digit = s[k] - '0';
             if (value > (std::numeric_limits<qint64>::max() - digit) / 10) {
                 fits = false;
                 break;
@@ -377,7 +406,7 @@ NumberForm ParseNumberForm(QStringView chars)
     }
 
     // from_chars takes no plus sign; the rest is plain ASCII by now.
-    const qsizetype from = (n > 0 && s[0] == u'+') ? 1 : 0;
+    const qsizetype from = (n > 0 && s[0] == '+') ? 1 : 0;
     const qsizetype length = n - from;
     char small[128];
     std::string large;
@@ -395,14 +424,14 @@ NumberForm ParseNumberForm(QStringView chars)
     if (result.ec == std::errc::result_out_of_range) {
         // Too large or too small: the value is 0.d... times ten to `magnitude`.
         qsizetype zeros = intBegin;
-        while (zeros < intEnd && s[zeros] == u'0')
+        while (zeros < intEnd && s[zeros] == '0')
             ++zeros;
         qint64 magnitude = 0;
         if (zeros < intEnd) {
             magnitude = (intEnd - zeros) + exponentValue;
         } else {
             qsizetype k = fracBegin;
-            while (k < fracEnd && s[k] == u'0')
+            while (k < fracEnd && s[k] == '0')
                 ++k;
             magnitude = exponentValue - (k - fracBegin);
         }
@@ -418,45 +447,85 @@ NumberForm ParseNumberForm(QStringView chars)
     return form;
 }
 
-std::optional<QDate> ParseDateLiteral(QStringView chars)
+// QDate(year, month, day) for the years 1..9999 a date literal holds, worked out
+// directly: the constructor goes through the calendar system, which costs more than
+// reading the rest of the draw. An invalid date for a day the proleptic Gregorian
+// calendar lacks. (A QDate, not an optional one: that comes back through memory, and
+// its flag's byte written over the date's stalls the read that follows.)
+QDate GregorianDate(int year, int month, int day)
 {
-    const char16_t* s = chars.utf16();
-    const qsizetype n = chars.size();
-    if (n < 10 || s[0] != u'#' || s[n - 1] != u'#')
-        return std::nullopt;
+    static constexpr int MonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int DaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
+        return QDate();
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int february = month == 2 && leap ? 1 : 0;
+    if (day > MonthDays[month - 1] + february)
+        return QDate();
+    // 1 January of the year 1 is Julian day 1,721,426.
+    const int past = year - 1;
+    const qint64 yearStart = 1721425 + 365 * qint64(past) + past / 4 - past / 100 + past / 400;
+    return QDate::fromJulianDay(yearStart + DaysBefore[month - 1] + (month > 2 && leap ? 1 : 0) + day);
+}
+
+template <typename Char>
+QDate ParseDateAs(const Char* s, qsizetype n)
+{
+    if (n < 10 || s[0] != '#' || s[n - 1] != '#')
+        return QDate();
     qsizetype i = 1;
     auto number = [&](int minDigits, int maxDigits, int& value) {
         const qsizetype begin = i;
         value = 0;
         while (i < n - 1 && IsDigit(s[i]) && i - begin < maxDigits)
-            value = value * 10 + (s[i++] - u'0');
+            value = value * 10 + (s[i++] - '0');
         return i - begin >= minDigits;
     };
     int year = 0, month = 0, day = 0;
-    if (!number(4, 4, year) || s[i++] != u'-' || !number(1, 2, month) || s[i++] != u'-'
+    if (!number(4, 4, year) || s[i++] != '-' || !number(1, 2, month) || s[i++] != '-'
         || !number(1, 2, day) || i != n - 1)
-        return std::nullopt;
-    const QDate date(year, month, day);
+        return QDate();
+    return GregorianDate(year, month, day);
+}
+
+}  // namespace
+
+NumberForm ParseNumberForm(QStringView chars)
+{
+    return ParseNumberAs(chars.utf16(), chars.size());
+}
+
+std::optional<QDate> ParseDateLiteral(QStringView chars)
+{
+    const QDate date = ParseDateAs(chars.utf16(), chars.size());
     if (!date.isValid())
         return std::nullopt;
     return date;
 }
 
-bool FieldReader::next(Field& field)
+QString FieldReader::charsOf(qsizetype begin, qsizetype end) const
+{
+    if (m_wide)
+        return QStringView(chars<char16_t>() + begin, end - begin).toString();
+    return DecodeAs(m_encoding, QByteArrayView(chars<char>() + begin, end - begin));
+}
+
+template <typename Char>
+bool FieldReader::nextAs(Field& field)
 {
     if (m_failed)
         return false;
-    const char16_t* s = m_text.utf16();
-    const qsizetype n = m_text.size();
+    const Char* s = chars<Char>();
+    const qsizetype n = m_size;
     qsizetype p = m_pos;
     auto afterLineEnd = [&](qsizetype at) {
-        return (s[at] == u'\r' && at + 1 < n && s[at + 1] == u'\n') ? at + 2 : at + 1;
+        return (s[at] == '\r' && at + 1 < n && s[at + 1] == '\n') ? at + 2 : at + 1;
     };
 
     for (;;) {
         while (p < n && IsBlank(s[p]))
             ++p;
-        const bool lineEnd = p < n && (s[p] == u'\r' || s[p] == u'\n');
+        const bool lineEnd = p < n && (s[p] == '\r' || s[p] == '\n');
         if (m_afterComma && (p == n || lineEnd)) {
             // A comma, then the line end: the field between them is empty.
             m_afterComma = false;
@@ -474,11 +543,11 @@ bool FieldReader::next(Field& field)
     }
 
     const qsizetype start = p;
-    if (s[p] == u'"') {
+    if (s[p] == '"') {
         qsizetype q = p + 1;
-        while (q < n && s[q] != u'"' && s[q] != u'\r' && s[q] != u'\n')
+        while (q < n && s[q] != '"' && s[q] != '\r' && s[q] != '\n')
             ++q;
-        if (q == n || s[q] != u'"') {
+        if (q == n || s[q] != '"') {
             m_pos = q;
             return fail();
         }
@@ -493,12 +562,12 @@ bool FieldReader::next(Field& field)
         while (end > start && IsBlank(s[end - 1]))
             --end;
         const Form form = end == start ? Form::Empty
-                          : s[start] == u'#' ? Form::Hash
-                                             : Form::Plain;
+                          : s[start] == '#' ? Form::Hash
+                                            : Form::Plain;
         field = Field{form, start, end};
     }
 
-    if (p < n && s[p] == u',') {
+    if (p < n && s[p] == ',') {
         ++p;
         m_afterComma = true;
     } else {
@@ -513,13 +582,15 @@ bool FieldReader::next(Field& field)
 std::optional<int> FieldReader::readWhole()
 {
     Field field;
-    if (!next(field))
+    if (!(m_wide ? nextAs<char16_t>(field) : nextAs<char>(field)))
         return std::nullopt;
     if (field.form != Form::Plain) {
         fail();
         return std::nullopt;
     }
-    const NumberForm number = ParseNumberForm(m_text.sliced(field.begin, field.end - field.begin));
+    const qsizetype length = field.end - field.begin;
+    const NumberForm number = m_wide ? ParseNumberAs(chars<char16_t>() + field.begin, length)
+                                     : ParseNumberAs(chars<char>() + field.begin, length);
     qint64 value = 0;
     if (number.kind == NumberForm::Whole)
         value = number.whole;
@@ -537,59 +608,38 @@ std::optional<int> FieldReader::readWhole()
 std::optional<QString> FieldReader::readText()
 {
     Field field;
-    if (!next(field))
+    if (!(m_wide ? nextAs<char16_t>(field) : nextAs<char>(field)))
         return std::nullopt;
-    return m_text.sliced(field.begin, field.end - field.begin).toString();
+    return charsOf(field.begin, field.end);
 }
 
-bool FieldReader::readCell(Cell& cell)
+template <typename Char>
+bool FieldReader::readCellAs(Cell& cell)
 {
-    // Nearly every field is a short run of digits right after the last one's end:
-    // read it in the one pass. Anything else takes the general path from the start.
-    if (!m_failed && m_pos < m_text.size()) {
-        const char16_t* s = m_text.utf16();
-        const qsizetype n = m_text.size();
-        qsizetype q = m_pos;
-        qint64 value = 0;
-        while (q < n && q - m_pos < 18 && IsDigit(s[q]))
-            value = value * 10 + (s[q++] - u'0');
-        if (q > m_pos && (q == n || EndsField(s[q]))) {
-            m_lastChars = m_text.sliced(m_pos, q - m_pos);
-            cell.setWhole(value);
-            if (q < n && s[q] == u',') {
-                m_afterComma = true;
-                ++q;
-            } else {
-                m_afterComma = false;
-                if (q < n)
-                    q = (s[q] == u'\r' && q + 1 < n && s[q + 1] == u'\n') ? q + 2 : q + 1;
-            }
-            m_pos = q;
-            return true;
-        }
-    }
     Field field;
-    if (!next(field))
+    if (!nextAs<Char>(field))
         return false;
-    const QStringView chars = m_text.sliced(field.begin, field.end - field.begin);
-    m_lastChars = chars;
+    m_lastBegin = field.begin;
+    m_lastEnd = field.end;
+    const Char* chars = this->chars<Char>() + field.begin;
+    const qsizetype length = field.end - field.begin;
     switch (field.form) {
     case Form::Empty:
         cell.clear();
         return true;
     case Form::Quoted:
-        cell.setText(chars);
+        cell.setText(charsOf(field.begin, field.end));
         return true;
     case Form::Hash:
-        if (const auto date = ParseDateLiteral(chars)) {
-            cell.setDate(*date);
+        if (const QDate date = ParseDateAs(chars, length); date.isValid()) {
+            cell.setDate(date);
             return true;
         }
         return fail();
     case Form::Plain:
         break;
     }
-    const NumberForm number = ParseNumberForm(chars);
+    const NumberForm number = ParseNumberAs(chars, length);
     switch (number.kind) {
     case NumberForm::Whole:
         cell.setWhole(number.whole);
@@ -598,12 +648,100 @@ bool FieldReader::readCell(Cell& cell)
         cell.setReal(number.real);
         return true;
     case NumberForm::NotNumber:
-        cell.setText(chars);
+        cell.setText(charsOf(field.begin, field.end));
         return true;
     case NumberForm::TooLarge:
         break;
     }
     return fail();
+}
+
+template <typename Char>
+bool FieldReader::readCellsAs(Cell* cells, qsizetype count)
+{
+    if (m_failed)
+        return false;
+    const Char* const s = chars<Char>();
+    const qsizetype n = m_size;
+    // The reader's place, held here while the fields take the quick paths below.
+    qsizetype pos = m_pos;
+    bool afterComma = m_afterComma;
+    qsizetype lastBegin = m_lastBegin, lastEnd = m_lastEnd;
+    // Past a field's last character: a comma, a line end or the end of the text.
+    auto endField = [&](qsizetype p, qsizetype q) {
+        lastBegin = p;
+        lastEnd = q;
+        afterComma = q < n && s[q] == ',';
+        if (afterComma)
+            ++q;
+        else if (q < n)
+            q = (s[q] == '\r' && q + 1 < n && s[q + 1] == '\n') ? q + 2 : q + 1;
+        pos = q;
+    };
+    bool read = true;
+    for (qsizetype k = 0; k < count; ++k) {
+        // Nearly every field is a short run of digits right after the last one's end,
+        // or a date in full: read them in the one pass. Anything else, from a blank on,
+        // takes the general path from the start.
+        const qsizetype p = pos;
+        qsizetype q = p;
+        qint64 value = 0;
+        // One and two digits, the numbers of a draw, in branches of their own.
+        if (n - p >= 3) {
+            const unsigned first = unsigned(s[p]) - '0';
+            const unsigned second = unsigned(s[p + 1]) - '0';
+            if (first <= 9 && second > 9) {
+                value = first;
+                q = p + 1;
+            } else if (first <= 9 && unsigned(s[p + 2]) - '0' > 9) {
+                value = first * 10 + second;
+                q = p + 2;
+            }
+        }
+        if (q == p) {
+            const qsizetype stop = std::min(n, p + 18);
+            while (q < stop && IsDigit(s[q])) {
+                value = value * 10 + (s[q] - '0');
+                ++q;
+            }
+        }
+        if (q > p && (q == n || EndsField(s[q]))) {
+            cells[k].setWhole(value);
+            endField(p, q);
+            continue;
+        }
+        if (q == p && n - p >= 12 && s[p] == '#' && s[p + 11] == '#' && (n - p == 12 || EndsField(s[p + 12]))) {
+            if (const QDate date = ParseDateAs(s + p, 12); date.isValid()) {
+                cells[k].setDate(date);
+                endField(p, p + 12);
+                continue;
+            }
+        }
+        m_pos = pos;
+        m_afterComma = afterComma;
+        read = readCellAs<Char>(cells[k]);
+        pos = m_pos;
+        afterComma = m_afterComma;
+        lastBegin = m_lastBegin;
+        lastEnd = m_lastEnd;
+        if (!read)
+            break;
+    }
+    m_pos = pos;
+    m_afterComma = afterComma;
+    m_lastBegin = lastBegin;
+    m_lastEnd = lastEnd;
+    return read;
+}
+
+bool FieldReader::readCell(Cell& cell)
+{
+    return readCells(&cell, 1);
+}
+
+bool FieldReader::readCells(Cell* cells, qsizetype count)
+{
+    return m_wide ? readCellsAs<char16_t>(cells, count) : readCellsAs<char>(cells, count);
 }
 
 void FieldWriter::writeWhole(qint64 value)

@@ -28,9 +28,28 @@ bool WriteFileWhole(const QString& path, QByteArrayView bytes);
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same value.
 QString DecodeWindows1252(QByteArrayView bytes);
 
-// The text of a file's bytes: UTF-8 when they are valid UTF-8 holding more than ASCII
+enum class FileEncoding { Windows1252, Utf8 };
+
+// A file's bytes as their text is read: the bytes that hold it and the character set
+// they are in. Everything the field syntax uses is ASCII, one byte in either set and
+// never part of another character, so fields are found in the bytes themselves and
+// only the texts in them need decoding.
+struct FileText {
+    QByteArrayView bytes;
+    FileEncoding encoding = FileEncoding::Windows1252;
+
+    // The characters of `part`, a run of whole characters of `bytes`.
+    QString decode(QByteArrayView part) const;
+    QString text() const { return decode(bytes); }
+};
+
+// How a file's bytes are read: UTF-8 when they are valid UTF-8 holding more than ASCII
 // (a leading byte-order mark is dropped), else Windows-1252. With `cutOff`, the bytes
-// are the start of a longer file and may end part way through a character.
+// are the start of a longer file and may end part way through a character, which is
+// left out. `bytes` must outlive the result.
+FileText FileTextOf(QByteArrayView bytes, bool cutOff = false);
+
+// The whole text of FileTextOf.
 QString DecodeFileText(QByteArrayView bytes, bool cutOff = false);
 
 // Whether `bytes` are valid UTF-8 (no overlong forms, no surrogates, nothing past
@@ -67,10 +86,15 @@ int FileTextKeyFilter(int code);
 // - A number too large for a double (1e400) is a read failure wherever it stands;
 //   one too small to tell from 0 (1e-400) reads as 0.
 // The first failure sticks: every later read fails too.
+// The reader works over decoded text or straight over a file's bytes, alike.
 class FieldReader {
 public:
-    // `text` must outlive the reader.
-    explicit FieldReader(QStringView text) : m_text(text) {}
+    // `text`, or the bytes of `file`, must outlive the reader.
+    explicit FieldReader(QStringView text) : m_data(text.utf16()), m_size(text.size()), m_wide(true) {}
+    explicit FieldReader(const FileText& file)
+        : m_data(file.bytes.data()), m_size(file.bytes.size()), m_encoding(file.encoding)
+    {
+    }
 
     // A decimal number rounded to a whole number, halves to the even neighbour.
     // Nothing for a field that is not a number or lies outside -32,768..32,767.
@@ -85,11 +109,15 @@ public:
     // a text. False (and `cell` untouched) on a read failure.
     bool readCell(Cell& cell);
 
+    // readCell into cells[0] .. cells[count - 1] in turn; false at the first failure,
+    // which leaves that cell and the ones after it untouched.
+    bool readCells(Cell* cells, qsizetype count);
+
     // True once a read has failed or run out of fields.
     bool failed() const { return m_failed; }
 
     // The characters of the field readCell read last, for a number's every digit.
-    QStringView lastChars() const { return m_lastChars; }
+    QString lastChars() const { return charsOf(m_lastBegin, m_lastEnd); }
 
 private:
     enum class Form { Empty, Quoted, Hash, Plain };
@@ -99,16 +127,32 @@ private:
         qsizetype end = 0;
     };
 
-    bool next(Field& field);
+    // The same reads over either kind of character: char16_t for text, char for bytes.
+    template <typename Char>
+    bool nextAs(Field& field);
+    template <typename Char>
+    bool readCellAs(Cell& cell);
+    template <typename Char>
+    bool readCellsAs(Cell* cells, qsizetype count);
+    template <typename Char>
+    const Char* chars() const
+    {
+        return static_cast<const Char*>(m_data);
+    }
+    QString charsOf(qsizetype begin, qsizetype end) const;
     bool fail()
     {
         m_failed = true;
         return false;
     }
 
-    QStringView m_text;
-    QStringView m_lastChars;
+    const void* m_data = nullptr;  // char16_t when m_wide, else bytes in m_encoding
+    qsizetype m_size = 0;
+    bool m_wide = false;
+    FileEncoding m_encoding = FileEncoding::Windows1252;
     qsizetype m_pos = 0;
+    qsizetype m_lastBegin = 0;  // the field readCell read last
+    qsizetype m_lastEnd = 0;
     bool m_afterComma = false;  // the last field ended with a comma
     bool m_failed = false;
 };
@@ -126,8 +170,6 @@ NumberForm ParseNumberForm(QStringView chars);
 
 // Reads #yyyy-mm-dd# (the hashes included); nothing when it is not a valid date.
 std::optional<QDate> ParseDateLiteral(QStringView chars);
-
-enum class FileEncoding { Windows1252, Utf8 };
 
 // Writes fields separated by commas, each line ended by CR LF, in `encoding`.
 // Fields reach `out` at each line end, and when the writer goes away.

@@ -58,14 +58,21 @@ void TakeHeader(ProgramState& state, const DrawFileContent& content)
         state.AdaNextDays = content.AdaNextDays;
 }
 
-// A reading's draws enter memory only when the whole file was read; the counts
-// described the draws they replace, and the Database screen counts the new ones.
-bool EnterDraws(ProgramState& state, DrawFileContent content)
+// The draws are read straight into the table in memory, whose cells are reused. A
+// reading that fails empties it and leaves no draws: the open goes on with the older
+// form or clears the rest. The counts described the draws the reading replaced; the
+// Database screen counts the new ones.
+bool EnterDraws(const FileText& file, DrawHeaderForm form, ProgramState& state)
 {
+    DrawFileContent content;
+    content.DrawTable.swap(state.DrawTable);
+    ReadDrawFile(file, form, content);
+    state.DrawTable.swap(content.DrawTable);
     TakeHeader(state, content);
-    if (!content.ok)
+    if (!content.ok) {
+        state.RecordCount = 0;
         return false;
-    state.DrawTable = std::move(content.DrawTable);
+    }
     state.PrintLines = QStringList(4);
     state.RecordCount = content.RecordCount;
     state.DbTitle = content.DbTitle;
@@ -73,25 +80,25 @@ bool EnterDraws(ProgramState& state, DrawFileContent content)
     return true;
 }
 
-bool EnterCurrentDraws(QStringView text, ProgramState& state)
+bool EnterCurrentDraws(const FileText& file, ProgramState& state)
 {
-    return EnterDraws(state, ReadDrawFile(text, DrawHeaderForm::Current));
+    return EnterDraws(file, DrawHeaderForm::Current, state);
 }
 
 // The older form has no date advance: such a database advances by a week.
-bool EnterOlderDraws(QStringView text, ProgramState& state)
+bool EnterOlderDraws(const FileText& file, ProgramState& state)
 {
     state.Ada1Days = 0;
     state.Ada2Days = 7;
     state.AdaNextDays = 7;
-    return EnterDraws(state, ReadDrawFile(text, DrawHeaderForm::Older));
+    return EnterDraws(file, DrawHeaderForm::Older, state);
 }
 
 // NumColumns, HighestNumber and the date advance keep what they hold, also values read
 // from the failed file.
 void ClearFailedDraws(ProgramState& state)
 {
-    state.DrawTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
+    state.DrawTable.resize(Limits::DrawColumns, Limits::DrawRows);
     state.PrintLines = QStringList(4);
     state.RecordCount = 0;
     state.DbTitle.clear();
@@ -135,10 +142,16 @@ const FileKind& DrawFileKind()
     return kind;
 }
 
-DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form)
+namespace {
+
+// The whole reading into `content`, fresh but for its table: rows 1..RecordCount are
+// read in place, and every other cell is emptied, all of them when the reading fails.
+void ReadDraws(FieldReader& reader, DrawHeaderForm form, DrawFileContent& content)
 {
-    DrawFileContent content;
-    FieldReader reader(text);
+    CellTable& table = content.DrawTable;
+    if (table.columns() != Limits::DrawColumns || table.rows() != Limits::DrawRows)
+        table.resize(Limits::DrawColumns, Limits::DrawRows);
+
     // Out of range counts as a failed read: the tables could not hold the database.
     auto header = [&](HeaderRange range, int& into) {
         const auto value = reader.readWhole();
@@ -148,15 +161,6 @@ DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form)
         ++content.headerFieldsRead;
         return true;
     };
-    if (!header(CountRange, content.RecordCount) || !header(ColumnsRange, content.NumColumns)
-        || !header(HighestRange, content.HighestNumber))
-        return content;
-    auto title = reader.readText();
-    if (!title)
-        return content;
-    // The title box holds no more; a longer title would only cost memory everywhere it is shown.
-    content.DbTitle = LeftWhole(*title, Limits::TitleLength);
-    ++content.headerFieldsRead;
     // A number out of range here says nothing about the draws: it takes its default. Only
     // a field that is no number at all (the older form's first draw) fails the header.
     auto advance = [&](HeaderRange range, int fallback, int& into) {
@@ -170,21 +174,53 @@ DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form)
         ++content.headerFieldsRead;
         return true;
     };
-    if (form == DrawHeaderForm::Current
-        && (!advance(Ada1Range, 0, content.Ada1Days) || !advance(AdaRange, 7, content.Ada2Days)
-            || !advance(AdaRange, 0, content.AdaNextDays)))
-        return content;
-
-    CellTable table(Limits::DrawColumns, Limits::DrawRows);
-    for (int row = 1; row <= content.RecordCount; ++row) {
-        for (int column = 0; column < Limits::DrawColumns; ++column) {
-            if (!reader.readCell(table(column, row)))
-                return content;
-        }
+    auto read = [&] {
+        if (!header(CountRange, content.RecordCount) || !header(ColumnsRange, content.NumColumns)
+            || !header(HighestRange, content.HighestNumber))
+            return false;
+        auto title = reader.readText();
+        if (!title)
+            return false;
+        // The title box holds no more; a longer title would only cost memory everywhere it is shown.
+        content.DbTitle = LeftWhole(*title, Limits::TitleLength);
+        ++content.headerFieldsRead;
+        if (form == DrawHeaderForm::Current
+            && (!advance(Ada1Range, 0, content.Ada1Days) || !advance(AdaRange, 7, content.Ada2Days)
+                || !advance(AdaRange, 0, content.AdaNextDays)))
+            return false;
+        // The draws' cells follow each other in the table as their fields do in the file.
+        return reader.readCells(table.rowCells(1), qsizetype(content.RecordCount) * Limits::DrawColumns);
+    };
+    content.ok = read();
+    if (content.ok) {
+        table.clearRows(0, 1);
+        table.clearRows(content.RecordCount + 1, table.rows());
+    } else {
+        table.clearRows(0, table.rows());
     }
-    content.DrawTable = std::move(table);
-    content.ok = true;
+}
+
+}  // namespace
+
+DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form)
+{
+    DrawFileContent content;
+    FieldReader reader(text);
+    ReadDraws(reader, form, content);
+    if (!content.ok)
+        content.DrawTable = CellTable();
     return content;
+}
+
+bool ReadDrawFile(const FileText& file, DrawHeaderForm form, DrawFileContent& content)
+{
+    CellTable table;
+    table.swap(content.DrawTable);
+    content = DrawFileContent{};
+    content.DrawTable.swap(table);
+    FieldReader reader(file);
+    ReadDraws(reader, form, content);
+    return content.ok;
 }
 
 OpenOutcome LoadDrawFile(ProgramState& state, Services& services, FileHandOver* history)

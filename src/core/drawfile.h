@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cell.h"
+#include "commafields.h"
 #include "filekinds.h"
 
 #include <QByteArray>
@@ -68,6 +69,11 @@ struct DrawFileContent {
 
 // The reader of the draw files: a whole file from its decoded text; touches no program state.
 DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form);
+
+// The same straight from a file's bytes into `content`, whose table keeps its storage
+// when it has the draw shape: the open reads into the table in memory this way. When
+// the read fails, every cell of the table is empty. Returns content.ok.
+bool ReadDrawFile(const FileText& file, DrawHeaderForm form, DrawFileContent& content);
 
 // The writer of the draw files: the file's text as the program writes it (Windows-1252,
 // or UTF-8 as WriteFields chooses; CR LF), for the save and for tests.

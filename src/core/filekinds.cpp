@@ -121,11 +121,11 @@ OpenOutcome ReadChosenFile(const FileKind& kind, ProgramState& state, Services& 
     const QString path = state.DialogPath;
     bool read = false;
     if (const auto bytes = ReadFileBytes(path, kind.sizeLimit)) {
-        const QString text = DecodeFileText(*bytes);
+        const FileText file = FileTextOf(*bytes);
         for (qsizetype form = 0; form < kind.forms.size() && !read; ++form) {
             if (form > 0)
                 services.messageBox(kind.nextFormText, kind.loadingTitle, MsgStyle::OkOnly);
-            read = kind.forms[form](text, state);
+            read = kind.forms[form](file, state);
         }
     }
     state.*kind.changed = 0;

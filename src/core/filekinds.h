@@ -43,10 +43,12 @@ struct FileHandOver {
 const FileDialogOffer& DrawFileOffer();
 const FileDialogOffer& SheetFileOffer();
 
-// One way of reading a kind's file: reads the decoded text and puts into the state what
+struct FileText;
+
+// One way of reading a kind's file: reads the file's text and puts into the state what
 // enters it, also from a reading that fails part way (the values that stay). True when
 // the whole file was read.
-using FileForm = bool (*)(QStringView text, ProgramState& state);
+using FileForm = bool (*)(const FileText& file, ProgramState& state);
 
 // One row of the table of file kinds: everything in which the open and save commands of
 // one kind differ from another's. The texts every kind shares are the defaults.

@@ -28,8 +28,7 @@ void LoadSettings(ProgramState& state)
                            ? std::nullopt
                            : ReadFileBytes(state.SettingsPath, SettingsReadLimit, true);
     if (bytes) {
-        const QString decoded = DecodeFileText(*bytes, bytes->size() == SettingsReadLimit);
-        FieldReader reader(decoded);
+        FieldReader reader(FileTextOf(*bytes, bytes->size() == SettingsReadLimit));
         // Each value is taken as soon as it is read, so a text read before a failure stays.
         auto whole = [&](int& into) {
             const auto value = reader.readWhole();

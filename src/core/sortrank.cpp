@@ -5,24 +5,80 @@
 #include "programstate.h"
 #include "platform/services.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // Thrown only inside SortDrawsByDate to leave the nested loops at the failing compare.
 struct UnreadableDate {};
 
-QDate DateAt(const CellTable& table, int row)
-{
-    const std::optional<QDate> date = CellDate(table(1, row));
-    if (!date)
-        throw UnreadableDate{};
-    return *date;
-}
+// The sort works on the order of the rows, not on the rows: it moves a number where it
+// would move twelve cells, reads each date once, and a sort that cannot finish has
+// touched nothing until it is told what to leave.
+class RowOrder {
+public:
+    RowOrder(CellTable& table, int n)
+        : m_table(table), m_rows(size_t(n) + 1), m_dates(size_t(n) + 1), m_read(size_t(n) + 1), m_moved(size_t(n) + 1)
+    {
+        for (int r = 0; r <= n; ++r)
+            m_rows[size_t(r)] = r;
+    }
+
+    // The date of the draw at `place`, read from its cell the first time.
+    QDate dateAt(int place)
+    {
+        const auto row = size_t(m_rows[size_t(place)]);
+        if (!m_read[row]) {
+            const std::optional<QDate> date = CellDate(m_table(1, int(row)));
+            if (!date)
+                throw UnreadableDate{};
+            m_dates[row] = *date;
+            m_read[row] = 1;
+        }
+        return m_dates[row];
+    }
+
+    void exchange(int a, int b) { std::swap(m_rows[size_t(a)], m_rows[size_t(b)]); }
+
+    // The draw now at `place` is written back with its date as a date value.
+    void markMoved(int place) { m_moved[size_t(m_rows[size_t(place)])] = 1; }
+
+    // Puts the rows of the table in this order, the moved dates as date values.
+    void apply()
+    {
+        const int n = int(m_rows.size()) - 1;
+        for (int r = 1; r <= n; ++r) {
+            if (m_moved[size_t(r)])
+                m_table(1, r) = Cell::fromDate(m_dates[size_t(r)]);
+        }
+        // Each cycle of the order in turn: the place takes the row it names, then that
+        // row's place the next one, until the cycle closes.
+        std::vector<char> placed(m_rows.size(), 0);
+        for (int start = 1; start <= n; ++start) {
+            for (int place = start; !placed[size_t(place)];) {
+                placed[size_t(place)] = 1;
+                const int from = m_rows[size_t(place)];
+                if (from == start)
+                    break;
+                m_table.swapRows(place, from);
+                place = from;
+            }
+        }
+    }
+
+private:
+    CellTable& m_table;
+    std::vector<int> m_rows;  // place -> the row that goes there
+    std::vector<QDate> m_dates;  // by row
+    std::vector<char> m_read;
+    std::vector<char> m_moved;
+};
 
 }  // namespace
 
-bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow)
+bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow, SortStop stop)
 {
     BusyPointer busy(services);
     CellTable& table = state.DrawTable;
@@ -30,6 +86,7 @@ bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow)
     // The draw to take out is known by its row, never by a value a file could hold too.
     int removed = removedRow >= 1 && removedRow <= n ? removedRow : 0;
 
+    RowOrder order(table, n);
     try {
         for (int gap = n / 2; gap > 0; gap /= 2) {
             for (int i = gap; i <= n - 1; ++i) {
@@ -38,29 +95,32 @@ bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow)
                     if (c == removed)
                         break;
                     if (b == removed) {
-                        table.swapRows(b, c);
+                        order.exchange(b, c);
                         removed = c;
                         continue;
                     }
-                    const QDate atB = DateAt(table, b);
-                    if (atB <= DateAt(table, c))
+                    const QDate atB = order.dateAt(b);
+                    if (atB <= order.dateAt(c))
                         break;
-                    table.swapRows(b, c);
-                    table(1, c) = Cell::fromDate(atB);
+                    order.exchange(b, c);
+                    order.markMoved(c);
                 }
             }
         }
-        for (int r = 1; r <= n; ++r)
-            table(0, r) = Cell::fromWhole(r);
-        if (removed != 0) {
-            // Sorted behind every other draw, it is the last.
-            for (int column = 0; column < table.columns(); ++column)
-                table(column, n) = Cell();
-            state.RecordCount = n - 1;
-        }
     } catch (const UnreadableDate&) {
+        if (stop == SortStop::Partly)
+            order.apply();
         SayHelp(services, QStringLiteral("Cannot sort file"));
         return false;
+    }
+    order.apply();
+    for (int r = 1; r <= n; ++r)
+        table(0, r) = Cell::fromWhole(r);
+    if (removed != 0) {
+        // Sorted behind every other draw, it is the last.
+        for (int column = 0; column < table.columns(); ++column)
+            table(column, n) = Cell();
+        state.RecordCount = n - 1;
     }
     return true;
 }

@@ -4,12 +4,18 @@
 class Services;
 struct ProgramState;
 
+// What a sort that meets a date it cannot read leaves of the draws: as far as it had
+// moved them, or as they were.
+enum class SortStop { Partly, Untouched };
+
 // Sorts draws 1..RecordCount by date (a shell sort with a halving gap), stores every
 // moved date as a date value and renumbers column 0. Every draw is kept, whatever its
 // date, except `removedRow` when it names one: that draw sorts behind all others, its
 // date unread, and is taken out. A date that cannot be read stops the sort with
-// "Cannot sort file"; then nothing is renumbered or taken out. Returns false in that case.
-bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow = 0);
+// "Cannot sort file"; then nothing is renumbered or taken out, and the draws are left
+// as `stop` says. Returns false in that case.
+bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow = 0,
+                     SortStop stop = SortStop::Partly);
 
 // The orders RankNumbers can leave the numbers in.
 enum class RankOrder {

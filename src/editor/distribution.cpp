@@ -5,6 +5,7 @@
 #include "core/sortrank.h"
 #include "core/textforms.h"
 
+#include <array>
 #include <cmath>
 
 int CountedNumber(const Cell& cell)
@@ -28,18 +29,31 @@ int CountedNumber(const Cell& cell)
 
 void CountNumbers(ProgramState& state)
 {
-    state.NumberCounts = NumberTable{};
+    // Every draw cell is counted on every open and edit: a whole number, which nearly
+    // every cell is, is taken without a call, and the cells that count nothing go to
+    // slot 0, which is emptied afterwards, so that no branch depends on the numbers.
+    std::array<int, Limits::MaxNumber + 1> counts{};
     const CellTable& table = state.DrawTable;
     const int records = qBound(0, state.RecordCount, qMax(0, table.rows() - 1));
     const int lastColumn = qMin(Limits::DrawColumns - 1, table.columns() - 1);
     for (int r = 1; r <= records; ++r) {
+        const Cell* cells = &table(0, r);
         for (int k = 2; k <= lastColumn; ++k) {
-            const int n = CountedNumber(table(k, r));
-            if (n == 0)
-                continue;
-            ++state.NumberCounts[1][n];
-            state.NumberCounts[0][n] = n;
+            const Cell& cell = cells[k];
+            int n = 0;
+            if (cell.kind() == Cell::Kind::Whole) [[likely]] {
+                const quint64 whole = quint64(cell.whole()) - 1;
+                n = whole < quint64(Limits::MaxNumber) ? int(whole) + 1 : 0;
+            } else {
+                n = CountedNumber(cell);
+            }
+            ++counts[size_t(n)];
         }
+    }
+    state.NumberCounts = NumberTable{};
+    for (int n = 1; n <= Limits::MaxNumber; ++n) {
+        state.NumberCounts[1][n] = counts[size_t(n)];
+        state.NumberCounts[0][n] = counts[size_t(n)] > 0 ? n : 0;
     }
 }
 

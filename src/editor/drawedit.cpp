@@ -52,7 +52,9 @@ void StoreDraw(ProgramState& state, int row, QDate date, const QStringList& numb
         for (int c = 0; c < table.columns(); ++c)
             table(c, row) = Cell();
     }
-    table(1, row) = Cell::fromText(ShortDateText(date));
+    // Kept as the date it is: every reader of the column takes the same date and text
+    // from it as from its Short Date text, without reading that text back.
+    table(1, row) = Cell::fromDate(date);
     const int last = qMin(state.NumColumns - 1, table.columns() - 1);
     for (int c = 2; c <= last; ++c) {
         const int box = c - 2;
@@ -193,13 +195,9 @@ void DeleteDraw(ProgramState& state, Services& services)
     const int row = state.RecNoInput;
     if (row >= 1 && row <= state.RecordCount && row < state.DrawTable.rows()) {
         BusyPointer busy(services);
-        const CellTable before = state.DrawTable;
-        if (SortDrawsByDate(state, services, row)) {
+        // A half-done sort would leave the draws out of order with the deleted one still there.
+        if (SortDrawsByDate(state, services, row, SortStop::Untouched))
             state.DbChanged = 1;
-        } else {
-            // A half-done sort would leave the draws out of order with the deleted one still there.
-            state.DrawTable = before;
-        }
     }
     state.RecEditMode = 0;
     state.RecNoInput = 0;
@@ -208,7 +206,7 @@ void DeleteDraw(ProgramState& state, Services& services)
 void EraseDatabase(ProgramState& state)
 {
     state.NumberCounts = NumberTable{};
-    state.DrawTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
+    state.DrawTable.resize(Limits::DrawColumns, Limits::DrawRows);
     state.PrintLines = QStringList(4);
     state.RecordCount = 0;
     state.DbTitle.clear();

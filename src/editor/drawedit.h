@@ -42,9 +42,9 @@ enum class DrawCheck {
 // first failing test speaks, title "Entry Error"), and last the date.
 DrawCheck CheckNewDraw(const ProgramState& state, const EntryRow& row, Services& services);
 
-// Appends the draw as record RecordCount + 1: its record number, the date as a Short
-// Date text and the numbers as real numbers in the order typed; the other cells of the
-// row are emptied.
+// Appends the draw as record RecordCount + 1: its record number, the date typed as a
+// date and the numbers as real numbers in the order typed; the other cells of the row
+// are emptied.
 void AppendDraw(ProgramState& state, const EntryRow& row);
 
 // Where a correction or an insertion stands after Add Record.

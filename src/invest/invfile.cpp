@@ -54,10 +54,11 @@ bool WriteSheetCell(FieldWriter& writer, const Cell& cell)
 
 }  // namespace
 
-InvFileContent ReadInvFile(QStringView text)
+namespace {
+
+InvFileContent ReadInvFields(FieldReader& reader)
 {
     InvFileContent content;
-    FieldReader reader(text);
     Cell count;
     if (!reader.readCell(count))
         return content;
@@ -88,6 +89,20 @@ InvFileContent ReadInvFile(QStringView text)
     return content;
 }
 
+}  // namespace
+
+InvFileContent ReadInvFile(QStringView text)
+{
+    FieldReader reader(text);
+    return ReadInvFields(reader);
+}
+
+InvFileContent ReadInvFile(const FileText& file)
+{
+    FieldReader reader(file);
+    return ReadInvFields(reader);
+}
+
 bool WriteInvFile(const ProgramState& state, QByteArray& out)
 {
     const CellTable& sheet = state.InvSheet;
@@ -111,9 +126,9 @@ bool WriteInvFile(const ProgramState& state, QByteArray& out)
 
 namespace {
 
-bool EnterSheet(QStringView text, ProgramState& state)
+bool EnterSheet(const FileText& file, ProgramState& state)
 {
-    InvFileContent content = ReadInvFile(text);
+    InvFileContent content = ReadInvFile(file);
     if (!content.ok)
         return false;
     state.InvSheet = std::move(content.InvSheet);

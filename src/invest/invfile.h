@@ -25,6 +25,9 @@ struct InvFileContent {
 // amount of more digits than a double holds becomes an exact amount cell.
 InvFileContent ReadInvFile(QStringView text);
 
+// The same straight from a file's bytes, as the open reads it.
+InvFileContent ReadInvFile(const FileText& file);
+
 // The writer of the sheets: the file's text as the program writes it, 112 lines (Windows-1252, CR LF), the
 // count InvRowCount, then description and amount of rows 1..111, each in the form of
 // what its cell holds, real numbers with at most 15 significant digits and exact amounts

@@ -40,7 +40,7 @@ std::optional<ProgramState> ReadRecovery(const FileKind& kind, const ProgramStat
 {
     if (const auto bytes = ReadFileBytes(path, kind.sizeLimit)) {
         ProgramState read = state;
-        if (!kind.forms.isEmpty() && kind.forms.first()(DecodeFileText(*bytes), read))
+        if (!kind.forms.isEmpty() && kind.forms.first()(FileTextOf(*bytes), read))
             return read;
     }
     services.messageBox(kind.notReadText, kind.loadingTitle, MsgStyle::OkOnly);

@@ -193,6 +193,87 @@ private slots:
         QCOMPARE(reader.readText(), std::optional<QString>(value));
     }
 
+    // The reader over a file's bytes finds, decodes and fails exactly as over their
+    // decoded text, whichever read comes next.
+    void bytesReadAsTheirText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("cutOff");
+        QTest::newRow("every kind of field")
+            << QByteArray("7,-12,+5,000000000000000000000049,99999999999,99999999999999999999,12.5,.5,1e3,"
+                          "1e-400,\"a, b\",\"\",#1998-01-03#,#1998-1-3#,,   ,abc,1e,-,inf,12abc,7 8,0x1F,"
+                          "\"a\" tail,  1 ,\t2  \r\n\r\n\n  \r\n3\r4\n5,6,\r\n#2000-02-29#\r\n")
+            << false;
+        QTest::newRow("digits up to the end") << QByteArray("1,22,333,4444") << false;
+        QTest::newRow("a date up to the end") << QByteArray("1,#1998-01-03#") << false;
+        QTest::newRow("18 and 19 digits") << QByteArray("123456789012345678,1234567890123456789,7") << false;
+        QTest::newRow("a date and blanks") << QByteArray("#1998-01-03# ,#1998-01-03#x,7") << false;
+        for (const char* bad : {"#1998-02-30#", "#1900-02-29#", "#0000-01-01#", "#98-01-03#", "#abc#", "1e400",
+                                "\"open", "\"a\r\nb\""})
+            QTest::newRow(bad) << (QByteArray("1,") + bad + ",7\r\n") << false;
+        QTest::newRow("Windows-1252") << QByteArray("\"Caf\xE9\",Caf\xE9,1\xE9" "2,\"\x80\x81\x9F\",7") << false;
+        QTest::newRow("UTF-8") << QByteArray("\"Caf\xC3\xA9\",Caf\xC3\xA9,1\xC3\xA9,\"\xF0\x9F\x8D\x80\",7") << false;
+        QTest::newRow("UTF-8 after a byte-order mark") << QByteArray("\xEF\xBB\xBF" "7,\"Caf\xC3\xA9\",8") << false;
+        QTest::newRow("a byte-order mark before Windows-1252") << QByteArray("\xEF\xBB\xBF" "7,\"Caf\xE9\",8") << false;
+        QTest::newRow("a NUL byte") << QByteArray("7,a\0b,\"\0\",8", 11) << false;
+        QTest::newRow("a character cut at the end") << QByteArray("7,\"Caf\xC3\xA9\",\xE2\x82") << false;
+        QTest::newRow("the same, where the read was cut off") << QByteArray("7,\"Caf\xC3\xA9\",\xE2\x82") << true;
+        QTest::newRow("nothing") << QByteArray() << false;
+    }
+    void bytesReadAsTheirText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, cutOff);
+        const QString text = DecodeFileText(bytes, cutOff);
+        FieldReader fromBytes(FileTextOf(bytes, cutOff));
+        FieldReader fromText(text);
+        for (int step = 0; step < 200 && !(fromBytes.failed() && fromText.failed()); ++step) {
+            switch (step % 4) {
+            case 0: {
+                Cell a = Text("untouched"), b = Text("untouched");
+                QCOMPARE(fromBytes.readCell(a), fromText.readCell(b));
+                QCOMPARE(a, b);
+                QCOMPARE(fromBytes.lastChars(), fromText.lastChars());
+                break;
+            }
+            case 1: {
+                Cell a[3], b[3];
+                QCOMPARE(fromBytes.readCells(a, 3), fromText.readCells(b, 3));
+                for (int k = 0; k < 3; ++k)
+                    QCOMPARE(a[k], b[k]);
+                QCOMPARE(fromBytes.lastChars(), fromText.lastChars());
+                break;
+            }
+            case 2:
+                QCOMPARE(fromBytes.readText(), fromText.readText());
+                break;
+            case 3:
+                QCOMPARE(fromBytes.readWhole(), fromText.readWhole());
+                break;
+            }
+            QCOMPARE(fromBytes.failed(), fromText.failed());
+        }
+        QVERIFY(fromBytes.failed());
+    }
+
+    // Date literals against QDate's own calendar, through every month of years that
+    // test the leap rules, and the days just outside each month.
+    void dateLiteralsAsQDate()
+    {
+        for (const int year : {0, 1, 4, 99, 100, 400, 1582, 1600, 1700, 1900, 1998, 2000, 2024, 2100, 9999}) {
+            for (int month = 0; month <= 13; ++month) {
+                for (int day = 0; day <= 32; ++day) {
+                    const QString literal = QStringLiteral("#%1-%2-%3#")
+                                                .arg(year, 4, 10, QChar(u'0'))
+                                                .arg(month, 2, 10, QChar(u'0'))
+                                                .arg(day, 2, 10, QChar(u'0'));
+                    const QDate date(year, month, day);
+                    QCOMPARE(ParseDateLiteral(literal), date.isValid() ? std::optional<QDate>(date) : std::nullopt);
+                }
+            }
+        }
+    }
+
     // What each kind of cell becomes in the file, and what the reader makes of it.
     void writeCell_data()
     {

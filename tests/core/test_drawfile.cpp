@@ -445,6 +445,42 @@ private slots:
         QCOMPARE(state.RecordCount, 0);
     }
 
+    // The open reads into the table in memory: whatever it held before, the table
+    // comes out as from an open at start-up, also after a first try that failed among
+    // the draws.
+    void readsOverWhatTheTableHeld_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("fewer draws") << Fixture(QStringLiteral("well-formed.lto")) << QByteArray();
+        // Read in the current form, the first draw's numbers are the date advance, and the
+        // draws run out of fields.
+        QTest::newRow("older form after a failure among the draws")
+            << QString() << QByteArray("2,8,49,\"Old\"\r\n1,2,3,4,5,6,7,8,9,10,11,12\r\n"
+                                       "2,#1998-01-10#,\"x\",9,17,28,33,47,0,0,0,0\r\n");
+        QTest::newRow("refused") << Fixture(QStringLiteral("bad-date.lto")) << QByteArray();
+    }
+    void readsOverWhatTheTableHeld()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        if (file.isEmpty()) {
+            file = dir.filePath(QStringLiteral("Made.lto"));
+            QVERIFY(WriteBytes(file, bytes));
+        }
+        ProgramState held = DrawBuilder(StartedState()).draws(
+            40, [](int r) { return QDate(1990, 1, 6).addDays(7 * r); }, [](int r) { return QList<int>{r % 49 + 1}; });
+        SetRow(held, 3, Cell::fromText(QStringLiteral("three")), Cell::fromText(QStringLiteral("1/27/1990")),
+               {Cell::fromReal(2.5), Cell(), Cell::fromText(QStringLiteral("n"))});
+        ProgramState fresh = StartedState();
+        ScriptedServices heldServices, freshServices;
+        QCOMPARE(Open(held, heldServices, file), Open(fresh, freshServices, file));
+        QCOMPARE(Texts(heldServices), Texts(freshServices));
+        QCOMPARE(held.RecordCount, fresh.RecordCount);
+        QCOMPARE(held.DrawTable, fresh.DrawTable);
+    }
+
     // The shape read before the failure stays; the second try has reset the date advance.
     void failedOpenKeepsTheShapeRead()
     {

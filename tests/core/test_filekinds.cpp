@@ -28,8 +28,8 @@ bool EnterTitle(QStringView text, ProgramState& state, QStringView form)
     state.DbTitle = text.mid(form.size()).toString();
     return true;
 }
-bool EnterNewNote(QStringView text, ProgramState& state) { return EnterTitle(text, state, u"v2:"); }
-bool EnterOldNote(QStringView text, ProgramState& state) { return EnterTitle(text, state, u"v1:"); }
+bool EnterNewNote(const FileText& file, ProgramState& state) { return EnterTitle(file.text(), state, u"v2:"); }
+bool EnterOldNote(const FileText& file, ProgramState& state) { return EnterTitle(file.text(), state, u"v1:"); }
 bool WriteNote(const ProgramState& state, QByteArray& out)
 {
     out = "v2:" + state.DbTitle.toLatin1();

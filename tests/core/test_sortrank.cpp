@@ -3,8 +3,10 @@
 
 #include "core/programstate.h"
 #include "core/sortrank.h"
+#include "core/textforms.h"
 #include "scriptedservices.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -29,6 +31,52 @@ QList<int> Tags(const ProgramState& state)
 }
 
 Cell D(int y, int m, int d) { return Cell::fromDate(QDate(y, m, d)); }
+
+// The sort as it once was, moving whole rows as it compares: the order of rows the sort
+// works out now must leave exactly the same table, also when it stops part way.
+bool RowMovingSort(ProgramState& state, int removedRow)
+{
+    CellTable& table = state.DrawTable;
+    const int n = qMin(qMax(0, state.RecordCount), qMax(0, table.rows() - 1));
+    int removed = removedRow >= 1 && removedRow <= n ? removedRow : 0;
+    auto dateAt = [&](int row) {
+        const std::optional<QDate> date = CellDate(table(1, row));
+        if (!date)
+            throw row;
+        return *date;
+    };
+    try {
+        for (int gap = n / 2; gap > 0; gap /= 2) {
+            for (int i = gap; i <= n - 1; ++i) {
+                for (int b = i - gap + 1; b > 0; b -= gap) {
+                    const int c = b + gap;
+                    if (c == removed)
+                        break;
+                    if (b == removed) {
+                        table.swapRows(b, c);
+                        removed = c;
+                        continue;
+                    }
+                    const QDate atB = dateAt(b);
+                    if (atB <= dateAt(c))
+                        break;
+                    table.swapRows(b, c);
+                    table(1, c) = Cell::fromDate(atB);
+                }
+            }
+        }
+    } catch (int) {
+        return false;
+    }
+    for (int r = 1; r <= n; ++r)
+        table(0, r) = Cell::fromWhole(r);
+    if (removed != 0) {
+        for (int column = 0; column < table.columns(); ++column)
+            table(column, n) = Cell();
+        state.RecordCount = n - 1;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -125,6 +173,44 @@ private slots:
         ScriptedServices services;
         QVERIFY(SortDrawsByDate(state, services));
         QCOMPARE(state.DrawTable(1, 2), D(1998, 1, 10));
+    }
+
+    // Random databases of few distinct dates, some of them texts, some with a date that
+    // cannot be read, sorted with and without a draw taken out.
+    void sameAsMovingRows()
+    {
+        QRandomGenerator random(19);
+        for (int round = 0; round < 300; ++round) {
+            const int n = int(random.bounded(40));
+            QList<Cell> dates;
+            for (int r = 0; r < n; ++r) {
+                const QDate date = QDate(1998, 1, 3).addDays(qint64(random.bounded(12)));
+                const quint32 form = random.bounded(40);
+                dates << (form == 0 ? Cell::fromText(QStringLiteral("never"))
+                          : form < 12 ? Cell::fromText(ShortDateText(date))
+                                      : Cell::fromDate(date));
+            }
+            const int removed = int(random.bounded(n + 2));
+            ProgramState before;
+            before.DrawTable = CellTable(Limits::DrawColumns, n + 1);
+            before.RecordCount = n;
+            for (int r = 1; r <= n; ++r) {
+                before.DrawTable(0, r) = Cell::fromWhole(100 + r);
+                before.DrawTable(1, r) = dates[r - 1];
+                before.DrawTable(2, r) = Cell::fromWhole(r);
+            }
+            ProgramState expected = before;
+            const bool sorted = RowMovingSort(expected, removed);
+            for (const SortStop stop : {SortStop::Partly, SortStop::Untouched}) {
+                ProgramState state = before;
+                ScriptedServices services;
+                QCOMPARE(SortDrawsByDate(state, services, removed, stop), sorted);
+                QCOMPARE(services.messages.size(), sorted ? 0 : 1);
+                const ProgramState& left = !sorted && stop == SortStop::Untouched ? before : expected;
+                QCOMPARE(state.RecordCount, left.RecordCount);
+                QCOMPARE(state.DrawTable, left.DrawTable);
+            }
+        }
     }
 
     void unreadableDateStopsTheSort()

@@ -404,7 +404,7 @@ private slots:
         AppendDraw(state, {"02/11/1998", {"3", "9", "17", "25", "38", "44"}});
         QCOMPARE(state.RecordCount, 4);
         QCOMPARE(state.DrawTable(0, 4), Cell::fromWhole(4));
-        QCOMPARE(state.DrawTable(1, 4), Cell::fromText("2/11/1998"));
+        QCOMPARE(state.DrawTable(1, 4), Cell::fromDate(QDate(1998, 2, 11)));
         const QList<double> numbers{3, 9, 17, 25, 38, 44};
         for (int c = 2; c < 8; ++c)
             QCOMPARE(state.DrawTable(c, 4), Cell::fromReal(numbers[c - 2]));
@@ -473,7 +473,7 @@ private slots:
             return;
         }
         const int row = mode == 2 ? records : record;
-        QCOMPARE(state.DrawTable(1, row), Cell::fromText(ShortDateText(*ParseShortDate(date))));
+        QCOMPARE(state.DrawTable(1, row), Cell::fromDate(*ParseShortDate(date)));
         QCOMPARE(state.DrawTable(2, row), Cell::fromReal(1));
         QCOMPARE(state.DrawTable(7, row), Cell::fromReal(6));
         QCOMPARE(state.DrawTable(0, row), before.DrawTable(0, row).isEmpty() ? Cell::fromWhole(row)

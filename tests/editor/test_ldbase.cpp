@@ -321,7 +321,7 @@ private slots:
         QCOMPARE(m_state->RecordCount, 6);
         QCOMPARE(m_state->DbChanged, 1);
         QCOMPARE(m_state->DrawTable(0, 6), Cell::fromWhole(6));
-        QCOMPARE(m_state->DrawTable(1, 6), Cell::fromText("2/11/2026"));
+        QCOMPARE(m_state->DrawTable(1, 6), Cell::fromDate(QDate(2026, 2, 11)));
         const QList<double> drawn{3, 9, 17, 25, 38, 44};
         for (int c = 2; c < 8; ++c)
             QCOMPARE(m_state->DrawTable(c, 6), Cell::fromReal(drawn[c - 2]));
@@ -506,7 +506,7 @@ private slots:
         button("DCalc")->click();
         QCOMPARE(m_state->RecordCount, 6);
         // An earlier date is appended as it is, at the top of the grid.
-        QCOMPARE(m_state->DrawTable(1, 6), Cell::fromText("1/3/2026"));
+        QCOMPARE(m_state->DrawTable(1, 6), Cell::fromDate(QDate(2026, 1, 3)));
         QCOMPARE(gridRow(1)[1], QString("1/3/2026"));
         QCOMPARE(m_services->messages.size(), 1);
     }
