@@ -29,6 +29,10 @@ namespace {
 constexpr int MinColumns = 80;
 // Half an inch all round: inside what almost every printer can reach.
 constexpr double MarginPoints = 36.0;
+// The painter places glyphs in steps of 1/64 device pixel. A page's glyph run is drawn
+// in those steps as its units, a scale by a power of two that every reader of the file
+// undoes exactly: each glyph stands where Qt would have put it, at a whole number.
+constexpr int UnitsPerPixel = 64;
 
 QFont PrintFont(double points)
 {
@@ -209,8 +213,10 @@ public:
     ~PagePrinter() override
     {
         // A job dropped without EndDoc still prints what it holds, as Qt would.
-        if (m_painter.isActive())
+        if (m_painter.isActive()) {
+            drawPageGlyphs();
             m_painter.end();
+        }
     }
 
 protected:
@@ -227,22 +233,19 @@ protected:
         if (length == 0)
             return;
         if (allInPrintFont(QStringView(line).first(length))) {
-            // The glyphs placed at their columns directly: no shaping, and no spaces sent.
-            m_glyphs.clear();
-            m_positions.clear();
+            // Kept for the page's one run: a call per line costs the PDF writer a text
+            // object and a colour setting each time.
+            // Cut to its 1/64 pixel as the painter itself would cut it.
+            const qreal y = qreal(qint64(baseline * UnitsPerPixel));
             for (qsizetype column = 0; column < length; ++column) {
                 if (line.at(column) == u' ')
                     continue;
                 m_glyphs.append(m_glyphIndex[line.at(column).unicode()]);
-                m_positions.append(QPointF(column * m_geometry.cellWidth, baseline));
+                m_positions.append(QPointF(qreal(column * m_cellUnits), y));
             }
-            QGlyphRun run;
-            run.setRawFont(m_rawFont);
-            run.setGlyphIndexes(m_glyphs);
-            run.setPositions(m_positions);
-            m_painter.drawGlyphRun(QPointF(0, 0), run);
             return;
         }
+        drawPageGlyphs();
         // A fallback glyph may advance by more or less than a cell: each run of text then
         // starts exactly at its own column, whatever such a glyph did before it.
         qsizetype column = 0;
@@ -262,14 +265,17 @@ protected:
     void finishPage() override
     {
         // A blank page must exist before the next one can follow it.
-        if (beginPage())
+        if (beginPage()) {
+            drawPageGlyphs();
             m_pageDone = true;
+        }
     }
 
     void writeImage(const QImage& image) override
     {
         if (!beginPage() || image.isNull())
             return;
+        drawPageGlyphs();
         const QSizeF area = m_geometry.area;
         // As wide as the page, unless that would run past its foot.
         const QSizeF size = QSizeF(image.size()).scaled(area, Qt::KeepAspectRatio);
@@ -285,6 +291,7 @@ protected:
             m_printer->setColorMode(drawing.colour ? QPrinter::Color : QPrinter::GrayScale);
         if (!beginPage() || !drawing.paint || drawing.size.isEmpty())
             return;
+        drawPageGlyphs();
         const QSizeF area = m_geometry.area;
         // As wide as the page, unless that would run past its foot.
         const QSizeF size = drawing.size.scaled(area, Qt::KeepAspectRatio);
@@ -311,6 +318,7 @@ protected:
                 QFile::remove(m_pdfPath);
             return;
         }
+        drawPageGlyphs();
         const bool ended = m_painter.end();
         const QPrinter::PrinterState state = m_printer->printerState();
         if (!ended || state == QPrinter::Error || state == QPrinter::Aborted) {
@@ -419,8 +427,31 @@ private:
         }
         m_painter.setFont(m_geometry.font);
         m_rawFont = QRawFont::fromFont(QFont(m_geometry.font, m_printer.get()));
+        // Sized for the units of the page's glyph run, so that it prints at the same size.
+        m_cellUnits = qRound64(m_geometry.cellWidth * UnitsPerPixel);
+        m_rawFont.setPixelSize(m_rawFont.pixelSize() * UnitsPerPixel);
         m_painter.setPen(Qt::black);
         return true;
+    }
+
+    // The page's glyphs so far, in one call. With every position a whole number the PDF
+    // writer spells each glyph's step in a few digits, and has fewer bytes to compress.
+    void drawPageGlyphs()
+    {
+        if (m_glyphs.isEmpty())
+            return;
+        {
+            // Gone before the lists are emptied, which then keep their room for the next page.
+            QGlyphRun run;
+            run.setRawFont(m_rawFont);
+            run.setGlyphIndexes(m_glyphs);
+            run.setPositions(m_positions);
+            m_painter.setTransform(QTransform::fromScale(1.0 / UnitsPerPixel, 1.0 / UnitsPerPixel));
+            m_painter.drawGlyphRun(QPointF(0, 0), run);
+            m_painter.resetTransform();
+        }
+        m_glyphs.clear();
+        m_positions.clear();
     }
 
     bool beginPage()
@@ -452,7 +483,9 @@ private:
     // Per UTF-16 unit: 0 not yet asked, 1 the print font has it, 2 it has not.
     std::vector<quint8> m_inFont = std::vector<quint8>(0x10000, 0);
     std::vector<quint32> m_glyphIndex = std::vector<quint32>(0x10000, 0);
-    // The print font as the printer sets it, and a line's glyphs, kept between lines.
+    // The print font as the printer sets it, scaled to glyph run units, and the glyphs
+    // of the page so far.
+    qint64 m_cellUnits = 0;
     QRawFont m_rawFont;
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;
