@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QLibrary>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -135,6 +136,38 @@ QString ReservePdfFile(const QString& folder, const QString& jobName)
     return QString();
 }
 
+// The calls the page printer makes to the print system. libcups is loaded when it is
+// first asked, at the end of a print job: linked in, it and the score of libraries it
+// needs would be loaded at every start of the program, printing or not.
+struct CupsCalls {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsGetJobs2) getJobs2 = nullptr;
+    decltype(&cupsFreeJobs) freeJobs = nullptr;
+};
+
+// Null calls when the library cannot be had: the queue then tells nothing, as when no
+// print system answers.
+const CupsCalls& Cups()
+{
+    static const CupsCalls calls = [] {
+        QLibrary library(QStringLiteral("cups"), 2);
+        CupsCalls found;
+        if (!library.load())
+            return found;
+        found.getNamedDest = reinterpret_cast<decltype(found.getNamedDest)>(library.resolve("cupsGetNamedDest"));
+        found.getOption = reinterpret_cast<decltype(found.getOption)>(library.resolve("cupsGetOption"));
+        found.freeDests = reinterpret_cast<decltype(found.freeDests)>(library.resolve("cupsFreeDests"));
+        found.getJobs2 = reinterpret_cast<decltype(found.getJobs2)>(library.resolve("cupsGetJobs2"));
+        found.freeJobs = reinterpret_cast<decltype(found.freeJobs)>(library.resolve("cupsFreeJobs"));
+        if (!found.getNamedDest || !found.getOption || !found.freeDests || !found.getJobs2 || !found.freeJobs)
+            return CupsCalls{};
+        return found;
+    }();
+    return calls;
+}
+
 // What the print system says of a queue and of the jobs on it. Qt hands a job over
 // without telling whether the queue took it, so the page printer asks itself.
 class PrintQueue {
@@ -167,18 +200,21 @@ public:
     enum class State { Unknown, Ready, Refusing, Stopped };
     State state() const
     {
-        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, m_queue.constData(),
-                                             m_instance.isEmpty() ? nullptr : m_instance.constData());
+        const CupsCalls& cups = Cups();
+        if (!cups.getNamedDest)
+            return State::Unknown;
+        cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, m_queue.constData(),
+                                              m_instance.isEmpty() ? nullptr : m_instance.constData());
         if (!dest)
             return State::Unknown;
-        const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-        const char* printerState = cupsGetOption("printer-state", dest->num_options, dest->options);
+        const char* accepting = cups.getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        const char* printerState = cups.getOption("printer-state", dest->num_options, dest->options);
         State state = State::Ready;
         if (accepting && qstrcmp(accepting, "false") == 0)
             state = State::Refusing;
         else if (printerState && QByteArray(printerState).toInt() == IPP_PSTATE_STOPPED)
             state = State::Stopped;
-        cupsFreeDests(1, dest);
+        cups.freeDests(1, dest);
         return state;
     }
 
@@ -186,11 +222,14 @@ private:
     template <typename F>
     void forEachJob(F&& visit) const
     {
+        const CupsCalls& cups = Cups();
+        if (!cups.getJobs2)
+            return;
         cups_job_t* jobs = nullptr;
-        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, m_queue.constData(), 1, CUPS_WHICHJOBS_ALL);
+        const int count = cups.getJobs2(CUPS_HTTP_DEFAULT, &jobs, m_queue.constData(), 1, CUPS_WHICHJOBS_ALL);
         for (int i = 0; i < count; ++i)
             visit(jobs[i]);
-        cupsFreeJobs(count, jobs);
+        cups.freeJobs(count, jobs);
     }
 
     QByteArray m_queue;
