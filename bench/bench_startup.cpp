@@ -102,11 +102,14 @@ public:
             return QString();
         }
         // The first free display from :90 on; Xvfb takes the display's lock itself and
-        // writes its number once it is ready, so two runs never share one.
-        for (int n = 90; n < 190; ++n) {
+        // writes its number once it is ready, so two runs never share one. A server that
+        // will not start on a few free displays will not start on the next either.
+        int tries = 0;
+        for (int n = 90; n < 190 && tries < 5; ++n) {
             if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
                 || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
                 continue;
+            ++tries;
             m_server.setProgram(xvfb);
             m_server.setArguments({QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
                                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
@@ -127,7 +130,7 @@ public:
             m_server.kill();
             m_server.waitForFinished(5000);
         }
-        why = QStringLiteral("no X display from :90 to :189 could be started");
+        why = QStringLiteral("Xvfb did not start on a free display from :90 on");
         return QString();
     }
 
