@@ -273,8 +273,8 @@ protected:
             return;
         if (allInPrintFont(QStringView(line).first(length))) {
             // Kept for the page's one run: a call per line costs the PDF writer a text
-            // object and a colour setting each time.
-            // Cut to its 1/64 pixel as the painter itself would cut it.
+            // object and a colour setting each time. The baseline is cut to its 1/64
+            // pixel as the painter itself would cut it.
             const qreal y = qreal(qint64(baseline * UnitsPerPixel));
             for (qsizetype column = 0; column < length; ++column) {
                 if (line.at(column) == u' ')
