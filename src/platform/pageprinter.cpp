@@ -273,14 +273,14 @@ protected:
             return;
         if (allInPrintFont(QStringView(line).first(length))) {
             // Kept for the page's one run: a call per line costs the PDF writer a text
-            // object and a colour setting each time. The baseline is cut to its 1/64
-            // pixel as the painter itself would cut it.
+            // object and a colour setting each time. Each place is cut to its 1/64 pixel
+            // as the painter itself would cut it.
             const qreal y = qreal(qint64(baseline * UnitsPerPixel));
             for (qsizetype column = 0; column < length; ++column) {
                 if (line.at(column) == u' ')
                     continue;
                 m_glyphs.append(m_glyphIndex[line.at(column).unicode()]);
-                m_positions.append(QPointF(qreal(column * m_cellUnits), y));
+                m_positions.append(QPointF(qreal(qint64(column * m_geometry.cellWidth * UnitsPerPixel)), y));
             }
             return;
         }
@@ -467,7 +467,6 @@ private:
         m_painter.setFont(m_geometry.font);
         m_rawFont = QRawFont::fromFont(QFont(m_geometry.font, m_printer.get()));
         // Sized for the units of the page's glyph run, so that it prints at the same size.
-        m_cellUnits = qRound64(m_geometry.cellWidth * UnitsPerPixel);
         m_rawFont.setPixelSize(m_rawFont.pixelSize() * UnitsPerPixel);
         m_painter.setPen(Qt::black);
         return true;
@@ -524,7 +523,6 @@ private:
     std::vector<quint32> m_glyphIndex = std::vector<quint32>(0x10000, 0);
     // The print font as the printer sets it, scaled to glyph run units, and the glyphs
     // of the page so far.
-    qint64 m_cellUnits = 0;
     QRawFont m_rawFont;
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;
