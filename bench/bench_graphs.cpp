@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Graphs screen at full size: drawing the chart of 60 bars in each view, flat and
 // three-dimensional, in colour and in black and white, and a click on the screen's
-// switches until the chart is repainted; then building the printout of a 2,000-draw
-// database. Medians beside their targets; never fails on time.
+// switches until the chart is repainted; then the printout of the charted 2,000-draw
+// database through the real PDF job. Medians beside their budgets; never fails on time.
 
 #include "lottodraws.h"
+#include "pdfjob.h"
 #include "scriptedservices.h"
 #include "timing.h"
 
@@ -13,11 +14,13 @@
 #include "editor/distribution.h"
 #include "graphs/lgraph.h"
 #include "platform/barchart.h"
+#include "platform/pageprinter.h"
 #include "platform/textprinter.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,17 +29,20 @@
 namespace {
 
 constexpr int Runs = 51;
+// One frame at 60 Hz.
+constexpr double FrameMs = 16;
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    const NoPrinterHome home;
     QApplication app(argc, argv);
     ProgramState state = LottoDraws(2000);
     state.PrintPageLines = 53;
     ScriptedServices services;
 
-    std::printf("Graphs, 60 bars, %d runs each (target < 16 ms, one frame)\n", Runs);
+    std::printf("Graphs, 60 bars, %d runs each\n", Runs);
     BarChart chart;
     chart.resize(631, 393);
     QStringList labels;
@@ -62,9 +68,9 @@ int main(int argc, char* argv[])
                 PaintBarChart(painter, QRectF(0, 0, 631, 393), chart.shown());
             });
             const Timings shown = TimeMilliseconds(Runs, [&] { chart.repaint(); });
-            std::printf("  %-5s %-15s drawn: median %6.2f ms  worst %6.2f ms;  on screen: median %6.2f ms  worst %6.2f ms\n",
-                        threeD ? "3-D" : "flat", colour ? "colour" : "black and white", painted.median,
-                        painted.worst, shown.median, shown.worst);
+            const QByteArray view = QByteArray(threeD ? "3-D" : "flat") + (colour ? ", colour" : ", black and white");
+            Report(("chart " + view + ", drawn").constData(), painted.median, "ms", FrameMs);
+            Report(("chart " + view + ", on screen").constData(), shown.median, "ms", FrameMs);
         }
     }
 
@@ -79,17 +85,18 @@ int main(int argc, char* argv[])
             button->click();
             lotoGraph->repaint();
         });
-        std::printf("  a click on %-8s until repainted: median %6.2f ms  worst %6.2f ms\n", name, clicked.median,
-                    clicked.worst);
+        Report((QByteArray("a click on ") + name + " until repainted").constData(), clicked.median, "ms", FrameMs);
     }
 
-    int pages = 0;
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        std::printf("  printout, real PDF: a printer is installed; skipped\n");
+        return 0;
+    }
     const Timings printout = TimeMilliseconds(21, [&] {
-        CapturePrinter printer(66);
-        PrintDatabaseOn(state, printer, services);
-        pages = int(printer.pages().size());
+        std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Database printout"));
+        PrintDatabaseOn(state, *printer, services);
     });
-    std::printf("printout of a 2,000-draw database built: median %.2f ms  worst %.2f ms  (%d pages; target < 50 ms)\n",
-                printout.median, printout.worst, pages);
+    home.takePdfs();
+    Report("database printout of the charted draws, real PDF", printout.median, "ms", 40);
     return 0;
 }

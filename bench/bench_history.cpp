@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A history of 2,000 draws as a site publishes it: read and detected, read again after a
-// change in the import window, and exported. Prints the medians against their targets.
+// change in the import window, and exported. Prints the medians beside their budgets.
 
 #include "drawbuilder.h"
 #include "randompicks.h"
@@ -67,8 +67,8 @@ int main()
 
     std::printf("history of %d draws, %lld bytes, %d runs each%s\n", Draws, static_cast<long long>(file.size()),
                 Runs, found == Draws && state.RecordCount == Draws ? "" : " (DRAWS MISSING)");
-    std::printf("  read and detect        median %8.2f ms   target < 10 ms\n", detectTime);
-    std::printf("  read after a change    median %8.2f ms   target < 16 ms\n", rereadTime);
-    std::printf("  export to CSV          median %8.2f ms   target < 5 ms\n", exportTime);
+    Report("history, read and detect", detectTime, "ms", 10);
+    Report("history, read after a change", rereadTime, "ms", 16);
+    Report("history, export to CSV", exportTime, "ms", 5);
     return 0;
 }

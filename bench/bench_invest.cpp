@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The investment sheet at its fullest: 105 rows with sub totals. Prints the median of
-// a calculation with the grid's redraw against its 10 ms target, and of opening and
+// a calculation with the grid's redraw against its 10 ms budget, and of opening and
 // saving the .inv file (disk included) against 2 ms.
 
 #include "scriptedservices.h"
@@ -92,8 +92,8 @@ int main(int argc, char* argv[])
 
     std::printf("investment sheet of %d rows, %d runs each%s\n", int(state.InvRowCount), Runs,
                 full && same ? "" : " (SHEET OR ROUND TRIP DIFFERS)");
-    std::printf("  calculate and redraw    median %7.3f ms   target < 10 ms\n", calculate);
-    std::printf("  open .inv (read, parse) median %7.3f ms   target < 2 ms\n", open);
-    std::printf("  save .inv (write whole) median %7.3f ms   target < 2 ms\n", save);
+    Report("investment sheet, calculate and redraw", calculate, "ms", 10);
+    Report("investment sheet, open .inv (read, parse)", open, "ms", 2);
+    Report("investment sheet, save .inv (write whole)", save, "ms", 2);
     return 0;
 }

@@ -1,26 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up to the menu shown, and resident memory with the menu up. Each figure comes
-// from a fresh process (the program starts once per run); the median of the runs is
-// printed beside its target. Never fails on time.
+// Start-up on a real X server: from the exec of a fresh process until the menu's window
+// is first on the screen (its expose event handled, painted, and taken by the server),
+// with the program's own style and font; beside it a bare Qt window (bare_window)
+// started the same way, and the ratio of the two. Resident memory with the menu up.
+// The X server is a private Xvfb on the first free display; without Xvfb the figures
+// are skipped. Runs alternate between the two, after one warm-up each. Never fails on
+// time.
+
+#include "exposed.h"
 #include "timing.h"
 
 #include "core/programstate.h"
+#include "platform/fonts.h"
 #include "platform/realservices.h"
 #include "shell/backdrop.h"
+#include "shell/lotomenu.h"
+#include "shell/outsidestop.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 
-#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
+
+constexpr int Runs = 9;
 
 long ResidentKilobytes()
 {
@@ -34,57 +49,188 @@ long ResidentKilobytes()
     return -1;
 }
 
-int RunOnce(int argc, char* argv[])
+// The program's own start-up, as main() goes through it, up to the event loop. Prints
+// when the menu was on the screen, the resident memory then and the window's size.
+int RunProgram(int argc, char* argv[])
 {
-    QElapsedTimer clock;
-    clock.start();
     QApplication::setApplicationName(QStringLiteral("brevanto"));
+    QApplication::setOrganizationName(QString());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brevanto.Brevanto"));
     QApplication app(argc, argv);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+    QApplication::setFont(UiFont(9, false));
+
     ProgramState state;
     RealServices services;
     StartUp(state, services);
+    services.setSampleFolder(ProgramFolder());
     Program program(state, services);
     services.setWindow(program.window());
+    QWidget* window = program.menu()->window();
+    window->winId();  // the window system's window, watched before it is shown
+    FirstExpose watch(window->windowHandle(), [&](long long shown) {
+        std::printf("%lld %ld %d %d\n", shown, ResidentKilobytes(), window->width(), window->height());
+        std::fflush(stdout);
+        app.exit(0);
+    });
     program.show();
-    if (!QTest::qWaitForWindowExposed(program.window()))
-        return 2;
-    QCoreApplication::processEvents();
-    const qint64 ms = clock.elapsed();
-    std::printf("%lld %ld\n", static_cast<long long>(ms), ResidentKilobytes());
-    return 0;
+    OutsideStop stops(state, program, app);
+    QTimer::singleShot(0, &program, [&] { program.offerRecovery(); });
+    return app.exec();
+}
+
+// A private X server, ended with the benchmark.
+class PrivateX {
+public:
+    ~PrivateX()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+
+    // The display's name, ":N"; empty with `why` set when no server could be started.
+    QString start(QString& why)
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            why = QStringLiteral("Xvfb is not installed (Debian package xvfb)");
+            return QString();
+        }
+        // The first free display from :90 on; Xvfb takes the display's lock itself and
+        // writes its number once it is ready, so two runs never share one. A server that
+        // will not start on a few free displays will not start on the next either.
+        int tries = 0;
+        for (int n = 90; n < 190 && tries < 5; ++n) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
+                || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                continue;
+            ++tries;
+            m_server.setProgram(xvfb);
+            m_server.setArguments({QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                                   QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                   QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-displayfd"),
+                                   QStringLiteral("1")});
+            m_server.setStandardInputFile(QProcess::nullDevice());
+            m_server.setStandardErrorFile(QProcess::nullDevice());
+            m_server.start();
+            QByteArray said;
+            while (m_server.waitForReadyRead(15000)) {
+                said += m_server.readAllStandardOutput();
+                if (said.contains('\n'))
+                    break;
+            }
+            if (said.trimmed() == QByteArray::number(n))
+                return QStringLiteral(":%1").arg(n);
+            // Another server took the number first, or this one hangs: try the next.
+            m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+        why = QStringLiteral("Xvfb did not start on a free display from :90 on");
+        return QString();
+    }
+
+private:
+    QProcess m_server;
+};
+
+// Starts `program` with `args` and returns its first line of output split at blanks,
+// with the time from just before the start until the first figure on the line.
+struct Started {
+    double milliseconds = 0;
+    QList<QByteArray> figures;
+};
+
+std::optional<Started> StartOnce(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setStandardInputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    const long long start = MonotonicNanoseconds();
+    child.start(program, args);
+    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return std::nullopt;
+    const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
+    bool ok = false;
+    const long long shown = figures.value(0).toLongLong(&ok);
+    if (!ok || shown < start)
+        return std::nullopt;
+    return Started{double(shown - start) / 1e6, figures};
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], "--once") == 0)
-        return RunOnce(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--program") == 0)
+        return RunProgram(argc, argv);
 
+    QCoreApplication app(argc, argv);
+    const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bare_window"));
+    PrivateX x;
+    QString why;
+    const QString display = x.start(why);
+    if (display.isEmpty()) {
+        std::printf("start-up on X: skipped, %s\n", qPrintable(why));
+        return 0;
+    }
+
+    // Both start as they would on a desktop, with a home of their own: nothing of the
+    // user's settings or displays.
     QTemporaryDir home;
-    std::vector<double> times;
-    std::vector<double> memory;
-    for (int run = 0; run < 7; ++run) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
-        child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--once")});
-        if (!child.waitForFinished(30000) || child.exitCode() != 0) {
+    QDir(home.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    const QString self = QCoreApplication::applicationFilePath();
+    const QStringList programArgs{QStringLiteral("--program")};
+
+    // The first start copies the sample database and fills the caches; not counted.
+    const std::optional<Started> warm = StartOnce(self, programArgs, env);
+    if (!warm || warm->figures.size() != 4) {
+        std::printf("start-up on X: the program did not show its menu on %s; skipped\n", qPrintable(display));
+        return 0;
+    }
+    const QStringList bareArgs{QString::fromLatin1(warm->figures[2]), QString::fromLatin1(warm->figures[3])};
+    if (!StartOnce(bare, bareArgs, env)) {
+        std::printf("start-up on X: %s did not show its window; skipped\n", qPrintable(bare));
+        return 0;
+    }
+
+    std::vector<double> program, window, ratios, memory;
+    for (int run = 0; run < Runs; ++run) {
+        const std::optional<Started> menu = StartOnce(self, programArgs, env);
+        const std::optional<Started> plain = StartOnce(bare, bareArgs, env);
+        if (!menu || menu->figures.size() != 4 || !plain) {
             std::printf("start-up run %d did not finish\n", run);
             continue;
         }
-        const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
-        if (figures.size() == 2) {
-            times.push_back(figures[0].toDouble());
-            memory.push_back(figures[1].toDouble() / 1024.0);
-        }
+        program.push_back(menu->milliseconds);
+        window.push_back(plain->milliseconds);
+        ratios.push_back(menu->milliseconds / plain->milliseconds);
+        memory.push_back(menu->figures[1].toDouble() / 1024.0);
     }
-    std::printf("start-up to the menu shown: median %.0f ms over %zu runs (target < 500 ms)\n",
-                Summarize(times).median, times.size());
-    std::printf("resident memory with the menu shown: median %.1f MB (target < 100 MB)\n",
-                Summarize(memory).median);
+    if (program.empty())
+        return 0;
+    std::printf("start-up on X (%s), exec until first on the screen, %zu runs each in turn:\n", qPrintable(display),
+                program.size());
+    std::printf("  bare Qt window of %s x %s: median %.1f ms\n", warm->figures[2].constData(),
+                warm->figures[3].constData(), Summarize(window).median);
+    Report("start-up to the menu exposed, on X", Summarize(program).median, "ms", 500);
+    Report("start-up against a bare Qt window (median of pairs)", Summarize(ratios).median, "x", 1.2,
+           Budget::AtMost);
+    Report("resident memory with the menu exposed", Summarize(memory).median, "MB", 100);
     return 0;
 }

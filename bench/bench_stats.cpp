@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistics screen over 2,000 draws of a 10/60 lottery: all four pages computed,
 // and a new count typed into the box until the screen is repainted. Medians beside
-// their targets; never fails on time.
+// their budgets; never fails on time.
 
 #include "drawbuilder.h"
 #include "scriptedservices.h"
@@ -52,9 +52,8 @@ int main(int argc, char* argv[])
         const QList<MatchOdds> odds = OddsTable(10, 60);
         rows = int(numbers.size() + pairs.top.size() + patterns.sums.size() + odds.size());
     });
-    std::printf("Statistics of 2,000 draws of 10 from 60, %d runs\n", Runs);
-    std::printf("  all four pages computed: median %6.2f ms  worst %6.2f ms  (%d rows; target < 5 ms)\n", pages.median,
-                pages.worst, rows);
+    std::printf("Statistics of 2,000 draws of 10 from 60, %d runs, %d rows\n", Runs, rows);
+    Report("Statistics, all four pages computed", pages.median, "ms", 5);
 
     LStats screen(state, services);
     screen.show();
@@ -69,7 +68,6 @@ int main(int argc, char* argv[])
         emit box->lostFocus();
         screen.repaint();
     });
-    std::printf("  a new count until repainted: median %6.2f ms  worst %6.2f ms  (target < 16 ms, one frame)\n",
-                changed.median, changed.worst);
+    Report("Statistics, a new count until repainted", changed.median, "ms", 16);
     return screen.view().window == window ? 0 : 1;
 }

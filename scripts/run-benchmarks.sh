@@ -11,11 +11,12 @@ if command -v taskset >/dev/null 2>&1 && taskset -c 0 true 2>/dev/null; then
   pin=(taskset -c 0)
 fi
 figures=$(mktemp)
-trap 'rm -f "$figures"' EXIT
+warnings=$(mktemp)
+trap 'rm -f "$figures" "$warnings"' EXIT
 for bench in build/bin/bench_*; do
   name=${bench##*/}
   echo "== $name"
-  "${pin[@]}" "$bench" | while IFS= read -r line; do
+  "${pin[@]}" "$bench" 2>"$warnings" | while IFS= read -r line; do
     if [[ $line == figure$'\t'* ]]; then
       printf '%s\t%s\n' "$name" "${line#figure$'\t'}" >>"$figures"
     else
@@ -23,6 +24,16 @@ for bench in build/bin/bench_*; do
     fi
   done
   status=${PIPESTATUS[0]}
+  # What a benchmark said on stderr, after its own lines: a warning repeated on every
+  # run shows once, with its count.
+  awk '{ if (!($0 in seen)) order[++n] = $0; ++seen[$0] }
+       END {
+         for (i = 1; i <= n; ++i) {
+           count = seen[order[i]]
+           note = (count > 1) ? (", " count " times") : ""
+           printf "  (stderr%s) %s\n", note, order[i]
+         }
+       }' "$warnings"
   ((status == 0)) || echo "(benchmark $name stopped with status $status)"
 done
 echo

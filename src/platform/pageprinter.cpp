@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QLibrary>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
@@ -29,6 +30,10 @@ namespace {
 constexpr int MinColumns = 80;
 // Half an inch all round: inside what almost every printer can reach.
 constexpr double MarginPoints = 36.0;
+// The painter places glyphs in steps of 1/64 device pixel. A page's glyph run is drawn
+// in those steps as its units, a scale by a power of two that every reader of the file
+// undoes exactly: each glyph stands where Qt would have put it, at a whole number.
+constexpr int UnitsPerPixel = 64;
 
 QFont PrintFont(double points)
 {
@@ -131,6 +136,38 @@ QString ReservePdfFile(const QString& folder, const QString& jobName)
     return QString();
 }
 
+// The calls the page printer makes to the print system. libcups is loaded when it is
+// first asked, at the end of a print job: linked in, it and the score of libraries it
+// needs would be loaded at every start of the program, printing or not.
+struct CupsCalls {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsGetJobs2) getJobs2 = nullptr;
+    decltype(&cupsFreeJobs) freeJobs = nullptr;
+};
+
+// Null calls when the library cannot be had: the queue then tells nothing, as when no
+// print system answers.
+const CupsCalls& Cups()
+{
+    static const CupsCalls calls = [] {
+        QLibrary library(QStringLiteral("cups"), 2);
+        CupsCalls found;
+        if (!library.load())
+            return found;
+        found.getNamedDest = reinterpret_cast<decltype(found.getNamedDest)>(library.resolve("cupsGetNamedDest"));
+        found.getOption = reinterpret_cast<decltype(found.getOption)>(library.resolve("cupsGetOption"));
+        found.freeDests = reinterpret_cast<decltype(found.freeDests)>(library.resolve("cupsFreeDests"));
+        found.getJobs2 = reinterpret_cast<decltype(found.getJobs2)>(library.resolve("cupsGetJobs2"));
+        found.freeJobs = reinterpret_cast<decltype(found.freeJobs)>(library.resolve("cupsFreeJobs"));
+        if (!found.getNamedDest || !found.getOption || !found.freeDests || !found.getJobs2 || !found.freeJobs)
+            return CupsCalls{};
+        return found;
+    }();
+    return calls;
+}
+
 // What the print system says of a queue and of the jobs on it. Qt hands a job over
 // without telling whether the queue took it, so the page printer asks itself.
 class PrintQueue {
@@ -163,18 +200,21 @@ public:
     enum class State { Unknown, Ready, Refusing, Stopped };
     State state() const
     {
-        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, m_queue.constData(),
-                                             m_instance.isEmpty() ? nullptr : m_instance.constData());
+        const CupsCalls& cups = Cups();
+        if (!cups.getNamedDest)
+            return State::Unknown;
+        cups_dest_t* dest = cups.getNamedDest(CUPS_HTTP_DEFAULT, m_queue.constData(),
+                                              m_instance.isEmpty() ? nullptr : m_instance.constData());
         if (!dest)
             return State::Unknown;
-        const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-        const char* printerState = cupsGetOption("printer-state", dest->num_options, dest->options);
+        const char* accepting = cups.getOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        const char* printerState = cups.getOption("printer-state", dest->num_options, dest->options);
         State state = State::Ready;
         if (accepting && qstrcmp(accepting, "false") == 0)
             state = State::Refusing;
         else if (printerState && QByteArray(printerState).toInt() == IPP_PSTATE_STOPPED)
             state = State::Stopped;
-        cupsFreeDests(1, dest);
+        cups.freeDests(1, dest);
         return state;
     }
 
@@ -182,11 +222,14 @@ private:
     template <typename F>
     void forEachJob(F&& visit) const
     {
+        const CupsCalls& cups = Cups();
+        if (!cups.getJobs2)
+            return;
         cups_job_t* jobs = nullptr;
-        const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, m_queue.constData(), 1, CUPS_WHICHJOBS_ALL);
+        const int count = cups.getJobs2(CUPS_HTTP_DEFAULT, &jobs, m_queue.constData(), 1, CUPS_WHICHJOBS_ALL);
         for (int i = 0; i < count; ++i)
             visit(jobs[i]);
-        cupsFreeJobs(count, jobs);
+        cups.freeJobs(count, jobs);
     }
 
     QByteArray m_queue;
@@ -209,8 +252,10 @@ public:
     ~PagePrinter() override
     {
         // A job dropped without EndDoc still prints what it holds, as Qt would.
-        if (m_painter.isActive())
+        if (m_painter.isActive()) {
+            drawPageGlyphs();
             m_painter.end();
+        }
     }
 
 protected:
@@ -227,22 +272,19 @@ protected:
         if (length == 0)
             return;
         if (allInPrintFont(QStringView(line).first(length))) {
-            // The glyphs placed at their columns directly: no shaping, and no spaces sent.
-            m_glyphs.clear();
-            m_positions.clear();
+            // Kept for the page's one run: a call per line costs the PDF writer a text
+            // object and a colour setting each time. Each place is cut to its 1/64 pixel
+            // as the painter itself would cut it.
+            const qreal y = qreal(qint64(baseline * UnitsPerPixel));
             for (qsizetype column = 0; column < length; ++column) {
                 if (line.at(column) == u' ')
                     continue;
                 m_glyphs.append(m_glyphIndex[line.at(column).unicode()]);
-                m_positions.append(QPointF(column * m_geometry.cellWidth, baseline));
+                m_positions.append(QPointF(qreal(qint64(column * m_geometry.cellWidth * UnitsPerPixel)), y));
             }
-            QGlyphRun run;
-            run.setRawFont(m_rawFont);
-            run.setGlyphIndexes(m_glyphs);
-            run.setPositions(m_positions);
-            m_painter.drawGlyphRun(QPointF(0, 0), run);
             return;
         }
+        drawPageGlyphs();
         // A fallback glyph may advance by more or less than a cell: each run of text then
         // starts exactly at its own column, whatever such a glyph did before it.
         qsizetype column = 0;
@@ -262,14 +304,17 @@ protected:
     void finishPage() override
     {
         // A blank page must exist before the next one can follow it.
-        if (beginPage())
+        if (beginPage()) {
+            drawPageGlyphs();
             m_pageDone = true;
+        }
     }
 
     void writeImage(const QImage& image) override
     {
         if (!beginPage() || image.isNull())
             return;
+        drawPageGlyphs();
         const QSizeF area = m_geometry.area;
         // As wide as the page, unless that would run past its foot.
         const QSizeF size = QSizeF(image.size()).scaled(area, Qt::KeepAspectRatio);
@@ -285,6 +330,7 @@ protected:
             m_printer->setColorMode(drawing.colour ? QPrinter::Color : QPrinter::GrayScale);
         if (!beginPage() || !drawing.paint || drawing.size.isEmpty())
             return;
+        drawPageGlyphs();
         const QSizeF area = m_geometry.area;
         // As wide as the page, unless that would run past its foot.
         const QSizeF size = drawing.size.scaled(area, Qt::KeepAspectRatio);
@@ -311,6 +357,7 @@ protected:
                 QFile::remove(m_pdfPath);
             return;
         }
+        drawPageGlyphs();
         const bool ended = m_painter.end();
         const QPrinter::PrinterState state = m_printer->printerState();
         if (!ended || state == QPrinter::Error || state == QPrinter::Aborted) {
@@ -419,8 +466,30 @@ private:
         }
         m_painter.setFont(m_geometry.font);
         m_rawFont = QRawFont::fromFont(QFont(m_geometry.font, m_printer.get()));
+        // Sized for the units of the page's glyph run, so that it prints at the same size.
+        m_rawFont.setPixelSize(m_rawFont.pixelSize() * UnitsPerPixel);
         m_painter.setPen(Qt::black);
         return true;
+    }
+
+    // The page's glyphs so far, in one call. With every position a whole number the PDF
+    // writer spells each glyph's step in a few digits, and has fewer bytes to compress.
+    void drawPageGlyphs()
+    {
+        if (m_glyphs.isEmpty())
+            return;
+        {
+            // Gone before the lists are emptied, which then keep their room for the next page.
+            QGlyphRun run;
+            run.setRawFont(m_rawFont);
+            run.setGlyphIndexes(m_glyphs);
+            run.setPositions(m_positions);
+            m_painter.setTransform(QTransform::fromScale(1.0 / UnitsPerPixel, 1.0 / UnitsPerPixel));
+            m_painter.drawGlyphRun(QPointF(0, 0), run);
+            m_painter.resetTransform();
+        }
+        m_glyphs.clear();
+        m_positions.clear();
     }
 
     bool beginPage()
@@ -452,7 +521,8 @@ private:
     // Per UTF-16 unit: 0 not yet asked, 1 the print font has it, 2 it has not.
     std::vector<quint8> m_inFont = std::vector<quint8>(0x10000, 0);
     std::vector<quint32> m_glyphIndex = std::vector<quint32>(0x10000, 0);
-    // The print font as the printer sets it, and a line's glyphs, kept between lines.
+    // The print font as the printer sets it, scaled to glyph run units, and the glyphs
+    // of the page so far.
     QRawFont m_rawFont;
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;

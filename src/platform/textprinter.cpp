@@ -36,7 +36,12 @@ void TextPrinter::tab(int column)
     const int target = qMax(1, column) - 1;
     if (m_line.size() > target)
         flushLine();
-    append(QString(target - m_line.size(), u' '));
+    if (m_line.size() < target) {
+        if (m_line.isEmpty())
+            makeRoom();
+        // Padded in place: no string of blanks to build for every column moved.
+        m_line.resize(target, u' ');
+    }
     m_lineOpen = true;
 }
 
@@ -102,7 +107,8 @@ void TextPrinter::flushLine()
     writeLine(m_line, m_lineOnPage);
     ++m_lineOnPage;
     m_pageHasContent = true;
-    m_line.clear();
+    // Emptied, not released: the next line fills the same buffer.
+    m_line.resize(0);
     m_lineOpen = false;
 }
 

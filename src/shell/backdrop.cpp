@@ -5,12 +5,18 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 LBlankForm::LBlankForm()
 {
     setObjectName(QStringLiteral("LBlankForm"));
     setWindowTitle(QStringLiteral("Brevanto Win95"));
-    setWindowIcon(QIcon(QStringLiteral(":/data/desktop/icons/256x256/io.github.brevanto.Brevanto.png")));
+    // Read as the PNG it is: left to find its format, the reader would first load every
+    // image format plugin there is to ask each whether it can read it.
+    QImageReader icon(QStringLiteral(":/data/desktop/icons/256x256/io.github.brevanto.Brevanto.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Px(9480), Px(6360));

@@ -46,6 +46,10 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
     // A page length of 0 would never break a page; the settings always give 53.
     const int pageLines = state.PrintPageLines > 0 ? state.PrintPageLines : 53;
 
+    // The draws hold the same few numbers over and over: their texts are made once.
+    QStringList numberTexts;
+    for (int n = 0; n <= highest; ++n)
+        numberTexts.append(NumberText(n));
     const QString rule(5 * (columns + 1), u'_');
     const QString heading = QStringLiteral("Winning numbers in ") + state.DbTitle + QStringLiteral(" Draw");
 
@@ -63,7 +67,8 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
         printer.print(DateText(table(1, j)));
         for (int c = 2; c <= columns - 1; ++c) {
             printer.tab(5 * (c + 2));
-            printer.print(NumberText(RoundHalfEven(CellNumber(table(c, j)))));
+            const qint64 number = RoundHalfEven(CellNumber(table(c, j)));
+            printer.print(number >= 0 && number <= highest ? numberTexts[number] : NumberText(number));
         }
         ++lineCount;
         if (lineCount % pageLines == 0) {

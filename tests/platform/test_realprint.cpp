@@ -374,6 +374,56 @@ private slots:
         QVERIFY2(left["Z"] + cell < pageWidth - left["Fallback"] + 0.01, "80 columns overrun the right margin");
     }
 
+    // A letter the print font lacks comes from another font; the words after it still
+    // start at their columns, the lines keep their order among the lines around them,
+    // and text before and after a picture page stays on its own pages.
+    void fallbackForeignLetter()
+    {
+        if (!useNoPrinter())
+            QSKIP("a printer is installed in this process; the fallback runs as its own CTest case");
+        ScriptedServices services;
+        std::unique_ptr<TextPrinter> printer = OpenPagePrinter(QStringLiteral("Database printout"));
+        printer->printLine(QStringLiteral("Foreign"));
+        printer->tab(5);
+        printer->print(QStringLiteral("1/3/1998"));
+        printer->tab(20);
+        printer->printLine(QStringLiteral("  12"));
+        printer->print(QStringLiteral("ok \u2713\u2713 yes"));
+        printer->tab(30);
+        printer->printLine(QStringLiteral("after"));
+        printer->tab(5);
+        printer->print(QStringLiteral("12/31/1998"));
+        printer->tab(20);
+        printer->printLine(QStringLiteral("  49"));
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        printer->printImage(image);
+        printer->printLine(QStringLiteral("third"));
+        FinishPrintJob(*printer, services);
+
+        const QStringList pdfs = PdfsIn(documents());
+        QCOMPARE(pdfs.size(), 1);
+        const QString pdf = QDir(documents()).filePath(pdfs.first());
+        QCOMPARE(PdfPages(pdf), 3);
+        const QString laidOut =
+            Poppler("pdftotext", {"-layout", "-f", "1", "-l", "1", pdf, "-"}).value_or(QString());
+        QStringList lines;
+        for (const QString& line : laidOut.split(u'\n'))
+            if (!line.simplified().isEmpty())
+                lines.append(line.simplified());
+        QCOMPARE(lines, QStringList({"Foreign", "1/3/1998 12", "ok \u2713\u2713 yes after", "12/31/1998 49"}));
+        QCOMPARE(PdfText(pdf, 2).simplified(), QString());
+        QCOMPARE(PdfText(pdf, 3).simplified(), QStringLiteral("third"));
+
+        double pageWidth = 0;
+        const QMap<QString, double> left = WordLefts(pdf, &pageWidth);
+        const double cell = (left["1/3/1998"] - left["Foreign"]) / 4;
+        QVERIFY(cell > 0);
+        QVERIFY(qAbs(left["yes"] - (left["Foreign"] + 6 * cell)) < 0.01);
+        QVERIFY(qAbs(left["after"] - (left["Foreign"] + 29 * cell)) < 0.01);
+        QVERIFY(qAbs(left["49"] - left["12"]) < 0.01);
+    }
+
     // Each job has a file of its own, even with the same name in the same second;
     // a job that prints nothing leaves no file and says nothing.
     void fallbackFiles()

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,6 +74,13 @@ private slots:
         QVERIFY(m_program->menu()->isVisible());
         QVERIFY(m_program->menu()->findChild<QLabel*>("MyName")->isHidden());
         QVERIFY(m_program->menu()->findChild<QLabel*>("InfoLabel")->isHidden());
+        // The window carries the program's icon, pixel for pixel.
+        const QIcon icon = m_program->window()->windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(256, 256)});
+        const QImage drawn(QStringLiteral(":/data/desktop/icons/256x256/io.github.brevanto.Brevanto.png"));
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(icon.pixmap(QSize(256, 256)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void everyButtonIsThere_data()
