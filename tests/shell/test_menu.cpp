@@ -7,6 +7,7 @@
 #include "platform/helpviewer.h"
 #include "platform/screenhost.h"
 #include "shell/backdrop.h"
+#include "shell/iconpixels.h"
 #include "shell/lotomenu.h"
 #include "shell/program.h"
 #include "invest/sheet.h"
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +83,44 @@ private slots:
         QVERIFY(!drawn.isNull());
         QCOMPARE(icon.pixmap(QSize(256, 256)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        // The pixels made at build time are the PNG's, and lie uncompressed, ready to copy.
+        const QResource pixels(QStringLiteral(":/data/brevanto-icon.pixels"));
+        QCOMPARE(pixels.compressionAlgorithm(), QResource::NoCompression);
+        const QImage carried = IconFromPixels(pixels.data(), pixels.size());
+        QCOMPARE(carried.format(), drawn.format());
+        QCOMPARE(carried, drawn);
+    }
+
+    // Bytes that are not the pixels of an image give no image, so the icon falls back to the PNG.
+    void iconPixelsRefuseOtherBytes_data()
+    {
+        QImage image(3, 2, QImage::Format_ARGB32);
+        image.fill(qRgba(10, 20, 30, 40));
+        const QByteArray good = IconPixels(image);
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("as made") << good << true;
+        QTest::newRow("nothing") << QByteArray() << false;
+        QTest::newRow("header only") << good.left(12) << false;
+        QTest::newRow("one byte short") << good.chopped(1) << false;
+        QTest::newRow("one byte over") << good + '\0' << false;
+        QByteArray noFormat = good;
+        noFormat[8] = noFormat[9] = noFormat[10] = noFormat[11] = '\0';
+        QTest::newRow("invalid format") << noFormat << false;
+        QByteArray huge = good;
+        huge[2] = '\x7f';
+        QTest::newRow("absurd width") << huge << false;
+    }
+    void iconPixelsRefuseOtherBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        const QImage image = IconFromPixels(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size());
+        QCOMPARE(!image.isNull(), accepted);
+        if (accepted) {
+            QCOMPARE(image.size(), QSize(3, 2));
+            QCOMPARE(image.pixel(2, 1), qRgba(10, 20, 30, 40));
+        }
     }
 
     void everyButtonIsThere_data()
