@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for bench_startup: a bare Qt window of the given size, nothing in it, Qt's
 // own style and font. Prints the monotonic time in nanoseconds when it is first on the
-// screen, then ends.
-//   bare_window WIDTH HEIGHT
+// screen, then ends. With TEXT, the window shows it in one label: any window with a
+// letter in it pays for the font system's start first.
+//   bare_window WIDTH HEIGHT [TEXT]
 
 #include "exposed.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdio>
@@ -17,6 +19,8 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     QWidget window;
     window.resize(args.value(1, QStringLiteral("632")).toInt(), args.value(2, QStringLiteral("424")).toInt());
+    if (args.size() > 3)
+        (new QLabel(args.at(3), &window))->move(10, 10);
     window.winId();  // the window system's window, watched before it is shown
     FirstExpose watch(window.windowHandle(), [&](long long shown) {
         std::printf("%lld\n", shown);

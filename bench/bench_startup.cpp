@@ -209,17 +209,21 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    std::vector<double> program, window, ratios, memory;
+    const QStringList textArgs = bareArgs + QStringList{QStringLiteral("Brevanto")};
+    std::vector<double> program, window, texted, ratios, textRatios, memory;
     for (int run = 0; run < Runs; ++run) {
         const std::optional<Started> menu = StartOnce(self, programArgs, env);
         const std::optional<Started> plain = StartOnce(bare, bareArgs, env);
-        if (!menu || menu->figures.size() != 4 || !plain) {
+        const std::optional<Started> lettered = StartOnce(bare, textArgs, env);
+        if (!menu || menu->figures.size() != 4 || !plain || !lettered) {
             std::printf("start-up run %d did not finish\n", run);
             continue;
         }
         program.push_back(menu->milliseconds);
         window.push_back(plain->milliseconds);
+        texted.push_back(lettered->milliseconds);
         ratios.push_back(menu->milliseconds / plain->milliseconds);
+        textRatios.push_back(menu->milliseconds / lettered->milliseconds);
         memory.push_back(menu->figures[1].toDouble() / 1024.0);
     }
     if (program.empty())
@@ -228,6 +232,9 @@ int main(int argc, char* argv[])
                 program.size());
     std::printf("  bare Qt window of %s x %s: median %.1f ms\n", warm->figures[2].constData(),
                 warm->figures[3].constData(), Summarize(window).median);
+    // Not the floor, only where the rest goes: the bare window never starts the font system.
+    std::printf("  the same window with one label: median %.1f ms; the menu takes %.2fx that\n",
+                Summarize(texted).median, Summarize(textRatios).median);
     Report("start-up to the menu exposed, on X", Summarize(program).median, "ms", 500);
     Report("start-up against a bare Qt window (median of pairs)", Summarize(ratios).median, "x", 1.2,
            Budget::AtMost);
