@@ -58,7 +58,37 @@ public:
     int rows() const { return m_rows; }
     int cols() const { return m_cols; }
 
-    const QString& cell(int row, int col) const { return m_cells[offset(row, col)]; }
+    // The text shown in a cell: the source's in its rows, the grid's own elsewhere.
+    QString cell(int row, int col) const
+    {
+        if (inSource(row, col))
+            return m_source->rowText(row - m_sourceFirst, col);
+        return m_cells[offset(row, col)];
+    }
+
+    void showRows(const GridRowSource* source, int first, int count)
+    {
+        if (m_source && m_sourceCount > 0)
+            markDirty(m_sourceFirst, m_sourceFirst + m_sourceCount - 1, 0, m_sourceCols - 1);
+        first = std::clamp(first, 0, m_rows);
+        count = source ? std::clamp(count, 0, m_rows - first) : 0;
+        m_source = count > 0 ? source : nullptr;
+        m_sourceFirst = first;
+        m_sourceCount = m_source ? count : 0;
+        m_sourceCols = m_cols;
+        if (m_source)
+            markDirty(m_sourceFirst, m_sourceFirst + m_sourceCount - 1, 0, m_sourceCols - 1);
+    }
+
+    void sourceRowsChanged(int from, int to)
+    {
+        if (!m_source)
+            return;
+        from = std::max(from, 0);
+        to = std::min(to, m_sourceCount - 1);
+        if (from <= to)
+            markDirty(m_sourceFirst + from, m_sourceFirst + to, 0, m_sourceCols - 1);
+    }
 
     void setCell(int row, int col, const QString& text)
     {
@@ -66,7 +96,8 @@ public:
         if (cell == text)
             return;
         cell = text;
-        markDirty(row, row, col, col);
+        if (!inSource(row, col))
+            markDirty(row, row, col, col);
     }
 
     void fillBlock(int top, int bottom, int left, int right, const QString& text)
@@ -107,6 +138,9 @@ public:
             beginRemoveRows(QModelIndex(), newData, oldData - 1);
             m_cells.resize(size_t(rows) * size_t(m_cols));
             m_rows = rows;
+            m_sourceCount = std::clamp(m_rows - m_sourceFirst, 0, m_sourceCount);
+            if (m_sourceCount == 0)
+                m_source = nullptr;
             endRemoveRows();
         }
     }
@@ -129,6 +163,7 @@ public:
             m_alignment.resize(size_t(cols), GridAlign::Left);
             m_fixedAlignment.resize(size_t(cols), GridAlign::Left);
             m_cols = cols;
+            m_sourceCols = std::min(m_sourceCols, cols);
         };
         if (cols > m_cols) {
             beginInsertColumns(QModelIndex(), oldData, newData - 1);
@@ -223,6 +258,11 @@ public:
 private:
     size_t offset(int row, int col) const { return size_t(row) * size_t(m_cols) + size_t(col); }
 
+    bool inSource(int row, int col) const
+    {
+        return m_source && row >= m_sourceFirst && row - m_sourceFirst < m_sourceCount && col < m_sourceCols;
+    }
+
     void markDirty(int top, int bottom, int left, int right)
     {
         if (!m_dirty) {
@@ -247,6 +287,10 @@ private:
     std::vector<QString> m_cells;
     std::vector<int> m_alignment;
     std::vector<int> m_fixedAlignment;
+    const GridRowSource* m_source = nullptr;
+    int m_sourceFirst = 0;
+    int m_sourceCount = 0;
+    int m_sourceCols = 0;
     bool m_dirty = false;
     int m_dirtyTop = 0;
     int m_dirtyBottom = 0;
@@ -491,6 +535,13 @@ void Grid::setCellText(int row, int col, const QString& text)
     if (row >= 0 && row < rows() && col >= 0 && col < cols())
         m_model->setCell(row, col, text);
 }
+
+void Grid::showRows(const GridRowSource* source, int first, int count)
+{
+    m_model->showRows(source, first, count);
+}
+
+void Grid::sourceRowsChanged(int from, int to) { m_model->sourceRowsChanged(from, to); }
 
 void Grid::moveCurrentCell(int rowStep, int colStep)
 {

@@ -7,6 +7,16 @@
 
 class GridModel;
 class GridCorner;
+class GridCellPainter;
+
+// Texts of a run of a grid's rows that the grid shows without holding them: a cell's
+// text is asked for only when the cell is painted or read.
+class GridRowSource {
+public:
+    virtual ~GridRowSource() = default;
+    // The text of the run's row `row` (0 for its first) in grid column `col`.
+    virtual QString rowText(int row, int col) const = 0;
+};
 
 // Alignment codes of ColAlignment and FixedAlignment.
 namespace GridAlign {
@@ -90,6 +100,16 @@ public:
     QString cellText(int row, int col) const;
     void setCellText(int row, int col, const QString& text);
 
+    // Rows `first` to `first` + `count` - 1 (held to the grid) show the texts of `source`
+    // in every column the grid has now, fixed column included, in place of the grid's
+    // own cells; a null source or a count of 0 lets them go. Rows and columns that leave
+    // the grid afterwards do not come back from the source. What the program writes into
+    // those cells is kept beneath and shows once the rows are let go. The source stays
+    // the caller's and must outlive its use here.
+    void showRows(const GridRowSource* source, int first, int count);
+    // The source's texts of its rows `from` to `to` (0 for its first) changed.
+    void sourceRowsChanged(int from, int to);
+
     // Moves the current cell by whole rows and columns within the data cells, as the
     // arrow keys do, and reports it as the user's choice (cellChosen).
     void moveCurrentCell(int rowStep, int colStep);
@@ -98,6 +118,12 @@ public:
     // keyDown; setting it to 0 swallows the key, otherwise the grid handles it as usual.
     using KeyPressHandler = std::function<void(int& code)>;
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+
+    // Plain cells are painted by the grid itself rather than by the style's item
+    // delegate, to the same pixels; off, every cell goes through the delegate. On by
+    // default; tests turn it off to compare the two.
+    void setLightPainting(bool on);
+    bool lightPainting() const;
 
 signals:
     // The focus came from another control of the window.
@@ -134,6 +160,7 @@ private:
 
     GridModel* m_model;
     GridCorner* m_corner = nullptr;
+    GridCellPainter* m_painter = nullptr;
     std::vector<int> m_colWidths;  // twips, every column
     int m_row = 0;
     int m_col = 0;
