@@ -12,6 +12,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <vector>
@@ -298,6 +303,117 @@ private:
     int m_dirtyRight = 0;
 };
 
+// Paints a plain cell (one line of text that fits, no focus frame) to the same pixels as
+// the style's item delegate, without the delegate's per-cell option building and text
+// layout: a text is laid out once and its glyphs kept, then placed in each cell by the
+// rules the style follows (the text's own box aligned in the cell, the line aligned in
+// it). Anything else goes to the delegate as before.
+class GridCellPainter final : public QStyledItemDelegate {
+public:
+    GridCellPainter(const GridModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
+
+    bool light = true;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!light || !paintPlain(painter, option, index))
+            QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    // A text laid out on one line in the cells' font.
+    struct Shaped {
+        QList<QGlyphRun> glyphs;  // placed from the line's left end, baseline at its ascent
+        qreal natural = 0;        // the width the style measures the text's box with
+        qreal advance = 0;        // the width the line is aligned by
+        qreal height = 0;
+        bool trailingBlank = false;
+    };
+
+    const Shaped& shaped(const QString& text, const QFont& font) const
+    {
+        if (font != m_font || m_shaped.size() > 4096) {
+            m_shaped.clear();
+            m_font = font;
+        }
+        auto found = m_shaped.constFind(text);
+        if (found != m_shaped.constEnd())
+            return *found;
+        QTextLayout layout(text, font);
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::ManualWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(1e6);
+        layout.endLayout();
+        Shaped entry;
+        if (line.isValid()) {
+            entry.natural = line.naturalTextWidth();
+            entry.height = line.height();
+            entry.glyphs = layout.glyphRuns();
+        }
+        entry.advance = QFontMetricsF(font).horizontalAdvance(text);
+        entry.trailingBlank = !text.isEmpty() && text.back().isSpace();
+        return *m_shaped.insert(text, entry);
+    }
+
+    bool paintPlain(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        if (option.state & (QStyle::State_HasFocus | QStyle::State_Editing) || option.direction != Qt::LeftToRight
+            || (option.features & QStyleOptionViewItem::WrapText))
+            return false;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (!style)
+            return false;
+        const int col = index.column() + m_model->fixedCols();
+        const QString text = m_model->cell(index.row() + m_model->fixedRows(), col);
+        const Qt::Alignment alignment = QtAlignment(m_model->alignment(col));
+        const Shaped& line = shaped(text, option.font);
+        const QRect& cell = option.rect;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QSize box(qCeil(line.natural) + 2 * margin, qCeil(line.height));
+        // A text that would be elided, clipped or wrapped is the delegate's.
+        if (line.trailingBlank || box.width() > cell.width() || box.height() > cell.height())
+            return false;
+        const QRect textRect =
+            option.showDecorationSelected ? cell : QStyle::alignedRect(Qt::LeftToRight, alignment, box, cell);
+
+        QPalette::ColorGroup group = (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected) {
+            QPalette::ColorGroup fill = widget->isEnabled() ? QPalette::Normal : QPalette::Disabled;
+            if (fill == QPalette::Normal && !(option.state & QStyle::State_Active))
+                fill = QPalette::Inactive;
+            painter->fillRect(textRect, option.palette.brush(fill, QPalette::Highlight));
+        }
+        if (text.isEmpty())
+            return true;
+
+        const QRect inner = textRect.adjusted(margin, 0, -margin, 0);
+        // The line is aligned in the text engine's 1/64 pixels, halved as it halves them.
+        const qint64 room = qint64(inner.width()) * 64 - qRound64(line.advance * 64);
+        qreal x = inner.left();
+        if (alignment & Qt::AlignRight)
+            x += qreal(room) / 64;
+        else if (alignment & Qt::AlignHCenter)
+            x += qreal(room / 2) / 64;
+        const int top = inner.top() + (inner.height() - qRound(line.height)) / 2;
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        for (const QGlyphRun& run : line.glyphs)
+            painter->drawGlyphRun(QPointF(x, top), run);
+        return true;
+    }
+
+    const GridModel* m_model;
+    mutable QFont m_font;
+    mutable QHash<QString, Shaped> m_shaped;
+};
+
 // The cell where the fixed row meets the fixed column, drawn as a heading with its text
 // over the view's own (textless) corner button.
 class GridCorner final : public QWidget {
@@ -333,6 +449,12 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     : QTableView(parent), m_model(new GridModel(std::clamp(fixedRows, 0, 1), std::clamp(fixedCols, 0, 1), this))
 {
     setModel(m_model);
+    m_painter = new GridCellPainter(m_model, this);
+    setItemDelegate(m_painter);
+    // A heading's text never changes a section's size here (the headings are fixed), so
+    // the view's full relayout on every heading change is left out; the headers repaint
+    // the sections themselves.
+    disconnect(m_model, &QAbstractItemModel::headerDataChanged, this, nullptr);
     m_colWidths.assign(size_t(m_model->cols()), DefaultColWidth);
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -535,6 +657,14 @@ void Grid::setCellText(int row, int col, const QString& text)
     if (row >= 0 && row < rows() && col >= 0 && col < cols())
         m_model->setCell(row, col, text);
 }
+
+void Grid::setLightPainting(bool on)
+{
+    m_painter->light = on;
+    viewport()->update();
+}
+
+bool Grid::lightPainting() const { return m_painter->light; }
 
 void Grid::showRows(const GridRowSource* source, int first, int count)
 {
