@@ -8,6 +8,7 @@
 class GridModel;
 class GridCorner;
 class GridCellPainter;
+class GridHeader;
 
 // Texts of a run of a grid's rows that the grid shows without holding them: a cell's
 // text is asked for only when the cell is painted or read.
@@ -120,8 +121,9 @@ public:
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
 
     // Plain cells are painted by the grid itself rather than by the style's item
-    // delegate, to the same pixels; off, every cell goes through the delegate. On by
-    // default; tests turn it off to compare the two.
+    // delegate, to the same pixels, and the headings take their fixed thickness as their
+    // size hint; off, every cell goes through the delegate and the headings measure
+    // their sections as Qt's do. On by default; tests turn it off to compare the two.
     void setLightPainting(bool on);
     bool lightPainting() const;
 
@@ -150,6 +152,8 @@ private:
     void clampCurrent();
     void collapseSelection();
     void applyColumnWidth(int col);
+    // Lays the view and its headings out again before the next paint.
+    void scheduleLayout();
     // The view's current index and selection follow ours; done once per event-loop turn.
     void scheduleViewSync();
     void syncView();
@@ -161,6 +165,8 @@ private:
     GridModel* m_model;
     GridCorner* m_corner = nullptr;
     GridCellPainter* m_painter = nullptr;
+    GridHeader* m_top = nullptr;
+    GridHeader* m_side = nullptr;
     std::vector<int> m_colWidths;  // twips, every column
     int m_row = 0;
     int m_col = 0;
@@ -170,6 +176,7 @@ private:
     int m_selEndCol = 0;
     bool m_fillMode = false;
     bool m_syncQueued = false;
+    bool m_layoutQueued = false;
     bool m_syncing = false;    // our own changes to the view are not the user's
     bool m_viewMoved = false;  // the view changed its current cell or selection
     KeyPressHandler m_keyPress;
