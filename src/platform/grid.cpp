@@ -86,16 +86,6 @@ public:
             markDirty(m_sourceFirst, m_sourceFirst + m_sourceCount - 1, 0, m_sourceCols - 1);
     }
 
-    void sourceRowsChanged(int from, int to)
-    {
-        if (!m_source)
-            return;
-        from = std::max(from, 0);
-        to = std::min(to, m_sourceCount - 1);
-        if (from <= to)
-            markDirty(m_sourceFirst + from, m_sourceFirst + to, 0, m_sourceCols - 1);
-    }
-
     void setCell(int row, int col, const QString& text)
     {
         QString& cell = m_cells[offset(row, col)];
@@ -805,8 +795,6 @@ void Grid::showRows(const GridRowSource* source, int first, int count)
     m_model->showRows(source, first, count);
 }
 
-void Grid::sourceRowsChanged(int from, int to) { m_model->sourceRowsChanged(from, to); }
-
 void Grid::moveCurrentCell(int rowStep, int colStep)
 {
     const int fr = fixedRows();
@@ -959,9 +947,12 @@ void Grid::collapseSelection()
 void Grid::applyColumnWidth(int col)
 {
     const int pixels = Px(m_colWidths[size_t(col)]);
-    if (col < fixedCols())
-        verticalHeader()->setFixedWidth(pixels);
-    else if (horizontalHeader()->sectionSize(col - fixedCols()) != pixels) {
+    if (col < fixedCols()) {
+        if (verticalHeader()->minimumWidth() != pixels || verticalHeader()->maximumWidth() != pixels) {
+            verticalHeader()->setFixedWidth(pixels);
+            scheduleLayout();
+        }
+    } else if (horizontalHeader()->sectionSize(col - fixedCols()) != pixels) {
         horizontalHeader()->resizeSection(col - fixedCols(), pixels);
         scheduleLayout();
     }

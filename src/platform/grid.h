@@ -103,13 +103,13 @@ public:
 
     // Rows `first` to `first` + `count` - 1 (held to the grid) show the texts of `source`
     // in every column the grid has now, fixed column included, in place of the grid's
-    // own cells; a null source or a count of 0 lets them go. Rows and columns that leave
-    // the grid afterwards do not come back from the source. What the program writes into
-    // those cells is kept beneath and shows once the rows are let go. The source stays
-    // the caller's and must outlive its use here.
+    // own cells; a null source or a count of 0 lets them go. Calling it again, with the
+    // same source or another, is how the grid learns that the source's rows changed:
+    // they are repainted, and only those in view are asked for. Rows and columns that
+    // leave the grid afterwards do not come back from the source. What the program
+    // writes into those cells is kept beneath and shows once the rows are let go. The
+    // source stays the caller's and must outlive its use here.
     void showRows(const GridRowSource* source, int first, int count);
-    // The source's texts of its rows `from` to `to` (0 for its first) changed.
-    void sourceRowsChanged(int from, int to);
 
     // Moves the current cell by whole rows and columns within the data cells, as the
     // arrow keys do, and reports it as the user's choice (cellChosen).
