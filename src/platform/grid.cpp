@@ -365,10 +365,10 @@ QPalette::ColorGroup ItemColourGroup(bool enabled, QStyle::State state)
 }
 
 // Paints a plain cell (one line of text that fits, no focus frame) to the same pixels as
-// the style's item delegate, without the delegate's per-cell option building and text
-// layout: a text is laid out once and its glyphs kept, then placed in each cell by the
-// rules the style follows (the text's own box aligned in the cell, the line aligned in
-// it). Anything else goes to the delegate as before.
+// the style's item delegate, without the delegate's per-cell option building and its
+// two layouts of the text per cell: a text is laid out once and kept, then placed in
+// each cell by the rules the style follows (the text's own box aligned in the cell, the
+// line aligned in that box). Anything else goes to the delegate as before.
 class GridCellPainter final : public QStyledItemDelegate {
 public:
     GridCellPainter(const GridModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
@@ -438,7 +438,7 @@ class GridHeader final : public QHeaderView {
 public:
     GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
 
-    // The fixed size hint, and headings painted with kept glyphs over the style's own
+    // The fixed size hint, and labels drawn from kept layouts over the style's own
     // textless section, to the pixels of the style's heading.
     bool light = true;
 
