@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Check Numbers and Extract at full size: a check of ten numbers over 2,000 draws of ten
-// with the result grid filled and painted, and an extract of all 2,000 draws until the
-// Database screen is shown again, filled and counted. Medians beside their targets;
-// never fails on time.
+// until the result grid is painted, once, by the event loop, and an extract of all 2,000
+// draws until the Database screen is shown again, filled and counted. Never fails on time.
 
 #include "drawbuilder.h"
+#include "paintcount.h"
+#include "programlook.h"
 #include "scriptedservices.h"
 #include "randompicks.h"
 #include "timing.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    UseProgramLook();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ScriptedServices services;
 
@@ -74,14 +76,26 @@ int main(int argc, char* argv[])
             screen->findChild<InputBox*>(QStringLiteral("CInYourNum(%1)").arg(i))->setText(QString::number(entered[i]));
         auto* check = screen->findChild<QPushButton*>(QStringLiteral("CCalc"));
         auto* grid = screen->findChild<Grid*>(QStringLiteral("CGrid"));
-        const Timings checking = TimeMilliseconds(Runs, [&] {
+        PaintCount painted(grid->viewport());
+        int unpainted = 0;
+        int twice = 0;
+        std::vector<double> times;
+        for (int run = 0; run < Runs; ++run) {
+            painted.settle();
+            const int before = painted.paints;
+            QElapsedTimer timer;
+            timer.start();
             check->click();
-            QCoreApplication::processEvents();
-            grid->viewport()->repaint();
-        });
-        std::printf("check ten numbers over 2,000 draws of ten, %d found, grid of %d rows filled: median %.2f ms, "
-                    "slowest %.2f ms (target < 20 ms)\n",
-                    screen->matchCount(), grid->rows(), checking.median, checking.worst);
+            unpainted += painted.settle() ? 0 : 1;
+            times.push_back(Milliseconds(timer));
+            twice += painted.paints - before > 1 ? 1 : 0;
+        }
+        const Timings checking = Summarize(times);
+        if (unpainted > 0 || twice > 0)
+            std::printf("the result grid was not painted in %d checks and more than once in %d\n", unpainted, twice);
+        std::printf("check: %d draws found, grid of %d rows, slowest %.2f ms\n", screen->matchCount(), grid->rows(),
+                    checking.worst);
+        Report("check 10 numbers over 2,000 draws of 10, painted", checking.median, "ms", 8);
         if (!services.messages.isEmpty())
             std::printf("unexpected message: %s\n", qPrintable(services.messages.last().text));
         host.present(&menu);
@@ -91,6 +105,7 @@ int main(int argc, char* argv[])
     // A full database says "Max amount of records = 2000" as it opens; answered at once here.
     {
         std::vector<double> extracting;
+        int unpainted = 0;
         for (int run = 0; run < Runs; ++run) {
             ProgramState state = full;
             state.ExtractLow = 1;
@@ -99,18 +114,17 @@ int main(int argc, char* argv[])
             timer.start();
             ExtractDraws(state, services);
             host.present(new LDbase(state, services));
-            QCoreApplication::processEvents();
-            host.current()->repaint();
+            PaintCount painted(host.current()->findChild<Grid*>(QStringLiteral("DGrid1"))->viewport());
+            unpainted += painted.settle() ? 0 : 1;
             extracting.push_back(Milliseconds(timer));
             if (state.RecordCount != 2000 || state.DbTitle != QStringLiteral("Extracted"))
                 std::printf("unexpected database after the extract\n");
             host.present(&menu);
             QCoreApplication::processEvents();
         }
-        const Timings timings = Summarize(extracting);
-        std::printf("extract 2,000 draws and show the Database screen again: median %.1f ms, slowest %.1f ms "
-                    "(target < 100 ms)\n",
-                    timings.median, timings.worst);
+        if (unpainted > 0)
+            std::printf("the record grid was not painted after %d of the extracts\n", unpainted);
+        Report("extract 2,000 draws until the Database screen is painted", Summarize(extracting).median, "ms", 100);
     }
     return 0;
 }

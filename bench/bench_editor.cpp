@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Database screen at full size: opening a 2,000-draw file until the screen is filled
-// and counted, Add Record at 1,999 draws (every grid row rewritten), and scrolling the
-// record grid of 2,024 rows page by page. Medians beside their targets; never fails on time.
+// The Database screen at full size: opening a 2,000-draw file until the screen is
+// painted, scrolling the record grid of 2,024 rows page by page, and Add Record at 1,999
+// draws until the screen is painted again. Each paint is the event loop's own, once.
+// Never fails on time.
 
 #include "drawbuilder.h"
+#include "paintcount.h"
+#include "programlook.h"
 #include "scriptedservices.h"
 #include "randompicks.h"
 #include "timing.h"
@@ -54,6 +57,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    UseProgramLook();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QTemporaryDir folder;
@@ -73,10 +77,11 @@ int main(int argc, char* argv[])
     window.show();
     QCoreApplication::processEvents();
 
-    // Open: read the file, build the screen, fill and count it, and show it painted.
-    // A full database says "Max amount of records = 2000" as it opens; that message is
-    // answered at once here.
+    // Open: read the file, build the screen, fill and count it, until the event loop has
+    // painted it. A full database says "Max amount of records = 2000" as it opens; that
+    // message is answered at once here.
     std::vector<double> opening;
+    int unpainted = 0;
     LDbase* opened = nullptr;
     std::unique_ptr<ProgramState> openedState;
     for (int run = 0; run < Runs; ++run) {
@@ -90,9 +95,9 @@ int main(int argc, char* argv[])
             return 1;
         }
         auto* screen = new LDbase(state, services, &window);
+        PaintCount painted(screen->findChild<Grid*>(QStringLiteral("DGrid1"))->viewport());
         screen->show();
-        QCoreApplication::processEvents();
-        screen->repaint();
+        unpainted += painted.settle() ? 0 : 1;
         opening.push_back(Milliseconds(timer));
         if (state.RecordCount != 2000)
             std::printf("unexpected database after open\n");
@@ -103,10 +108,12 @@ int main(int argc, char* argv[])
             openedState = std::move(owned);
         }
     }
-    std::printf("open a 2,000-draw file until the screen is filled and counted: median %.1f ms (target < 100 ms)\n",
-                Summarize(opening).median);
+    if (unpainted > 0)
+        std::printf("the record grid was not painted after %d of the opens\n", unpainted);
+    Report("open a 2,000-draw file until the Database screen is painted", Summarize(opening).median, "ms", 12);
 
-    // Scrolling the full database's grid of 2,024 rows one page at a time, down and back up.
+    // Scrolling the full database's grid of 2,024 rows one page at a time, down and back
+    // up: the cells and the record numbers beside them painted for every page.
     auto* records = opened->findChild<Grid*>(QStringLiteral("DGrid1"));
     QScrollBar* bar = records->verticalScrollBar();
     std::vector<double> frames;
@@ -116,37 +123,45 @@ int main(int argc, char* argv[])
             QElapsedTimer timer;
             timer.start();
             bar->setValue(pass == 0 ? v : bar->maximum() - v);
-            records->viewport()->repaint();
+            records->repaint();
             frames.push_back(Milliseconds(timer));
         }
     }
-    std::printf("scrolling %d rows: %zu pages, median %.3f ms, slowest %.3f ms a page (smooth below 16 ms)\n",
-                records->rows(), frames.size(), Summarize(frames).median, *std::max_element(frames.begin(), frames.end()));
+    const Timings pages = Summarize(frames);
+    std::printf("scrolling %d rows: %zu pages, median %.3f ms a page\n", records->rows(), frames.size(), pages.median);
+    Report("worst scroll page of the full record grid", pages.worst, "ms", 4);
     delete opened;
 
-    // Add Record with 1,999 draws held: every row of the grid moves down one.
+    // Add Record with 1,999 draws held, until the screen is painted again.
     ProgramState state = LottoDraws(1999);
     auto* screen = new LDbase(state, services, &window);
     screen->show();
     QCoreApplication::processEvents();
     auto* add = screen->findChild<QPushButton*>(QStringLiteral("DCalc"));
+    PaintCount painted(screen->findChild<Grid*>(QStringLiteral("DGrid1"))->viewport());
     const QStringList draw{QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("17"),
                            QStringLiteral("25"), QStringLiteral("38"), QStringLiteral("44")};
     std::vector<double> adding;
+    unpainted = 0;
+    int twice = 0;
     for (int run = 0; run < Runs; ++run) {
         state.RecordCount = 1999;
         for (int i = 0; i < 6; ++i)
             screen->findChild<InputBox*>(QStringLiteral("DYourNumIn(%1)").arg(i))->setText(draw[i]);
+        painted.settle();
+        const int before = painted.paints;
         QElapsedTimer timer;
         timer.start();
         add->click();
-        QCoreApplication::processEvents();
-        screen->repaint();
+        unpainted += painted.settle() ? 0 : 1;
+        twice += painted.paints - before > 1 ? 1 : 0;
         adding.push_back(Milliseconds(timer));
         if (state.RecordCount != 2000)
             std::printf("the draw was not added\n");
     }
-    std::printf("Add Record at 1,999 draws: median %.2f ms (target < 30 ms)\n", Summarize(adding).median);
+    if (unpainted > 0 || twice > 0)
+        std::printf("the record grid was not painted in %d adds and more than once in %d\n", unpainted, twice);
+    Report("Add Record at 1,999 draws, painted", Summarize(adding).median, "ms", 1);
 
     delete screen;
     return 0;

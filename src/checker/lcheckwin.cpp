@@ -24,8 +24,37 @@
 #include <QLabel>
 #include <QPushButton>
 
+// The found draws as the result grid shows them, read from MatchTable only for the rows
+// being painted or read. The row asked for last is kept, since a row is painted cell by cell.
+class ResultRows final : public GridRowSource {
+public:
+    explicit ResultRows(const ProgramState& state) : m_state(state) {}
+
+    void show(int matchCount)
+    {
+        m_matchCount = matchCount;
+        m_keptRow = -1;
+        m_kept.clear();
+    }
+
+    QString rowText(int row, int col) const override
+    {
+        if (row != m_keptRow) {
+            m_kept = ResultRowTexts(m_state, m_matchCount, row + 1);
+            m_keptRow = row;
+        }
+        return m_kept.value(col);
+    }
+
+private:
+    const ProgramState& m_state;
+    int m_matchCount = 0;
+    mutable int m_keptRow = -1;
+    mutable QStringList m_kept;
+};
+
 LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services)
+    : QWidget(parent), m_state(state), m_services(services), m_results(std::make_unique<ResultRows>(state))
 {
     ShapeBlueScreen(*this, QStringLiteral("LCheckWin"), QStringLiteral("Check Numbers"));
     m_picks = PicksPerDraw(m_state);
@@ -108,6 +137,12 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
     MakeCGrid();
 }
 
+LCheckWin::~LCheckWin()
+{
+    // The grid outlives the rows it was shown.
+    m_grid->showRows(nullptr, 0, 0);
+}
+
 QPushButton* LCheckWin::addButton(const char* name, const QString& caption, int left, int width, int height)
 {
     return ScreenButton(this, name, caption, TwipsRect(left, 6000, width, height));
@@ -154,6 +189,7 @@ void LCheckWin::MakeCGrid()
 
 void LCheckWin::ClearCGrid()
 {
+    m_grid->showRows(nullptr, 0, 0);
     for (int r = 1; r < m_grid->rows(); ++r)
         m_grid->setCellText(r, 0, QString());
     m_grid->emptyBlockFrom(1, 1);
@@ -189,11 +225,8 @@ void LCheckWin::CCalcClick()
     MakeCGrid();
     ClearCGrid();
     if (m_matchCount > 0) {
-        for (int r = 1; r <= m_matchCount; ++r) {
-            const QStringList texts = ResultRowTexts(m_state, m_matchCount, r);
-            for (int c = 0; c < texts.size(); ++c)
-                m_grid->setCellText(r, c, texts[c]);
-        }
+        m_results->show(m_matchCount);
+        m_grid->showRows(m_results.get(), 1, m_matchCount);
         m_quickHelp.close();
     } else {
         m_grid->setCellText(1, 1, QStringLiteral("No Matches"));
@@ -229,6 +262,7 @@ void LCheckWin::CPrinterClick()
 
 void LCheckWin::CExitClick()
 {
+    m_grid->showRows(nullptr, 0, 0);
     m_state.EditPending = 0;
     m_state.MatchTable = CellTable();
     emit ExitRequested();

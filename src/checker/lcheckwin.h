@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class Grid;
 class HelpPane;
@@ -14,6 +15,7 @@ class QLabel;
 class QPushButton;
 class Services;
 struct ProgramState;
+class ResultRows;
 
 // The Check Numbers screen: the minimum number of matches, one entry box per pick, and
 // the grid of the draws that hold at least that many of the entered numbers, with
@@ -23,6 +25,7 @@ class LCheckWin : public QWidget {
 
 public:
     LCheckWin(ProgramState& state, Services& services, QWidget* parent = nullptr);
+    ~LCheckWin() override;
 
     // Draws found by the last check; Clear All leaves it.
     int matchCount() const { return m_matchCount; }
@@ -67,6 +70,7 @@ private:
     QLabel* m_titleCheck = nullptr;
     std::array<InputBox*, 10> m_numbers{};
     Grid* m_grid = nullptr;
+    std::unique_ptr<ResultRows> m_results;
     HelpPane* m_textBox = nullptr;
     QPushButton* m_exit = nullptr;
     QPushButton* m_printer = nullptr;

@@ -45,13 +45,46 @@ int DateKeyFilter(int code, Services& services)
 
 }  // namespace
 
+// The draws as the record grid shows them, newest first: formatted only when a cell is
+// painted or read, so that opening or adding to a large database writes no cell texts.
+class RecordRows final : public GridRowSource {
+public:
+    explicit RecordRows(const ProgramState& state) : m_state(state) {}
+
+    // Draws shown and the columns they fill, as when the grid was last filled.
+    int shown = 0;
+    int columns = 0;
+
+    QString rowText(int row, int col) const override
+    {
+        const CellTable& table = m_state.DrawTable;
+        const int n = shown - row;
+        if (n < 1 || n >= table.rows() || col >= columns || col >= table.columns())
+            return QString();
+        if (col == 0)
+            return RecordNumberText(table(0, n));
+        if (col == 1)
+            return DrawDateText(table(1, n));
+        return DrawNumberText(table(col, n));
+    }
+
+private:
+    const ProgramState& m_state;
+};
+
 LDbase::LDbase(ProgramState& state, Services& services, QWidget* parent)
-    : QWidget(parent), m_state(state), m_services(services)
+    : QWidget(parent), m_state(state), m_services(services), m_records(std::make_unique<RecordRows>(state))
 {
     buildControls();
     // Draws pasted as a history come in through the import window, then show as after an open.
     WatchPastedHistory(this, m_state, m_services, [this] { load(); });
     load();
+}
+
+LDbase::~LDbase()
+{
+    // The grid outlives the rows it was shown.
+    m_grid1->showRows(nullptr, 0, 0);
 }
 
 void LDbase::load()
@@ -283,18 +316,12 @@ void LDbase::SetUpRecordGrid()
 
 void LDbase::writeRecordRows()
 {
-    const CellTable& table = m_state.DrawTable;
-    const int count = qBound(0, m_state.RecordCount, table.rows() - 1);
+    const int count = qBound(0, m_state.RecordCount, m_state.DrawTable.rows() - 1);
     if (m_grid1->rows() <= count)
         m_grid1->setRows(count + 1);
-    const int cols = m_state.NumColumns;
-    for (int i = 1; i <= count; ++i) {
-        const int n = count + 1 - i;
-        m_grid1->setCellText(i, 0, RecordNumberText(table(0, n)));
-        m_grid1->setCellText(i, 1, DrawDateText(table(1, n)));
-        for (int j = 2; j < cols; ++j)
-            m_grid1->setCellText(i, j, DrawNumberText(table(j, n)));
-    }
+    m_records->shown = count;
+    m_records->columns = m_state.NumColumns;
+    m_grid1->showRows(m_records.get(), 1, count);
 }
 
 void LDbase::FillRecordGrid()
@@ -374,6 +401,7 @@ void LDbase::AddRec()
 
 void LDbase::ClearAllCels()
 {
+    m_grid1->showRows(nullptr, 0, 0);
     for (int r = 1; r < m_state.GridRows && r < m_grid1->rows(); ++r)
         m_grid1->setCellText(r, 0, QString());
     m_grid1->emptyBlockFrom(1, 1);

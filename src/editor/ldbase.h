@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class Grid;
 class HelpPane;
@@ -17,6 +18,7 @@ class QPushButton;
 class Services;
 struct EntryRow;
 struct ProgramState;
+class RecordRows;
 
 // The Database screen: the setup frame, the entry row, the record grid newest draw
 // first, the three distribution grids with their summary line, the Quick Help pane and
@@ -27,6 +29,7 @@ class LDbase : public QWidget {
 
 public:
     LDbase(ProgramState& state, Services& services, QWidget* parent = nullptr);
+    ~LDbase() override;
 
     // The screen's operations.
     // Pick count and highest number from the setup boxes, the entry boxes shown to match,
@@ -66,6 +69,7 @@ private:
     void buildControls();
     // Fills the screen from ProgramState, as on opening.
     void load();
+    // The record grid shows the draws newest first, straight from DrawTable.
     void writeRecordRows();
     EntryRow entryRow() const;
     int visibleNumberBoxes() const;
@@ -105,6 +109,7 @@ private:
     InputBox* m_inDate = nullptr;
     std::array<InputBox*, 10> m_numbers{};
     Grid* m_grid1 = nullptr;
+    std::unique_ptr<RecordRows> m_records;
     QLabel* m_label4 = nullptr;
     std::array<Grid*, 3> m_distribution{};
     HelpPane* m_helpBox = nullptr;

@@ -11,9 +11,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionHeader>
+#include <QStyleOption>
+#include <QStyledItemDelegate>
+#include <QHash>
+#include <QTextLayout>
+#include <QtMath>
 
 #include <algorithm>
+#include <deque>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -58,7 +64,27 @@ public:
     int rows() const { return m_rows; }
     int cols() const { return m_cols; }
 
-    const QString& cell(int row, int col) const { return m_cells[offset(row, col)]; }
+    // The text shown in a cell: the source's in its rows, the grid's own elsewhere.
+    QString cell(int row, int col) const
+    {
+        if (inSource(row, col))
+            return m_source->rowText(row - m_sourceFirst, col);
+        return m_cells[offset(row, col)];
+    }
+
+    void showRows(const GridRowSource* source, int first, int count)
+    {
+        if (m_source && m_sourceCount > 0)
+            markDirty(m_sourceFirst, m_sourceFirst + m_sourceCount - 1, 0, m_sourceCols - 1);
+        first = std::clamp(first, 0, m_rows);
+        count = source ? std::clamp(count, 0, m_rows - first) : 0;
+        m_source = count > 0 ? source : nullptr;
+        m_sourceFirst = first;
+        m_sourceCount = m_source ? count : 0;
+        m_sourceCols = m_cols;
+        if (m_source)
+            markDirty(m_sourceFirst, m_sourceFirst + m_sourceCount - 1, 0, m_sourceCols - 1);
+    }
 
     void setCell(int row, int col, const QString& text)
     {
@@ -66,7 +92,8 @@ public:
         if (cell == text)
             return;
         cell = text;
-        markDirty(row, row, col, col);
+        if (!inSource(row, col))
+            markDirty(row, row, col, col);
     }
 
     void fillBlock(int top, int bottom, int left, int right, const QString& text)
@@ -107,6 +134,9 @@ public:
             beginRemoveRows(QModelIndex(), newData, oldData - 1);
             m_cells.resize(size_t(rows) * size_t(m_cols));
             m_rows = rows;
+            m_sourceCount = std::clamp(m_rows - m_sourceFirst, 0, m_sourceCount);
+            if (m_sourceCount == 0)
+                m_source = nullptr;
             endRemoveRows();
         }
     }
@@ -129,6 +159,7 @@ public:
             m_alignment.resize(size_t(cols), GridAlign::Left);
             m_fixedAlignment.resize(size_t(cols), GridAlign::Left);
             m_cols = cols;
+            m_sourceCols = std::min(m_sourceCols, cols);
         };
         if (cols > m_cols) {
             beginInsertColumns(QModelIndex(), oldData, newData - 1);
@@ -223,6 +254,11 @@ public:
 private:
     size_t offset(int row, int col) const { return size_t(row) * size_t(m_cols) + size_t(col); }
 
+    bool inSource(int row, int col) const
+    {
+        return m_source && row >= m_sourceFirst && row - m_sourceFirst < m_sourceCount && col < m_sourceCols;
+    }
+
     void markDirty(int top, int bottom, int left, int right)
     {
         if (!m_dirty) {
@@ -247,11 +283,231 @@ private:
     std::vector<QString> m_cells;
     std::vector<int> m_alignment;
     std::vector<int> m_fixedAlignment;
+    const GridRowSource* m_source = nullptr;
+    int m_sourceFirst = 0;
+    int m_sourceCount = 0;
+    int m_sourceCols = 0;
     bool m_dirty = false;
     int m_dirtyTop = 0;
     int m_dirtyBottom = 0;
     int m_dirtyLeft = 0;
     int m_dirtyRight = 0;
+};
+
+// Texts laid out on one line and kept laid out, so that painting one again is a matter
+// of placing its glyphs: the grids show the same few hundred texts over and over.
+class ShapedTexts {
+public:
+    struct Line {
+        QTextLayout layout;    // its line starts at the origin, baseline at its ascent
+        qreal natural = 0;     // the width of the text's ink box, as measured for layout
+        qreal advance = 0;     // the width a line is aligned by
+        qreal height = 0;      // the line's height, rounded up as laid out
+        qreal ascent = 0;
+        qreal descent = 0;
+        bool trailingBlank = false;
+    };
+
+    const Line& line(const QString& text, const QFont& font) const
+    {
+        if (font != m_font) {
+            m_lines.clear();
+            m_order.clear();
+            m_font = font;
+        }
+        auto found = m_lines.constFind(text);
+        if (found != m_lines.constEnd())
+            return **found;
+        // The oldest text makes room, one at a time: scrolling through thousands of
+        // record numbers never stops to empty the whole store.
+        if (m_order.size() >= Kept) {
+            m_lines.remove(m_order.front());
+            m_order.pop_front();
+        }
+        m_order.push_back(text);
+        auto entry = std::make_shared<Line>();
+        QTextLayout& layout = entry->layout;
+        layout.setText(text);
+        layout.setFont(font);
+        layout.setCacheEnabled(true);
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::ManualWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        QTextLine laid = layout.createLine();
+        if (laid.isValid())
+            laid.setLineWidth(1e6);
+        layout.endLayout();
+        if (laid.isValid()) {
+            entry->natural = laid.naturalTextWidth();
+            entry->advance = laid.horizontalAdvance();
+            entry->height = laid.height();
+            entry->ascent = laid.ascent();
+            entry->descent = laid.descent();
+        }
+        entry->trailingBlank = !text.isEmpty() && text.back().isSpace();
+        return **m_lines.insert(text, std::move(entry));
+    }
+
+private:
+    static constexpr size_t Kept = 1024;
+    mutable QFont m_font;
+    mutable QHash<QString, std::shared_ptr<const Line>> m_lines;
+    mutable std::deque<QString> m_order;  // oldest first
+};
+
+// The colour group a style paints an item in.
+QPalette::ColorGroup ItemColourGroup(bool enabled, QStyle::State state)
+{
+    if (!enabled)
+        return QPalette::Disabled;
+    return (state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+}
+
+// Paints a plain cell (one line of text that fits, no focus frame) to the same pixels as
+// the style's item delegate, without the delegate's per-cell option building and its
+// two layouts of the text per cell: a text is laid out once and kept, then placed in
+// each cell by the rules the style follows (the text's own box aligned in the cell, the
+// line aligned in that box). Anything else goes to the delegate as before.
+class GridCellPainter final : public QStyledItemDelegate {
+public:
+    GridCellPainter(const GridModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
+
+    bool light = true;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!light || !paintPlain(painter, option, index))
+            QStyledItemDelegate::paint(painter, option, index);
+    }
+
+private:
+    bool paintPlain(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        if (option.state & (QStyle::State_HasFocus | QStyle::State_Editing) || option.direction != Qt::LeftToRight
+            || (option.features & QStyleOptionViewItem::WrapText))
+            return false;
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (!style)
+            return false;
+        const int col = index.column() + m_model->fixedCols();
+        const QString text = m_model->cell(index.row() + m_model->fixedRows(), col);
+        const Qt::Alignment alignment = QtAlignment(m_model->alignment(col));
+        const ShapedTexts::Line& line = m_texts.line(text, option.font);
+        const QRect& cell = option.rect;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QSize box(qCeil(line.natural) + 2 * margin, qCeil(line.height));
+        // A text that would be elided, clipped or wrapped is the delegate's.
+        if (line.trailingBlank || box.width() > cell.width() || box.height() > cell.height())
+            return false;
+        const QRect textRect =
+            option.showDecorationSelected ? cell : QStyle::alignedRect(Qt::LeftToRight, alignment, box, cell);
+
+        const QPalette::ColorGroup group = ItemColourGroup(option.state & QStyle::State_Enabled, option.state);
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected) {
+            const QPalette::ColorGroup fill = ItemColourGroup(widget->isEnabled(), option.state);
+            painter->fillRect(textRect, option.palette.brush(fill, QPalette::Highlight));
+        }
+        if (text.isEmpty())
+            return true;
+
+        const QRect inner = textRect.adjusted(margin, 0, -margin, 0);
+        // The line is aligned in the text engine's 1/64 pixels, halved as it halves them.
+        const qint64 room = qint64(inner.width()) * 64 - qRound64(line.advance * 64);
+        qreal x = inner.left();
+        if (alignment & Qt::AlignRight)
+            x += qreal(room) / 64;
+        else if (alignment & Qt::AlignHCenter)
+            x += qreal(room / 2) / 64;
+        const int top = inner.top() + (inner.height() - qRound(line.height)) / 2;
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        line.layout.draw(painter, QPointF(x, top));
+        return true;
+    }
+
+    const GridModel* m_model;
+    ShapedTexts m_texts;
+};
+
+// A heading strip of a fixed thickness. Its size hint is that thickness rather than a
+// measure of its sections' texts, which for the record grid's side means laying out
+// two hundred record numbers whenever a heading changes, to learn a width already known.
+class GridHeader final : public QHeaderView {
+public:
+    GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
+
+    // The fixed size hint, and labels drawn from kept layouts over the style's own
+    // textless section, to the pixels of the style's heading.
+    bool light = true;
+
+    // The relayout the view would do on a timer after the next paint, done now.
+    void layOutNow() { executeDelayedItemsLayout(); }
+
+    QSize sizeHint() const override
+    {
+        if (light) {
+            if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+                return QSize(maximumWidth(), defaultSectionSize());
+            if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+                return QSize(defaultSectionSize(), maximumHeight());
+        }
+        return QHeaderView::sizeHint();
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        if (!light || !paintPlain(painter, rect, logicalIndex))
+            QHeaderView::paintSection(painter, rect, logicalIndex);
+    }
+
+private:
+    bool paintPlain(QPainter* painter, const QRect& rect, int logicalIndex) const
+    {
+        if (!rect.isValid())
+            return false;
+        QStyleOptionHeaderV2 option;
+        initStyleOption(&option);
+        initStyleOptionForIndex(&option, logicalIndex);
+        option.rect = rect;
+        if (option.text.isEmpty() || !option.icon.isNull() || !(option.state & QStyle::State_Enabled)
+            || option.direction != Qt::LeftToRight || option.palette.brush(QPalette::Button) != palette().brush(QPalette::Button)
+            || option.palette.brush(QPalette::Window) != palette().brush(QPalette::Window))
+            return false;
+        const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+        const ShapedTexts::Line& line = m_texts.line(option.text, painter->font());
+        // A heading that would be shortened is the style's.
+        if (line.trailingBlank || line.advance > label.width() || line.natural > label.width())
+            return false;
+
+        option.text.clear();
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        // The label as a text drawn into its rectangle: centred on its ascent and descent,
+        // and clipped to the rectangle when it is taller.
+        const qreal height = line.ascent + line.descent;
+        qreal x = label.left();
+        if (option.textAlignment & Qt::AlignRight)
+            x += label.width() - line.advance;
+        else if (option.textAlignment & Qt::AlignHCenter)
+            x += (label.width() - line.advance) / 2;
+        qreal y = label.top();
+        if (option.textAlignment & Qt::AlignBottom)
+            y += label.height() - height;
+        else if (option.textAlignment & Qt::AlignVCenter)
+            y += (label.height() - height) / 2;
+        painter->save();
+        painter->setClipRect(rect);
+        if (height > label.height())
+            painter->setClipRect(label, Qt::IntersectClip);
+        painter->setPen(QPen(option.palette.brush(QPalette::ButtonText), painter->pen().widthF()));
+        line.layout.draw(painter, QPointF(x, y));
+        painter->restore();
+        return true;
+    }
+
+    ShapedTexts m_texts;
 };
 
 // The cell where the fixed row meets the fixed column, drawn as a heading with its text
@@ -288,7 +544,30 @@ private:
 Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     : QTableView(parent), m_model(new GridModel(std::clamp(fixedRows, 0, 1), std::clamp(fixedCols, 0, 1), this))
 {
+    m_top = new GridHeader(Qt::Horizontal, this);
+    m_side = new GridHeader(Qt::Vertical, this);
+    setHorizontalHeader(m_top);
+    setVerticalHeader(m_side);
     setModel(m_model);
+    // The headings show header texts only: a cell's change is no reason to repaint them,
+    // and a heading's change is one to repaint its section, not to lay the whole strip
+    // out again (after the next paint, painting it twice).
+    for (GridHeader* header : {m_top, m_side}) {
+        disconnect(m_model, &QAbstractItemModel::dataChanged, header, nullptr);
+        disconnect(m_model, &QAbstractItemModel::headerDataChanged, header, nullptr);
+        connect(m_model, &QAbstractItemModel::headerDataChanged, header, &QHeaderView::headerDataChanged);
+    }
+    // Widths and heights set by the program are laid out before the next paint (see
+    // scheduleLayout), not by the view's timer after it, which would paint it all again.
+    // Users cannot resize the sections.
+    disconnect(m_top, &QHeaderView::sectionResized, this, nullptr);
+    disconnect(m_side, &QHeaderView::sectionResized, this, nullptr);
+    m_painter = new GridCellPainter(m_model, this);
+    setItemDelegate(m_painter);
+    // A heading's text never changes a section's size here (the headings are fixed), so
+    // the view's full relayout on every heading change is left out; the headers repaint
+    // the sections themselves.
+    disconnect(m_model, &QAbstractItemModel::headerDataChanged, this, nullptr);
     m_colWidths.assign(size_t(m_model->cols()), DefaultColWidth);
 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -345,6 +624,7 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     });
     collapseSelection();
     syncView();
+    scheduleLayout();
 }
 
 Grid::~Grid() = default;
@@ -356,7 +636,10 @@ int Grid::cols() const { return m_model->cols(); }
 
 void Grid::setRows(int rows)
 {
+    const int before = m_model->rows();
     m_model->resizeRows(std::max({rows, m_model->fixedRows(), 1}));
+    if (m_model->rows() != before)
+        scheduleLayout();
     clampCurrent();
 }
 
@@ -365,6 +648,8 @@ void Grid::setCols(int cols)
     const int oldCols = m_model->cols();
     const int newCols = std::max({cols, m_model->fixedCols(), 1});
     m_model->resizeCols(newCols);
+    if (newCols != oldCols)
+        scheduleLayout();
     m_colWidths.resize(size_t(newCols), DefaultColWidth);
     for (int c = oldCols; c < newCols; ++c)
         applyColumnWidth(c);
@@ -490,6 +775,24 @@ void Grid::setCellText(int row, int col, const QString& text)
 {
     if (row >= 0 && row < rows() && col >= 0 && col < cols())
         m_model->setCell(row, col, text);
+}
+
+void Grid::setLightPainting(bool on)
+{
+    m_painter->light = on;
+    m_top->light = on;
+    m_side->light = on;
+    m_top->viewport()->update();
+    m_side->viewport()->update();
+    updateGeometries();
+    viewport()->update();
+}
+
+bool Grid::lightPainting() const { return m_painter->light; }
+
+void Grid::showRows(const GridRowSource* source, int first, int count)
+{
+    m_model->showRows(source, first, count);
 }
 
 void Grid::moveCurrentCell(int rowStep, int colStep)
@@ -644,10 +947,31 @@ void Grid::collapseSelection()
 void Grid::applyColumnWidth(int col)
 {
     const int pixels = Px(m_colWidths[size_t(col)]);
-    if (col < fixedCols())
-        verticalHeader()->setFixedWidth(pixels);
-    else
+    if (col < fixedCols()) {
+        if (verticalHeader()->minimumWidth() != pixels || verticalHeader()->maximumWidth() != pixels) {
+            verticalHeader()->setFixedWidth(pixels);
+            scheduleLayout();
+        }
+    } else if (horizontalHeader()->sectionSize(col - fixedCols()) != pixels) {
         horizontalHeader()->resizeSection(col - fixedCols(), pixels);
+        scheduleLayout();
+    }
+}
+
+void Grid::scheduleLayout()
+{
+    if (m_layoutQueued)
+        return;
+    m_layoutQueued = true;
+    // Ahead of the paint the same turn of the event loop brings, so that one paint shows it.
+    QMetaObject::invokeMethod(this, [this] {
+        m_layoutQueued = false;
+        m_top->layOutNow();
+        m_side->layOutNow();
+        executeDelayedItemsLayout();
+        updateGeometries();
+        viewport()->update();
+    }, Qt::QueuedConnection);
 }
 
 void Grid::scheduleViewSync()

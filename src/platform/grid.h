@@ -7,6 +7,17 @@
 
 class GridModel;
 class GridCorner;
+class GridCellPainter;
+class GridHeader;
+
+// Texts of a run of a grid's rows that the grid shows without holding them: a cell's
+// text is asked for only when the cell is painted or read.
+class GridRowSource {
+public:
+    virtual ~GridRowSource() = default;
+    // The text of the run's row `row` (0 for its first) in grid column `col`.
+    virtual QString rowText(int row, int col) const = 0;
+};
 
 // Alignment codes of ColAlignment and FixedAlignment.
 namespace GridAlign {
@@ -90,6 +101,16 @@ public:
     QString cellText(int row, int col) const;
     void setCellText(int row, int col, const QString& text);
 
+    // Rows `first` to `first` + `count` - 1 (held to the grid) show the texts of `source`
+    // in every column the grid has now, fixed column included, in place of the grid's
+    // own cells; a null source or a count of 0 lets them go. Calling it again, with the
+    // same source or another, is how the grid learns that the source's rows changed:
+    // they are repainted, and only those in view are asked for. Rows and columns that
+    // leave the grid afterwards do not come back from the source. What the program
+    // writes into those cells is kept beneath and shows once the rows are let go. The
+    // source stays the caller's and must outlive its use here.
+    void showRows(const GridRowSource* source, int first, int count);
+
     // Moves the current cell by whole rows and columns within the data cells, as the
     // arrow keys do, and reports it as the user's choice (cellChosen).
     void moveCurrentCell(int rowStep, int colStep);
@@ -98,6 +119,13 @@ public:
     // keyDown; setting it to 0 swallows the key, otherwise the grid handles it as usual.
     using KeyPressHandler = std::function<void(int& code)>;
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+
+    // Plain cells are painted by the grid itself rather than by the style's item
+    // delegate, to the same pixels, and the headings take their fixed thickness as their
+    // size hint; off, every cell goes through the delegate and the headings measure
+    // their sections as Qt's do. On by default; tests turn it off to compare the two.
+    void setLightPainting(bool on);
+    bool lightPainting() const;
 
 signals:
     // The focus came from another control of the window.
@@ -124,6 +152,8 @@ private:
     void clampCurrent();
     void collapseSelection();
     void applyColumnWidth(int col);
+    // Lays the view and its headings out again before the next paint.
+    void scheduleLayout();
     // The view's current index and selection follow ours; done once per event-loop turn.
     void scheduleViewSync();
     void syncView();
@@ -134,6 +164,9 @@ private:
 
     GridModel* m_model;
     GridCorner* m_corner = nullptr;
+    GridCellPainter* m_painter = nullptr;
+    GridHeader* m_top = nullptr;
+    GridHeader* m_side = nullptr;
     std::vector<int> m_colWidths;  // twips, every column
     int m_row = 0;
     int m_col = 0;
@@ -143,6 +176,7 @@ private:
     int m_selEndCol = 0;
     bool m_fillMode = false;
     bool m_syncQueued = false;
+    bool m_layoutQueued = false;
     bool m_syncing = false;    // our own changes to the view are not the user's
     bool m_viewMoved = false;  // the view changed its current cell or selection
     KeyPressHandler m_keyPress;

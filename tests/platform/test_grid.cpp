@@ -22,6 +22,17 @@ void FillTagged(Grid& grid)
     }
 }
 
+// Rows of texts "s<row>,<col>" that count how often a cell was asked for.
+class CountingRows : public GridRowSource {
+public:
+    mutable int asked = 0;
+    QString rowText(int row, int col) const override
+    {
+        ++asked;
+        return QStringLiteral(" s%1,%2").arg(row).arg(col);
+    }
+};
+
 // Centre of a data cell given in grid coordinates (fixed ones counted).
 QPoint CellCentre(Grid& grid, int row, int col)
 {
@@ -500,6 +511,94 @@ private slots:
             expectedRows += Tag(r, 0);
         QCOMPARE(columnHeadings, expectedColumns);
         QCOMPARE(rowHeadings, expectedRows);
+    }
+
+    // Rows shown from a source read as the grid's own cells do, in every way the
+    // program and a screen reader read them, with the grid's own texts beneath.
+    void rowsFromASource()
+    {
+        Grid grid(1, 1);
+        grid.setRows(10);
+        grid.setCols(4);
+        FillTagged(grid);
+        CountingRows source;
+        grid.showRows(&source, 2, 5);
+        const auto shown = [](int r, int c) { return QStringLiteral(" s%1,%2").arg(r - 2).arg(c); };
+        for (int r = 0; r < grid.rows(); ++r) {
+            for (int c = 0; c < grid.cols(); ++c)
+                QCOMPARE(grid.cellText(r, c), r >= 2 && r <= 6 ? shown(r, c) : Tag(r, c));
+        }
+        const QAbstractItemModel* model = grid.model();
+        QCOMPARE(model->headerData(2, Qt::Vertical).toString(), shown(3, 0));
+        QCOMPARE(model->index(3, 2).data().toString(), shown(4, 3));
+        QCOMPARE(model->index(3, 2).data(Qt::AccessibleTextRole).toString(), shown(4, 3).trimmed());
+        grid.setRow(5);
+        grid.setCol(1);
+        QCOMPARE(grid.text(), shown(5, 1));
+
+        // Writes go beneath and show once the rows are let go.
+        grid.setText(QStringLiteral("typed"));
+        grid.setCellText(6, 3, QStringLiteral("set"));
+        QCOMPARE(grid.cellText(5, 1), shown(5, 1));
+        grid.showRows(nullptr, 0, 0);
+        QCOMPARE(grid.cellText(5, 1), QStringLiteral("typed"));
+        QCOMPARE(grid.cellText(6, 3), QStringLiteral("set"));
+        QCOMPARE(grid.cellText(4, 2), Tag(4, 2));
+    }
+
+    // The source's rows stay within the grid: rows and columns that leave it come back
+    // as the grid's own, empty cells.
+    void sourceRowsHeldToTheGrid()
+    {
+        Grid grid(1, 1);
+        grid.setRows(10);
+        grid.setCols(4);
+        CountingRows source;
+        grid.showRows(&source, 8, 10);
+        QCOMPARE(grid.cellText(9, 1), QStringLiteral(" s1,1"));
+        grid.setRows(9);
+        grid.setRows(12);
+        QCOMPARE(grid.cellText(8, 1), QStringLiteral(" s0,1"));
+        QCOMPARE(grid.cellText(9, 1), QString());
+        grid.setCols(3);
+        grid.setCols(4);
+        QCOMPARE(grid.cellText(8, 2), QStringLiteral(" s0,2"));
+        QCOMPARE(grid.cellText(8, 3), QString());
+        grid.setRows(8);
+        QCOMPARE(grid.cellText(7, 1), QString());
+        grid.setRows(12);
+        QCOMPARE(grid.cellText(8, 1), QString());
+    }
+
+    // Showing two thousand rows, or one more at the top, asks for the cells in view only
+    // and changes no row of the view's: what it costs does not grow with the rows.
+    void sourceAskedForWhatIsInViewOnly()
+    {
+        Grid grid(1, 1);
+        grid.setRows(2024);
+        grid.setCols(12);
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        CountingRows source;
+        QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(grid.model(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+        grid.showRows(&source, 1, 2000);
+        QCoreApplication::processEvents();
+        grid.repaint();
+        const int page = source.asked;
+        QVERIFY(page > 0);
+        QVERIFY2(page < 12 * 40, qPrintable(QString::number(page)));
+        source.asked = 0;
+        grid.showRows(&source, 1, 2001);
+        QCoreApplication::processEvents();
+        grid.repaint();
+        QVERIFY2(source.asked <= page, qPrintable(QString::number(source.asked)));
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(removed.count(), 0);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(grid.cellText(2001, 11), QStringLiteral(" s2000,11"));
     }
 
     void focusKeepsTheCurrentCell()
