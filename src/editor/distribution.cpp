@@ -29,17 +29,23 @@ int CountedNumber(const Cell& cell)
 void CountNumbers(ProgramState& state)
 {
     state.NumberCounts = NumberTable{};
+    const int records = qBound(0, state.RecordCount, qMax(0, state.DrawTable.rows() - 1));
+    for (int r = 1; r <= records; ++r)
+        CountAddedDraw(state, r);
+}
+
+void CountAddedDraw(ProgramState& state, int row)
+{
     const CellTable& table = state.DrawTable;
-    const int records = qBound(0, state.RecordCount, qMax(0, table.rows() - 1));
+    if (row < 1 || row >= table.rows())
+        return;
     const int lastColumn = qMin(Limits::DrawColumns - 1, table.columns() - 1);
-    for (int r = 1; r <= records; ++r) {
-        for (int k = 2; k <= lastColumn; ++k) {
-            const int n = CountedNumber(table(k, r));
-            if (n == 0)
-                continue;
-            ++state.NumberCounts[1][n];
-            state.NumberCounts[0][n] = n;
-        }
+    for (int k = 2; k <= lastColumn; ++k) {
+        const int n = CountedNumber(table(k, row));
+        if (n == 0)
+            continue;
+        ++state.NumberCounts[1][n];
+        state.NumberCounts[0][n] = n;
     }
 }
 
