@@ -91,7 +91,7 @@ public:
     void setCell(int row, int col, const QString& text)
     {
         QString& cell = m_cells[offset(row, col)];
-        if (cell == text)
+        if ((cell.isNull() && text.isEmpty()) || cell == text)
             return;
         cell = text;
         if (!inSource(row, col))
@@ -100,9 +100,14 @@ public:
 
     void fillBlock(int top, int bottom, int left, int right, const QString& text)
     {
+        // Emptying a large block that is mostly empty already costs a look at each cell.
+        const bool emptying = text.isEmpty();
         for (int r = top; r <= bottom; ++r) {
-            for (int c = left; c <= right; ++c)
-                m_cells[offset(r, c)] = text;
+            QString* cell = &m_cells[offset(r, left)];
+            for (int c = left; c <= right; ++c, ++cell) {
+                if (!emptying || !cell->isNull())
+                    *cell = text;
+            }
         }
         markDirty(top, bottom, left, right);
     }
@@ -342,7 +347,8 @@ public:
         qreal height = 0;      // the line's height, rounded up as laid out
         qreal ascent = 0;
         qreal descent = 0;
-        bool trailingBlank = false;
+        bool blank = true;           // nothing but spaces, or empty: no ink at all
+        bool trailingBlank = false;  // ink, then spaces
     };
 
     const Line& line(const QString& text, const QFont& font) const
@@ -382,7 +388,8 @@ public:
             entry->ascent = laid.ascent();
             entry->descent = laid.descent();
         }
-        entry->trailingBlank = !text.isEmpty() && text.back().isSpace();
+        entry->blank = text.trimmed().isEmpty();
+        entry->trailingBlank = !entry->blank && text.back().isSpace();
         return **m_lines.insert(text, std::move(entry));
     }
 
@@ -447,7 +454,7 @@ private:
             const QPalette::ColorGroup fill = ItemColourGroup(widget->isEnabled(), option.state);
             painter->fillRect(textRect, option.palette.brush(fill, QPalette::Highlight));
         }
-        if (text.isEmpty())
+        if (line.blank)
             return true;
 
         const QRect inner = textRect.adjusted(margin, 0, -margin, 0);
