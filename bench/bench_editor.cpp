@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Database screen at full size: opening a 2,000-draw file until the screen is
 // painted, scrolling the record grid of 2,024 rows page by page, and Add Record at 1,999
-// draws until the screen is painted again. Each paint is the event loop's own, once.
-// Never fails on time.
+// draws until the screen is painted again. Each paint is the event loop's own, and the
+// clock stops only when the loop has nothing left to do. Never fails on time.
 
 #include "drawbuilder.h"
 #include "paintcount.h"
@@ -132,37 +132,36 @@ int main(int argc, char* argv[])
     Report("worst scroll page of the full record grid", pages.worst, "ms", 4);
     delete opened;
 
-    // Add Record with 1,999 draws held, until the screen is painted again.
-    ProgramState state = LottoDraws(1999);
-    auto* screen = new LDbase(state, services, &window);
-    screen->show();
-    QCoreApplication::processEvents();
-    auto* add = screen->findChild<QPushButton*>(QStringLiteral("DCalc"));
-    PaintCount painted(screen->findChild<Grid*>(QStringLiteral("DGrid1"))->viewport());
+    // Add Record with 1,999 draws held, on a screen opened on them as a user has it,
+    // until the screen is painted again.
+    const ProgramState held = LottoDraws(1999);
     const QStringList draw{QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("17"),
                            QStringLiteral("25"), QStringLiteral("38"), QStringLiteral("44")};
     std::vector<double> adding;
-    unpainted = 0;
     int twice = 0;
+    unpainted = 0;
     for (int run = 0; run < Runs; ++run) {
-        state.RecordCount = 1999;
+        ProgramState state = held;
+        auto* screen = new LDbase(state, services, &window);
+        PaintCount painted(screen->findChild<Grid*>(QStringLiteral("DGrid1"))->viewport());
+        screen->show();
         for (int i = 0; i < 6; ++i)
             screen->findChild<InputBox*>(QStringLiteral("DYourNumIn(%1)").arg(i))->setText(draw[i]);
         painted.settle();
+        auto* add = screen->findChild<QPushButton*>(QStringLiteral("DCalc"));
         const int before = painted.paints;
         QElapsedTimer timer;
         timer.start();
         add->click();
         unpainted += painted.settle() ? 0 : 1;
-        twice += painted.paints - before > 1 ? 1 : 0;
         adding.push_back(Milliseconds(timer));
+        twice += painted.paints - before > 1 ? 1 : 0;
         if (state.RecordCount != 2000)
             std::printf("the draw was not added\n");
+        delete screen;
     }
     if (unpainted > 0 || twice > 0)
         std::printf("the record grid was not painted in %d adds and more than once in %d\n", unpainted, twice);
     Report("Add Record at 1,999 draws, painted", Summarize(adding).median, "ms", 1);
-
-    delete screen;
     return 0;
 }

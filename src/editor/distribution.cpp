@@ -57,6 +57,21 @@ void CountNumbers(ProgramState& state)
     }
 }
 
+void CountAddedDraw(ProgramState& state, int row)
+{
+    const CellTable& table = state.DrawTable;
+    if (row < 1 || row >= table.rows())
+        return;
+    const int lastColumn = qMin(Limits::DrawColumns - 1, table.columns() - 1);
+    for (int k = 2; k <= lastColumn; ++k) {
+        const int n = CountedNumber(table(k, row));
+        if (n == 0)
+            continue;
+        ++state.NumberCounts[1][n];
+        state.NumberCounts[0][n] = n;
+    }
+}
+
 QString DistributionHeading(int number, int highest)
 {
     return number >= 1 && number <= highest ? SignedText(number) : QString();

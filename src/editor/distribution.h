@@ -17,6 +17,10 @@ int CountedNumber(const Cell& cell);
 // 1..60 count nothing. Row 0 holds each number that occurred at least once.
 void CountNumbers(ProgramState& state);
 
+// Adds the numbers of record `row` to NumberCounts as CountNumbers counts them: after a
+// count of rows 1..row - 1, the counts of rows 1..row. Nothing for a row outside the table.
+void CountAddedDraw(ProgramState& state, int row);
+
 // The heading of a distribution column: the number in the signed form while it lies
 // within 1..highest, otherwise the empty text.
 QString DistributionHeading(int number, int highest);

@@ -324,6 +324,18 @@ void LDbase::writeRecordRows()
     m_grid1->showRows(m_records.get(), 1, count);
 }
 
+void LDbase::countDraws(bool appended)
+{
+    // Only a count of ours, of the draws before the one appended, is added to.
+    if (appended && m_countedDraws >= 0 && m_countedDraws == m_state.RecordCount - 1
+        && m_state.NumberCounts == m_counts)
+        CountAddedDraw(m_state, m_state.RecordCount);
+    else
+        CountNumbers(m_state);
+    m_countedDraws = m_state.RecordCount;
+    m_counts = m_state.NumberCounts;
+}
+
 void LDbase::FillRecordGrid()
 {
     m_numCol->setText(TwoDigits(m_state.NumColumns - 2));
@@ -340,7 +352,7 @@ void LDbase::FillRecordGrid()
     m_inDate->setText(ShortDateText(m_newRowDate));
     for (int i = 0; i < visibleNumberBoxes(); ++i)
         m_numbers[size_t(i)]->clear();
-    CountNumbers(m_state);
+    countDraws(false);
     ShowDistribution();
 }
 
@@ -394,7 +406,7 @@ void LDbase::AddRec()
     ProposeNextDate();
     for (int i = 0; i < visibleNumberBoxes(); ++i)
         m_numbers[size_t(i)]->clear();
-    CountNumbers(m_state);
+    countDraws(true);
     ShowDistribution();
     m_numbers[0]->setFocus(Qt::OtherFocusReason);
 }

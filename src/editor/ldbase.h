@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/programstate.h"
 #include "platform/quickhelptoggle.h"
 
 #include <QDate>
@@ -17,7 +18,6 @@ class QLabel;
 class QPushButton;
 class Services;
 struct EntryRow;
-struct ProgramState;
 class RecordRows;
 
 // The Database screen: the setup frame, the entry row, the record grid newest draw
@@ -71,6 +71,9 @@ private:
     void load();
     // The record grid shows the draws newest first, straight from DrawTable.
     void writeRecordRows();
+    // NumberCounts for the draws: a draw just `appended` to the draws this screen
+    // counted last is added to their counts; anything else is counted afresh.
+    void countDraws(bool appended);
     EntryRow entryRow() const;
     int visibleNumberBoxes() const;
     // Moves the focus onto the pressed button, so that the box being left has its say
@@ -110,6 +113,9 @@ private:
     std::array<InputBox*, 10> m_numbers{};
     Grid* m_grid1 = nullptr;
     std::unique_ptr<RecordRows> m_records;
+    // What the last count here covered and came to.
+    int m_countedDraws = -1;
+    NumberTable m_counts{};
     QLabel* m_label4 = nullptr;
     std::array<Grid*, 3> m_distribution{};
     HelpPane* m_helpBox = nullptr;

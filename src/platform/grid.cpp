@@ -10,7 +10,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QHash>
@@ -89,7 +91,7 @@ public:
     void setCell(int row, int col, const QString& text)
     {
         QString& cell = m_cells[offset(row, col)];
-        if (cell == text)
+        if ((cell.isNull() && text.isEmpty()) || cell == text)
             return;
         cell = text;
         if (!inSource(row, col))
@@ -98,9 +100,14 @@ public:
 
     void fillBlock(int top, int bottom, int left, int right, const QString& text)
     {
+        // Emptying a large block that is mostly empty already costs a look at each cell.
+        const bool emptying = text.isEmpty();
         for (int r = top; r <= bottom; ++r) {
-            for (int c = left; c <= right; ++c)
-                m_cells[offset(r, c)] = text;
+            QString* cell = &m_cells[offset(r, left)];
+            for (int c = left; c <= right; ++c, ++cell) {
+                if (!emptying || !cell->isNull())
+                    *cell = text;
+            }
         }
         markDirty(top, bottom, left, right);
     }
@@ -178,6 +185,15 @@ public:
         if (!m_dirty)
             return;
         m_dirty = false;
+        if (m_fewCells) {
+            // A few cells, as counts or single entries change: each on its own, so that
+            // the view repaints those cells, not all it shows.
+            for (const auto& [row, col] : m_dirtyCells)
+                announceCell(row, col);
+            m_dirtyCells.clear();
+            return;
+        }
+        m_dirtyCells.clear();
         const int top = m_dirtyTop;
         const int bottom = std::min(m_dirtyBottom, m_rows - 1);
         const int left = m_dirtyLeft;
@@ -261,12 +277,16 @@ private:
 
     void markDirty(int top, int bottom, int left, int right)
     {
+        const bool oneCell = top == bottom && left == right;
         if (!m_dirty) {
             m_dirty = true;
             m_dirtyTop = top;
             m_dirtyBottom = bottom;
             m_dirtyLeft = left;
             m_dirtyRight = right;
+            m_fewCells = oneCell;
+            if (oneCell)
+                m_dirtyCells.push_back({top, left});
             QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
             return;
         }
@@ -274,6 +294,25 @@ private:
         m_dirtyBottom = std::max(m_dirtyBottom, bottom);
         m_dirtyLeft = std::min(m_dirtyLeft, left);
         m_dirtyRight = std::max(m_dirtyRight, right);
+        m_fewCells = m_fewCells && oneCell && m_dirtyCells.size() < FewCells;
+        if (m_fewCells)
+            m_dirtyCells.push_back({top, left});
+    }
+
+    void announceCell(int row, int col)
+    {
+        if (row >= m_rows || col >= m_cols)
+            return;
+        if (row >= m_fixedRows && col >= m_fixedCols) {
+            const QModelIndex cell = index(row - m_fixedRows, col - m_fixedCols);
+            emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::TextAlignmentRole});
+        } else if (row < m_fixedRows && col >= m_fixedCols) {
+            emit headerDataChanged(Qt::Horizontal, col - m_fixedCols, col - m_fixedCols);
+        } else if (col < m_fixedCols && row >= m_fixedRows) {
+            emit headerDataChanged(Qt::Vertical, row - m_fixedRows, row - m_fixedRows);
+        } else if (cornerChanged) {
+            cornerChanged();
+        }
     }
 
     const int m_fixedRows;
@@ -287,7 +326,10 @@ private:
     int m_sourceFirst = 0;
     int m_sourceCount = 0;
     int m_sourceCols = 0;
+    static constexpr size_t FewCells = 16;
     bool m_dirty = false;
+    bool m_fewCells = false;
+    std::vector<std::pair<int, int>> m_dirtyCells;  // while few: (row, col) of each
     int m_dirtyTop = 0;
     int m_dirtyBottom = 0;
     int m_dirtyLeft = 0;
@@ -305,7 +347,8 @@ public:
         qreal height = 0;      // the line's height, rounded up as laid out
         qreal ascent = 0;
         qreal descent = 0;
-        bool trailingBlank = false;
+        bool blank = true;           // nothing but spaces, or empty: no ink at all
+        bool trailingBlank = false;  // ink, then spaces
     };
 
     const Line& line(const QString& text, const QFont& font) const
@@ -345,7 +388,8 @@ public:
             entry->ascent = laid.ascent();
             entry->descent = laid.descent();
         }
-        entry->trailingBlank = !text.isEmpty() && text.back().isSpace();
+        entry->blank = text.trimmed().isEmpty();
+        entry->trailingBlank = !entry->blank && text.back().isSpace();
         return **m_lines.insert(text, std::move(entry));
     }
 
@@ -410,7 +454,7 @@ private:
             const QPalette::ColorGroup fill = ItemColourGroup(widget->isEnabled(), option.state);
             painter->fillRect(textRect, option.palette.brush(fill, QPalette::Highlight));
         }
-        if (text.isEmpty())
+        if (line.blank)
             return true;
 
         const QRect inner = textRect.adjusted(margin, 0, -margin, 0);
@@ -483,7 +527,7 @@ private:
             return false;
 
         option.text.clear();
-        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        drawSection(painter, option);
         // The label as a text drawn into its rectangle: centred on its ascent and descent,
         // and clipped to the rectangle when it is taller.
         const qreal height = line.ascent + line.descent;
@@ -507,7 +551,84 @@ private:
         return true;
     }
 
+    // A textless section as the style draws it, kept as an image when the style covers
+    // every pixel of it (so that copying it gives the same pixels), drawn anew otherwise.
+    struct Section {
+        QSize size;
+        qint64 palette = 0;
+        int group = 0;
+        int state = 0;
+        int position = 0;
+        int selectedPosition = 0;
+        int sortIndicator = 0;
+        qreal ratio = 1;
+        const QStyle* style = nullptr;
+        QPixmap image;  // null: the style leaves some pixels uncovered
+
+        bool fits(const Section& other) const
+        {
+            return size == other.size && palette == other.palette && group == other.group
+                   && state == other.state && position == other.position
+                   && selectedPosition == other.selectedPosition && sortIndicator == other.sortIndicator
+                   && ratio == other.ratio && style == other.style;
+        }
+    };
+
+    void drawSection(QPainter* painter, const QStyleOptionHeaderV2& option) const
+    {
+        Section wanted;
+        wanted.size = option.rect.size();
+        wanted.palette = option.palette.cacheKey();
+        wanted.group = option.palette.currentColorGroup();
+        wanted.state = int(option.state);
+        wanted.position = option.position;
+        wanted.selectedPosition = option.selectedPosition;
+        wanted.sortIndicator = option.sortIndicator;
+        wanted.ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        wanted.style = style();
+        const Section* kept = nullptr;
+        for (const Section& section : m_sections) {
+            if (section.fits(wanted)) {
+                kept = &section;
+                break;
+            }
+        }
+        if (!kept) {
+            QImage image((QSizeF(wanted.size) * wanted.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(wanted.ratio);
+            image.fill(Qt::transparent);
+            {
+                QPainter onImage(&image);
+                onImage.setFont(painter->font());
+                QStyleOptionHeaderV2 alone = option;
+                alone.rect.moveTo(0, 0);
+                style()->drawControl(QStyle::CE_Header, &alone, &onImage, this);
+            }
+            bool covered = true;
+            for (int y = 0; covered && y < image.height(); ++y) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qAlpha(line[x]) != 255) {
+                        covered = false;
+                        break;
+                    }
+                }
+            }
+            if (covered)
+                wanted.image = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+            if (m_sections.size() >= 16)
+                m_sections.erase(m_sections.begin());
+            m_sections.push_back(wanted);
+            kept = &m_sections.back();
+        }
+        if (kept->image.isNull())
+            style()->drawControl(QStyle::CE_Header, &option, painter, this);
+        else
+            painter->drawPixmap(option.rect.topLeft(), kept->image);
+    }
+
     ShapedTexts m_texts;
+    mutable std::vector<Section> m_sections;
 };
 
 // The cell where the fixed row meets the fixed column, drawn as a heading with its text
@@ -577,6 +698,8 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setShowGrid(true);
+    // The lines between the cells are filled in by paintEvent while painting is light.
+    setGridStyle(Qt::NoPen);
 
     QPalette cells = palette();
     cells.setColor(QPalette::Base, Colours::White);
@@ -780,6 +903,7 @@ void Grid::setCellText(int row, int col, const QString& text)
 void Grid::setLightPainting(bool on)
 {
     m_painter->light = on;
+    setGridStyle(on ? Qt::NoPen : Qt::SolidLine);
     m_top->light = on;
     m_side->light = on;
     m_top->viewport()->update();
@@ -850,6 +974,43 @@ void Grid::mouseMoveEvent(QMouseEvent* event)
 void Grid::mouseReleaseEvent(QMouseEvent* event)
 {
     userInput([&] { QTableView::mouseReleaseEvent(event); }, false);
+}
+
+void Grid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (gridStyle() != Qt::NoPen || !showGrid() || !lightPainting())
+        return;
+    // The view's own lines, one pixel wide under the right and bottom edge of every cell
+    // and as far as the cells reach, as filled spans: the view strokes each as a pen line.
+    const QHeaderView* top = horizontalHeader();
+    const QHeaderView* side = verticalHeader();
+    const QRect cells(QPoint(0, 0), QPoint(top->length() - top->offset() - 1, side->length() - side->offset() - 1));
+    const QRect area = event->rect() & cells;
+    if (area.isEmpty())
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter painter(viewport());
+    const int firstRow = side->visualIndexAt(area.top());
+    int lastRow = side->visualIndexAt(area.bottom());
+    if (lastRow < 0)
+        lastRow = side->count() - 1;
+    for (int visual = std::max(firstRow, 0); visual <= lastRow; ++visual) {
+        const int row = side->logicalIndex(visual);
+        const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+        painter.fillRect(QRect(area.left(), y, area.width(), 1), colour);
+    }
+    const int firstCol = top->visualIndexAt(area.left());
+    int lastCol = top->visualIndexAt(area.right());
+    if (lastCol < 0)
+        lastCol = top->count() - 1;
+    for (int visual = std::max(firstCol, 0); visual <= lastCol; ++visual) {
+        const int col = top->logicalIndex(visual);
+        const int x = columnViewportPosition(col) + columnWidth(col) - 1;
+        painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
+    }
 }
 
 void Grid::updateGeometries()

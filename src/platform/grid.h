@@ -143,6 +143,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void updateGeometries() override;
+    void paintEvent(QPaintEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 

@@ -112,6 +112,13 @@ private slots:
             expected[0][number] = number;
         }
         QCOMPARE(state.NumberCounts, expected);
+
+        // The last draw added to a count of the others comes to the same counts.
+        state.RecordCount -= 1;
+        CountNumbers(state);
+        state.RecordCount += 1;
+        CountAddedDraw(state, state.RecordCount);
+        QCOMPARE(state.NumberCounts, expected);
     }
 
     void aNumberDrawnTwoThousandTimes()

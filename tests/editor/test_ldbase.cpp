@@ -7,6 +7,7 @@
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "editor/inrecnum.h"
+#include "editor/distribution.h"
 #include "editor/ldbase.h"
 #include "platform/grid.h"
 #include "platform/inputbox.h"
@@ -819,6 +820,42 @@ private slots:
         QCOMPARE(gridRow(1)[0], QString("   9"));
         QCOMPARE(gridRow(10), QStringList(8));
         QCOMPARE(text("InNew"), QString("New"));
+    }
+
+    // Whatever path a draw comes or goes by, the counts shown are those of every draw.
+    void countsFollowEveryEdit()
+    {
+        FillDraws(*m_state, 10, 6, 49);
+        QVERIFY(open());
+        const auto countedAfresh = [this] {
+            ProgramState fresh = *m_state;
+            CountNumbers(fresh);
+            return fresh.NumberCounts;
+        };
+        for (const QStringList& draw : {QStringList{"1", "2", "3", "4", "5", "6"},
+                                        QStringList{"1", "7", "8", "9", "10", "11"}}) {
+            typeRow(draw);
+            click("DCalc");
+            QCOMPARE(m_state->NumberCounts, countedAfresh());
+        }
+        QCOMPARE(countShown(1), QString::number(m_state->NumberCounts[1][1]));
+        // An insertion lands among the older draws, not last.
+        answerRecordDialog(1, "1");
+        click("DCorrectRec");
+        box("InDate")->setText("1/1/2026");
+        typeRow({"21", "22", "23", "24", "25", "49"});
+        click("DCalc");
+        QCOMPARE(m_state->RecordCount, 13);
+        QCOMPARE(m_state->NumberCounts, countedAfresh());
+        answerRecordDialog(2, "12");
+        click("DCorrectRec");
+        QCOMPARE(m_state->RecordCount, 12);
+        QCOMPARE(m_state->NumberCounts, countedAfresh());
+        typeRow({"31", "32", "33", "34", "35", "36"});
+        click("DCalc");
+        QCOMPARE(m_state->RecordCount, 13);
+        QCOMPARE(m_state->NumberCounts, countedAfresh());
+        QCOMPARE(m_services->messages.size(), 0);
     }
 
     void deleteTheOnlyDraw()

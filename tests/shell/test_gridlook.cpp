@@ -151,8 +151,9 @@ private slots:
             const QString name = grid->objectName();
             compare(grid, name + QStringLiteral("-as-filled"));
 
-            // A block of data cells chosen, the current cell in it, then the grid scrolled
-            // a little way down so that rows further on show too.
+            // A block of data cells chosen across every column, the current cell in it and
+            // blank cells among them, then the grid scrolled a little way down so that
+            // rows further on show too.
             const int top = grid->fixedRows() + 1;
             const int left = grid->fixedCols();
             grid->setRow(top);
@@ -160,7 +161,7 @@ private slots:
             grid->setSelStartRow(top);
             grid->setSelEndRow(std::min(top + 2, grid->rows() - 1));
             grid->setSelStartCol(left);
-            grid->setSelEndCol(std::min(left + 1, grid->cols() - 1));
+            grid->setSelEndCol(grid->cols() - 1);
             compare(grid, name + QStringLiteral("-block-focus-out"));
             if (grid->focusPolicy() != Qt::NoFocus) {
                 grid->setFocus(Qt::OtherFocusReason);
