@@ -110,6 +110,12 @@ public:
     // writes into those cells is kept beneath and shows once the rows are let go. The
     // source stays the caller's and must outlive its use here.
     void showRows(const GridRowSource* source, int first, int count);
+    // The shown rows gained `count` rows at grid row `at` (among them or just after
+    // them), the rows from there on moving down by as many: the same as showing them
+    // again, but the rows already on the screen are moved there rather than painted anew.
+    // False, and nothing changed, when no rows are shown, `at` is not among them, or the
+    // grid has no room for the new rows.
+    bool insertShownRows(int at, int count);
 
     // Moves the current cell by whole rows and columns within the data cells, as the
     // arrow keys do, and reports it as the user's choice (cellChosen).
