@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "windowpixels.h"
+
 #include "platform/grid.h"
 #include "platform/twips.h"
 
@@ -6,7 +8,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,28 +46,6 @@ public:
         return QStringLiteral("%1:%2").arg(shown - row).arg(col);
     }
 };
-
-// What a top-level widget's window shows now, without painting it.
-QImage Shown(QWidget& window)
-{
-    return window.screen()->grabWindow(window.winId()).toImage();
-}
-
-// Lets the event loop finish what is pending, paints included.
-void Settle()
-{
-    for (int turn = 0; turn < 5; ++turn)
-        QCoreApplication::processEvents();
-}
-
-// Paints a window and everything in it anew.
-void PaintAfresh(QWidget& window)
-{
-    window.update();
-    for (QWidget* part : window.findChildren<QWidget*>())
-        part->update();
-    Settle();
-}
 
 // Centre of a data cell given in grid coordinates (fixed ones counted).
 QPoint CellCentre(Grid& grid, int row, int col)
@@ -673,16 +652,16 @@ private slots:
             grid.setSelStartCol(1);
             grid.setSelEndCol(3);
         }
-        Settle();
+        SettleEvents();
         draws.asked = 0;
         draws.shown = 41;
         QVERIFY(grid.insertShownRows(1, 1));
-        Settle();
+        SettleEvents();
         // Only the rows that came into view, and the chosen cells, were painted.
         QVERIFY2(draws.asked <= 5 * 6, qPrintable(QString::number(draws.asked)));
-        const QImage moved = Shown(grid);
+        const QImage moved = WindowPixels(grid);
         PaintAfresh(grid);
-        QCOMPARE(Shown(grid), moved);
+        QCOMPARE(WindowPixels(grid), moved);
         QCOMPARE(grid.cellText(1, 1), QStringLiteral("41:1"));
         QCOMPARE(grid.cellText(41, 1), QStringLiteral("1:1"));
         QCOMPARE(grid.cellText(42, 1), Tag(42, 1));
