@@ -126,10 +126,11 @@ public:
     using KeyPressHandler = std::function<void(int& code)>;
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
 
-    // Plain cells are painted by the grid itself rather than by the style's item
-    // delegate, to the same pixels, and the headings take their fixed thickness as their
-    // size hint; off, every cell goes through the delegate and the headings measure
-    // their sections as Qt's do. On by default; tests turn it off to compare the two.
+    // Plain cells, the lines between them and the headings are painted by the grid
+    // itself, to the same pixels as the style's item delegate, the view and the header
+    // paint them, and the headings take their fixed thickness as their size hint; off,
+    // all of it is left to Qt's own painting and measuring. On by default; tests turn it
+    // off to compare the two.
     void setLightPainting(bool on);
     bool lightPainting() const;
 
