@@ -113,17 +113,19 @@ int main(int argc, char* argv[])
     Report("open a 2,000-draw file until the Database screen is painted", Summarize(opening).median, "ms", 12);
 
     // Scrolling the full database's grid of 2,024 rows one page at a time, down and back
-    // up: the cells and the record numbers beside them painted for every page.
+    // up: the cells, the record numbers beside them and the scroll bar painted for every
+    // page by the event loop.
     auto* records = opened->findChild<Grid*>(QStringLiteral("DGrid1"));
     QScrollBar* bar = records->verticalScrollBar();
     std::vector<double> frames;
     const int step = std::max(1, bar->pageStep());
+    PaintCount scrolled(records->viewport());
     for (int pass = 0; pass < 2; ++pass) {
         for (int v = 0; v <= bar->maximum(); v += step) {
             QElapsedTimer timer;
             timer.start();
             bar->setValue(pass == 0 ? v : bar->maximum() - v);
-            records->repaint();
+            scrolled.settle();
             frames.push_back(Milliseconds(timer));
         }
     }

@@ -26,7 +26,7 @@ Timings ScrollPages(Grid& grid)
         for (int v = 0; v <= bar->maximum(); v += step) {
             pages.push_back(TimeMilliseconds(1, [&] {
                                 bar->setValue(pass == 0 ? v : bar->maximum() - v);
-                                grid.repaint();
+                                QCoreApplication::processEvents();
                             }).median);
         }
     }

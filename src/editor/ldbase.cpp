@@ -401,8 +401,15 @@ void LDbase::AddRec()
     // Three empty rows left: twenty more.
     if (m_state.GridRows <= m_state.RecordCount + 4)
         SetUpRecordGrid();
+    const int before = m_state.RecordCount;
     AppendDraw(m_state, entryRow());
-    writeRecordRows();
+    // The newest draw comes in at the top and the others move down one row.
+    const bool atTop = m_state.RecordCount == before + 1 && m_records->shown == before && before > 0
+                       && m_state.RecordCount < m_state.DrawTable.rows();
+    if (atTop)
+        m_records->shown = m_state.RecordCount;
+    if (!atTop || !m_grid1->insertShownRows(1, 1))
+        writeRecordRows();
     ProposeNextDate();
     for (int i = 0; i < visibleNumberBoxes(); ++i)
         m_numbers[size_t(i)]->clear();

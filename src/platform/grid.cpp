@@ -5,6 +5,7 @@
 #include "typedkey.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -87,6 +88,22 @@ public:
         if (m_source)
             markDirty(m_sourceFirst, m_sourceFirst + m_sourceCount - 1, 0, m_sourceCols - 1);
     }
+
+    // The shown rows gained `count` at grid row `at`; false, and nothing changed, when
+    // they do not fit in the grid or `at` is not among them or just after them.
+    bool insertSourceRows(int at, int count)
+    {
+        if (!m_source || count < 1 || at < m_sourceFirst || at > m_sourceFirst + m_sourceCount
+            || m_sourceFirst + m_sourceCount + count > m_rows)
+            return false;
+        m_sourceCount += count;
+        return true;
+    }
+    int sourceEnd() const { return m_sourceFirst + m_sourceCount; }
+    int sourceFirst() const { return m_sourceFirst; }
+    const GridRowSource* source() const { return m_source; }
+    // Changes gathered and not yet announced.
+    bool pending() const { return m_dirty; }
 
     void setCell(int row, int col, const QString& text)
     {
@@ -917,6 +934,46 @@ bool Grid::lightPainting() const { return m_painter->light; }
 void Grid::showRows(const GridRowSource* source, int first, int count)
 {
     m_model->showRows(source, first, count);
+}
+
+bool Grid::insertShownRows(int at, int count)
+{
+    const int fr = fixedRows();
+    const bool quiet = isVisible() && !m_model->pending() && !m_layoutQueued && !m_syncQueued
+                       && !isRightToLeft() && at >= fr;
+    if (!m_model->insertSourceRows(at, count))
+        return false;
+    const int end = m_model->sourceEnd();  // one past the last shown row
+    if (!quiet) {
+        m_model->showRows(m_model->source(), m_model->sourceFirst(), end - m_model->sourceFirst());
+        return true;
+    }
+    // The rows from `at` on move down on the screen as they move down the grid; only the
+    // rows that come into view are painted. The cells beyond the shown rows stay put.
+    const int top = rowViewportPosition(at - fr);
+    const int bottom = rowViewportPosition(end - 1 - fr) + rowHeight(end - 1 - fr);
+    const QRect band(0, std::max(0, top), viewport()->width(),
+                     std::min(viewport()->height(), bottom) - std::max(0, top));
+    if (band.height() > 0) {
+        const int shift = count * verticalHeader()->defaultSectionSize();
+        // The chosen cells are where they were in the grid, not where their pixels went.
+        QRegion chosen = visualRegionForSelection(selectionModel()->selection());
+        if (currentIndex().isValid())
+            chosen += visualRect(currentIndex()).adjusted(-1, -1, 1, 1);
+        viewport()->scroll(0, shift, band);
+        verticalHeader()->viewport()->scroll(0, shift, QRect(0, band.top(), verticalHeader()->viewport()->width(),
+                                                            band.height()));
+        viewport()->update((chosen | chosen.translated(0, shift)) & band);
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent changed(this, QAccessibleTableModelChangeEvent::DataChanged);
+        changed.setFirstRow(std::max(at - fr, 0));
+        changed.setLastRow(end - 1 - fr);
+        changed.setFirstColumn(0);
+        changed.setLastColumn(cols() - fixedCols() - 1);
+        QAccessible::updateAccessibility(&changed);
+    }
+    return true;
 }
 
 void Grid::moveCurrentCell(int rowStep, int colStep)

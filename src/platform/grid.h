@@ -110,6 +110,12 @@ public:
     // writes into those cells is kept beneath and shows once the rows are let go. The
     // source stays the caller's and must outlive its use here.
     void showRows(const GridRowSource* source, int first, int count);
+    // The shown rows gained `count` rows at grid row `at` (among them or just after
+    // them), the rows from there on moving down by as many: the same as showing them
+    // again, but the rows already on the screen are moved there rather than painted anew.
+    // False, and nothing changed, when no rows are shown, `at` is not among them, or the
+    // grid has no room for the new rows.
+    bool insertShownRows(int at, int count);
 
     // Moves the current cell by whole rows and columns within the data cells, as the
     // arrow keys do, and reports it as the user's choice (cellChosen).
@@ -120,10 +126,11 @@ public:
     using KeyPressHandler = std::function<void(int& code)>;
     void setKeyPressHandler(KeyPressHandler handler) { m_keyPress = std::move(handler); }
 
-    // Plain cells are painted by the grid itself rather than by the style's item
-    // delegate, to the same pixels, and the headings take their fixed thickness as their
-    // size hint; off, every cell goes through the delegate and the headings measure
-    // their sections as Qt's do. On by default; tests turn it off to compare the two.
+    // Plain cells, the lines between them and the headings are painted by the grid
+    // itself, to the same pixels as the style's item delegate, the view and the header
+    // paint them, and the headings take their fixed thickness as their size hint; off,
+    // all of it is left to Qt's own painting and measuring. On by default; tests turn it
+    // off to compare the two.
     void setLightPainting(bool on);
     bool lightPainting() const;
 

@@ -3,6 +3,7 @@
 #include "cellprint.h"
 #include "drawbuilder.h"
 #include "scriptedservices.h"
+#include "windowpixels.h"
 
 #include "core/programstate.h"
 #include "core/textforms.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QImage>
 #include <QScreen>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QKeyEvent>
@@ -547,6 +549,30 @@ private slots:
         QCOMPARE(countShown(41), QString("21"));
         QCOMPARE(text("Label4"), QString("Distribution of numbers in database.  Top  6 =   41   42   43   44   45   1  "));
         QCOMPARE(m_services->messages.size(), 0);
+    }
+
+    // A draw added comes in at the top of the record grid while the others move down on
+    // the screen: what the screen then shows is what a fresh paint of it shows, the grid
+    // scrolled or not, a cell of it chosen.
+    void addedDrawsShowAsIfPaintedAfresh()
+    {
+        FillDraws(*m_state, 30, 6, 49);
+        QVERIFY(open());
+        Grid* records = grid("DGrid1");
+        QTest::mouseClick(records->viewport(), Qt::LeftButton, {},
+                          records->visualRect(records->model()->index(2, 1)).center());
+        for (int scrolled : {0, 4}) {
+            records->verticalScrollBar()->setValue(scrolled);
+            typeRow({"3", "9", "17", "25", "38", "44"});
+            SettleEvents();
+            click("DCalc");
+            SettleEvents();
+            const QImage added = WindowPixels(*m_screen);
+            PaintAfresh(*m_screen);
+            QCOMPARE(WindowPixels(*m_screen), added);
+        }
+        QCOMPARE(gridRow(1)[0], QString("  32"));
+        QCOMPARE(gridRow(32)[0], QString("   1"));
     }
 
     void twoThousandDraws()

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "windowpixels.h"
+
 #include "platform/grid.h"
 #include "platform/twips.h"
 
@@ -30,6 +32,18 @@ public:
     {
         ++asked;
         return QStringLiteral(" s%1,%2").arg(row).arg(col);
+    }
+};
+
+// Draws numbered newest first, as the record grid lists them: row 0 is draw `shown`.
+class NewestFirst : public GridRowSource {
+public:
+    int shown = 0;
+    mutable int asked = 0;
+    QString rowText(int row, int col) const override
+    {
+        ++asked;
+        return QStringLiteral("%1:%2").arg(shown - row).arg(col);
     }
 };
 
@@ -599,6 +613,74 @@ private slots:
         QCOMPARE(removed.count(), 0);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(grid.cellText(2001, 11), QStringLiteral(" s2000,11"));
+    }
+
+    // A row inserted into the shown ones moves the rows under it on the screen; the
+    // screen then shows what painting it all afresh shows, wherever the grid is scrolled
+    // and whatever is chosen, and the rows after the shown ones stay where they are.
+    void insertedRowsShowAsIfPaintedAfresh_data()
+    {
+        QTest::addColumn<int>("scrolled");  // rows scrolled past
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("at the top") << 0 << false;
+        QTest::newRow("at the top, a block chosen") << 0 << true;
+        QTest::newRow("in the middle, a block chosen") << 20 << true;
+        QTest::newRow("the last shown rows in view") << 34 << true;
+        QTest::newRow("past the shown rows") << 48 << false;
+    }
+    void insertedRowsShowAsIfPaintedAfresh()
+    {
+        QFETCH(int, scrolled);
+        QFETCH(bool, chosen);
+        Grid grid(1, 1);
+        grid.setRows(60);
+        grid.setCols(5);
+        FillTagged(grid);
+        NewestFirst draws;
+        draws.shown = 40;
+        grid.showRows(&draws, 1, 40);
+        grid.resize(300, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.verticalScrollBar()->setValue(scrolled);
+        if (chosen) {
+            grid.setFocus();
+            grid.setRow(scrolled + 3);
+            grid.setCol(2);
+            grid.setSelStartRow(scrolled + 2);
+            grid.setSelEndRow(scrolled + 5);
+            grid.setSelStartCol(1);
+            grid.setSelEndCol(3);
+        }
+        SettleEvents();
+        draws.asked = 0;
+        draws.shown = 41;
+        QVERIFY(grid.insertShownRows(1, 1));
+        SettleEvents();
+        // Only the rows that came into view, and the chosen cells, were painted.
+        QVERIFY2(draws.asked <= 5 * 6, qPrintable(QString::number(draws.asked)));
+        const QImage moved = WindowPixels(grid);
+        PaintAfresh(grid);
+        QCOMPARE(WindowPixels(grid), moved);
+        QCOMPARE(grid.cellText(1, 1), QStringLiteral("41:1"));
+        QCOMPARE(grid.cellText(41, 1), QStringLiteral("1:1"));
+        QCOMPARE(grid.cellText(42, 1), Tag(42, 1));
+    }
+
+    void insertionNeedsShownRowsAndRoom()
+    {
+        Grid grid(1, 1);
+        grid.setRows(10);
+        grid.setCols(3);
+        NewestFirst draws;
+        QVERIFY(!grid.insertShownRows(1, 1));
+        grid.showRows(&draws, 1, 9);
+        QVERIFY(!grid.insertShownRows(1, 1));
+        grid.showRows(&draws, 1, 8);
+        QVERIFY(!grid.insertShownRows(0, 1));
+        QVERIFY(grid.insertShownRows(9, 1));
+        draws.shown = 9;
+        QCOMPARE(grid.cellText(9, 2), QStringLiteral("1:2"));
     }
 
     void focusKeepsTheCurrentCell()
