@@ -113,25 +113,42 @@ int main(int argc, char* argv[])
     Report("open a 2,000-draw file until the Database screen is painted", Summarize(opening).median, "ms", 12);
 
     // Scrolling the full database's grid of 2,024 rows one page at a time, down and back
-    // up: the cells, the record numbers beside them and the scroll bar painted for every
-    // page by the event loop.
+    // up, three times: the cells, the record numbers beside them and the scroll bar
+    // painted for every page by the event loop. A page's time is its middle one of the
+    // three, so that the slowest page is a page that is slow, not a moment the machine
+    // was busy elsewhere.
     auto* records = opened->findChild<Grid*>(QStringLiteral("DGrid1"));
     QScrollBar* bar = records->verticalScrollBar();
-    std::vector<double> frames;
     const int step = std::max(1, bar->pageStep());
     PaintCount scrolled(records->viewport());
-    for (int pass = 0; pass < 2; ++pass) {
-        for (int v = 0; v <= bar->maximum(); v += step) {
-            QElapsedTimer timer;
-            timer.start();
-            bar->setValue(pass == 0 ? v : bar->maximum() - v);
-            scrolled.settle();
-            frames.push_back(Milliseconds(timer));
+    std::vector<std::vector<double>> rounds;
+    for (int round = 0; round < 3; ++round) {
+        std::vector<double> frames;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int v = 0; v <= bar->maximum(); v += step) {
+                QElapsedTimer timer;
+                timer.start();
+                bar->setValue(pass == 0 ? v : bar->maximum() - v);
+                scrolled.settle();
+                frames.push_back(Milliseconds(timer));
+            }
         }
+        rounds.push_back(std::move(frames));
     }
-    const Timings pages = Summarize(frames);
-    std::printf("scrolling %d rows: %zu pages, median %.3f ms a page\n", records->rows(), frames.size(), pages.median);
-    Report("worst scroll page of the full record grid", pages.worst, "ms", 4);
+    std::vector<double> pages;
+    double slowestOnce = 0;
+    for (size_t page = 0; page < rounds[0].size(); ++page) {
+        std::vector<double> times;
+        for (const std::vector<double>& frames : rounds) {
+            times.push_back(frames[page]);
+            slowestOnce = std::max(slowestOnce, frames[page]);
+        }
+        pages.push_back(Summarize(times).median);
+    }
+    const Timings paging = Summarize(pages);
+    std::printf("scrolling %d rows: %zu pages, median %.3f ms a page, slowest single paint %.2f ms\n",
+                records->rows(), pages.size(), paging.median, slowestOnce);
+    Report("worst scroll page of the full record grid", paging.worst, "ms", 4);
     delete opened;
 
     // Add Record with 1,999 draws held, on a screen opened on them as a user has it,

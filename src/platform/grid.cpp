@@ -411,7 +411,7 @@ public:
     }
 
 private:
-    static constexpr size_t Kept = 1024;
+    static constexpr size_t Kept = 512;
     mutable QFont m_font;
     mutable QHash<QString, std::shared_ptr<const Line>> m_lines;
     mutable std::deque<QString> m_order;  // oldest first

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every grid of the program looks the same whether its plain cells are painted by the
-// grid itself or by the style's item delegate: each screen's grids, filled as a user
-// fills them, with a block selected and the current cell in it, are grabbed both ways,
-// with the focus in the grid and elsewhere, in the program's style and in Qt's default
-// one, and compared pixel for pixel.
+// Every grid of the program looks the same whether its cells, the lines between them and
+// its headings are painted by the grid itself or by Qt's own item delegate, view and
+// header: each screen's grids, filled as a user fills them, with a block selected and the
+// current cell in it, are grabbed both ways, with the focus in the grid and elsewhere and
+// in a window that is not the active one, in the program's style and in Qt's default
+// one, and compared pixel for pixel. A difference leaves both images in the temporary
+// folder to look at.
 #include "programtest.h"
 
 #include "platform/fonts.h"
-#include "shell/screenrouter.h"
-#include "shell/screens.h"
 #include "platform/grid.h"
 #include "platform/inputbox.h"
+#include "shell/screenrouter.h"
+#include "shell/screens.h"
 
 #include <QApplication>
 #include <QDir>
