@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The floor for bench_startup: a bare Qt window of the given size, nothing in it, Qt's
-// own style and font. Prints the monotonic time in nanoseconds when it is first on the
-// screen, then ends. With TEXT, the window shows it in one label: any window with a
-// letter in it pays for the font system's start first.
+// The floor for bench_startup: a bare Qt window of the given size with the program's
+// style and font, started as the program is. Prints the monotonic time in nanoseconds
+// when it is first on the screen, then ends. With TEXT, the window shows it in one
+// label: any window with a letter in it pays for the font system's start first.
 //   bare_window WIDTH HEIGHT [TEXT]
 
 #include "exposed.h"
+#include "programlook.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +17,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    UseProgramLook();
     const QStringList args = app.arguments();
     QWidget window;
     window.resize(args.value(1, QStringLiteral("632")).toInt(), args.value(2, QStringLiteral("424")).toInt());

@@ -4,8 +4,13 @@
 // with the program's own style and font; beside it a bare Qt window (bare_window)
 // started the same way, and the ratio of the two. Resident memory with the menu up.
 // The X server is a private Xvfb on the first free display; without Xvfb the figures
-// are skipped. Runs alternate between the two, after one warm-up each. Never fails on
-// time.
+// are skipped. Runs alternate between the windows, after one warm-up each. Never fails
+// on time.
+//
+// The floor is the bare window with one word in it. A window with no letter never starts
+// the font system before it is on the screen (it does so on its way out), and that start
+// is most of what any window with text pays over an empty one, so an empty window is
+// printed beside it, not held to.
 
 #include "exposed.h"
 #include "timing.h"
@@ -35,7 +40,7 @@
 
 namespace {
 
-constexpr int Runs = 9;
+constexpr int Runs = 15;
 
 long ResidentKilobytes()
 {
@@ -210,33 +215,32 @@ int main(int argc, char* argv[])
     }
 
     const QStringList textArgs = bareArgs + QStringList{QStringLiteral("Brevanto")};
-    std::vector<double> program, window, texted, ratios, textRatios, memory;
+    std::vector<double> program, empty, texted, ratios, emptyRatios, memory;
     for (int run = 0; run < Runs; ++run) {
         const std::optional<Started> menu = StartOnce(self, programArgs, env);
-        const std::optional<Started> plain = StartOnce(bare, bareArgs, env);
         const std::optional<Started> lettered = StartOnce(bare, textArgs, env);
+        const std::optional<Started> plain = StartOnce(bare, bareArgs, env);
         if (!menu || menu->figures.size() != 4 || !plain || !lettered) {
             std::printf("start-up run %d did not finish\n", run);
             continue;
         }
         program.push_back(menu->milliseconds);
-        window.push_back(plain->milliseconds);
         texted.push_back(lettered->milliseconds);
-        ratios.push_back(menu->milliseconds / plain->milliseconds);
-        textRatios.push_back(menu->milliseconds / lettered->milliseconds);
+        empty.push_back(plain->milliseconds);
+        ratios.push_back(menu->milliseconds / lettered->milliseconds);
+        emptyRatios.push_back(menu->milliseconds / plain->milliseconds);
         memory.push_back(menu->figures[1].toDouble() / 1024.0);
     }
     if (program.empty())
         return 0;
     std::printf("start-up on X (%s), exec until first on the screen, %zu runs each in turn:\n", qPrintable(display),
                 program.size());
-    std::printf("  bare Qt window of %s x %s: median %.1f ms\n", warm->figures[2].constData(),
-                warm->figures[3].constData(), Summarize(window).median);
-    // Not the floor, only where the rest goes: the bare window never starts the font system.
-    std::printf("  the same window with one label: median %.1f ms; the menu takes %.2fx that\n",
-                Summarize(texted).median, Summarize(textRatios).median);
+    std::printf("  bare Qt window of %s x %s with one label: median %.1f ms\n", warm->figures[2].constData(),
+                warm->figures[3].constData(), Summarize(texted).median);
+    std::printf("  the same window with nothing in it: median %.1f ms; the menu takes %.2fx that\n",
+                Summarize(empty).median, Summarize(emptyRatios).median);
     Report("start-up to the menu exposed, on X", Summarize(program).median, "ms", 500);
-    Report("start-up against a bare Qt window (median of pairs)", Summarize(ratios).median, "x", 1.2,
+    Report("start-up against a bare Qt window with one label (median of pairs)", Summarize(ratios).median, "x", 1.2,
            Budget::AtMost);
     Report("resident memory with the menu exposed", Summarize(memory).median, "MB", 100);
     return 0;
