@@ -19,10 +19,14 @@
 #include "platform/inputbox.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -182,5 +186,48 @@ int main(int argc, char* argv[])
     if (unpainted > 0 || twice > 0)
         std::printf("the record grid was not painted in %d adds and more than once in %d\n", unpainted, twice);
     Report("Add Record at 1,999 draws, painted", Summarize(adding).median, "ms", 1);
+
+    // Correct and Delete on record 1,000 of 2,000: from the click that ends the task (Add
+    // Record after the correction, OK in the record dialog for the delete) until the
+    // screen is painted again. Within one frame; the delete's figure includes the screen
+    // painted as active again once the dialog is gone.
+    const ProgramState full = LottoDraws(2000);
+    std::vector<double> correcting, deleting;
+    unpainted = 0;
+    for (int run = 0; run < Runs; ++run) {
+        for (const bool correct : {true, false}) {
+            ProgramState state = full;
+            auto* screen = new LDbase(state, services, &window);
+            PaintCount painted(screen->findChild<Grid*>(QStringLiteral("DGrid1"))->viewport());
+            screen->show();
+            painted.settle();
+            QElapsedTimer timer;
+            QTimer::singleShot(0, screen, [&timer, correct] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                dialog->findChild<QRadioButton*>(QStringLiteral("CorInsDel(%1)").arg(correct ? 0 : 2))->click();
+                dialog->findChild<QLineEdit*>(QStringLiteral("CurVal"))->setText(QStringLiteral("1000"));
+                timer.start();
+                dialog->findChild<QPushButton*>(QStringLiteral("Accept"))->click();
+            });
+            screen->findChild<QPushButton*>(QStringLiteral("DCorrectRec"))->click();
+            if (correct) {
+                painted.settle();
+                screen->findChild<InputBox*>(QStringLiteral("DYourNumIn(5)"))->setText(QStringLiteral("48"));
+                timer.start();
+                screen->findChild<QPushButton*>(QStringLiteral("DCalc"))->click();
+            }
+            unpainted += painted.settle() ? 0 : 1;
+            (correct ? correcting : deleting).push_back(Milliseconds(timer));
+            if (state.RecordCount != (correct ? 2000 : 1999) || (correct && state.RecEditMode != 0))
+                std::printf("the record was not %s\n", correct ? "corrected" : "deleted");
+            delete screen;
+        }
+    }
+    if (unpainted > 0)
+        std::printf("the record grid was not painted after %d corrections and deletes\n", unpainted);
+    Report("Correct Record on record 1,000 of 2,000, painted", Summarize(correcting).median, "ms", 16);
+    Report("Delete Record on record 1,000 of 2,000, painted", Summarize(deleting).median, "ms", 16);
     return 0;
 }

@@ -42,8 +42,46 @@ public:
 
     void exchange(int a, int b) { std::swap(m_rows[size_t(a)], m_rows[size_t(b)]); }
 
+    // Whether every date can be read and none is earlier than the one before: then the
+    // sort would move nothing. The dates read stay read for the sort.
+    bool inDateOrder()
+    {
+        const int n = int(m_rows.size()) - 1;
+        try {
+            for (int place = 2; place <= n; ++place) {
+                if (dateAt(place - 1) > dateAt(place))
+                    return false;
+            }
+            if (n == 1)
+                dateAt(1);
+        } catch (const UnreadableDate&) {
+            return false;
+        }
+        return true;
+    }
+
     // The draw now at `place` is written back with its date as a date value.
     void markMoved(int place) { m_moved[size_t(m_rows[size_t(place)])] = 1; }
+
+    // Whether the draws other than `removed` hold date values, each later than the one
+    // before: then the sort only closes the gap the removed draw leaves.
+    bool othersStrictlyInOrder(int removed) const
+    {
+        const int n = int(m_rows.size()) - 1;
+        QDate last;
+        for (int row = 1; row <= n; ++row) {
+            if (row == removed)
+                continue;
+            const Cell& cell = m_table(1, row);
+            if (cell.kind() != Cell::Kind::Date)
+                return false;
+            const QDate date = *CellDate(cell);
+            if (last.isValid() && date <= last)
+                return false;
+            last = date;
+        }
+        return true;
+    }
 
     // Puts the rows of the table in this order, the moved dates as date values.
     void apply()
@@ -76,6 +114,31 @@ private:
     std::vector<char> m_moved;
 };
 
+// Shell's sort on the dates, the removed draw taken as later than any; `removed` follows
+// it to the place it ends in. Throws UnreadableDate at the first date it cannot read.
+void SortRows(RowOrder& order, int n, int& removed)
+{
+    for (int gap = n / 2; gap > 0; gap /= 2) {
+        for (int i = gap; i <= n - 1; ++i) {
+            for (int b = i - gap + 1; b > 0; b -= gap) {
+                const int c = b + gap;
+                if (c == removed)
+                    break;
+                if (b == removed) {
+                    order.exchange(b, c);
+                    removed = c;
+                    continue;
+                }
+                const QDate atB = order.dateAt(b);
+                if (atB <= order.dateAt(c))
+                    break;
+                order.exchange(b, c);
+                order.markMoved(c);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow, SortStop stop)
@@ -87,33 +150,24 @@ bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow, So
     int removed = removedRow >= 1 && removedRow <= n ? removedRow : 0;
 
     RowOrder order(table, n);
-    try {
-        for (int gap = n / 2; gap > 0; gap /= 2) {
-            for (int i = gap; i <= n - 1; ++i) {
-                for (int b = i - gap + 1; b > 0; b -= gap) {
-                    const int c = b + gap;
-                    if (c == removed)
-                        break;
-                    if (b == removed) {
-                        order.exchange(b, c);
-                        removed = c;
-                        continue;
-                    }
-                    const QDate atB = order.dateAt(b);
-                    if (atB <= order.dateAt(c))
-                        break;
-                    order.exchange(b, c);
-                    order.markMoved(c);
-                }
-            }
+    // A correction mostly leaves the draws in order, and a delete mostly takes one out of
+    // an order that is right: one pass over the dates tells, and then nothing is sorted.
+    const bool inOrder = removed == 0 ? order.inDateOrder() : order.othersStrictlyInOrder(removed);
+    if (!inOrder) {
+        try {
+            SortRows(order, n, removed);
+        } catch (const UnreadableDate&) {
+            if (stop == SortStop::Partly)
+                order.apply();
+            SayHelp(services, QStringLiteral("Cannot sort file"));
+            return false;
         }
-    } catch (const UnreadableDate&) {
-        if (stop == SortStop::Partly)
-            order.apply();
-        SayHelp(services, QStringLiteral("Cannot sort file"));
-        return false;
+        order.apply();
+    } else if (removed != 0) {
+        for (int r = removed; r < n; ++r)
+            table.swapRows(r, r + 1);
+        removed = n;
     }
-    order.apply();
     for (int r = 1; r <= n; ++r)
         table(0, r) = Cell::fromWhole(r);
     if (removed != 0) {
@@ -124,7 +178,6 @@ bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow, So
     }
     return true;
 }
-
 void RankNumbers(ProgramState& state, RankOrder order)
 {
     NumberTable& ranked = state.RankedNumbers;

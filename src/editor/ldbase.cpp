@@ -377,9 +377,10 @@ void LDbase::SetUpDistributionGrid(Grid* grid, int first)
 
 void LDbase::ShowDistribution()
 {
+    // A number never drawn shows no count, also when a correction or a delete took its last.
     for (int n = 1; n <= Limits::MaxNumber; ++n) {
-        if (const std::optional<QString> count = DistributionCountText(m_state, n))
-            m_distribution[size_t((n - 1) / 20)]->setCellText(1, (n - 1) % 20, *count);
+        m_distribution[size_t((n - 1) / 20)]->setCellText(1, (n - 1) % 20,
+                                                          DistributionCountText(m_state, n).value_or(QString()));
     }
     if (const std::optional<QString> line = RankAndSummarize(m_state))
         m_label4->setText(*line);
@@ -424,10 +425,18 @@ void LDbase::ClearAllCels()
     for (int r = 1; r < m_state.GridRows && r < m_grid1->rows(); ++r)
         m_grid1->setCellText(r, 0, QString());
     m_grid1->emptyBlockFrom(1, 1);
+    for (Grid* grid : m_distribution)
+        grid->emptyBlockFrom(1, 0);
+    ChooseFirstCells();
+}
+
+void LDbase::ChooseFirstCells()
+{
     m_grid1->setRow(1);
     m_grid1->setCol(1);
     for (Grid* grid : m_distribution) {
-        grid->emptyBlockFrom(1, 0);
+        grid->setRow(1);
+        grid->setCol(0);
         grid->setSelStartRow(1);
         grid->setSelEndRow(1);
         grid->setSelStartCol(0);
@@ -589,7 +598,8 @@ void LDbase::finishTask()
     m_state.RecNoInput = 0;
     MakVisible();
     FinishEdit(m_state, m_services);
-    ClearAllCels();
+    // The fill writes every cell again: only those the edit changed are painted again.
+    ChooseFirstCells();
     FillRecordGrid();
     m_numbers[0]->setFocus(Qt::OtherFocusReason);
 }
@@ -637,7 +647,7 @@ void LDbase::DeleteRec()
 {
     BusyPointer busy(m_services);
     DeleteDraw(m_state, m_services);
-    ClearAllCels();
+    ChooseFirstCells();
     FillRecordGrid();
 }
 

@@ -48,6 +48,8 @@ public:
     void AddRec();
     // Empties every data cell of the four grids.
     void ClearAllCels();
+    // The first cells of the four grids chosen, as ClearAllCels leaves them.
+    void ChooseFirstCells();
     // Hide and show the three buttons that must wait while a correction or insertion runs.
     void MakInvisible();
     void MakVisible();

@@ -21,6 +21,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -131,15 +132,16 @@ public:
 
     int alignment(int col) const { return m_alignment[size_t(col)]; }
     int fixedAlignment(int col) const { return m_fixedAlignment[size_t(col)]; }
+    // An alignment set again as it was changes nothing on the screen.
     void setAlignment(int col, int code)
     {
-        m_alignment[size_t(col)] = code;
-        markDirty(0, m_rows - 1, col, col);
+        if (std::exchange(m_alignment[size_t(col)], code) != code)
+            markDirty(0, m_rows - 1, col, col);
     }
     void setFixedAlignment(int col, int code)
     {
-        m_fixedAlignment[size_t(col)] = code;
-        markDirty(0, m_rows - 1, col, col);
+        if (std::exchange(m_fixedAlignment[size_t(col)], code) != code)
+            markDirty(0, m_rows - 1, col, col);
     }
 
     void resizeRows(int rows)

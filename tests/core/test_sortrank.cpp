@@ -176,16 +176,21 @@ private slots:
     }
 
     // Random databases of few distinct dates, some of them texts, some with a date that
-    // cannot be read, sorted with and without a draw taken out.
+    // cannot be read, sorted with and without a draw taken out; every fourth one is in
+    // date order already, and the one after it too, every other time all in date values
+    // (a draw taken out of equal dates can change their order).
     void sameAsMovingRows()
     {
         QRandomGenerator random(19);
         for (int round = 0; round < 300; ++round) {
             const int n = int(random.bounded(40));
             QList<Cell> dates;
+            QDate last(1998, 1, 3);
             for (int r = 0; r < n; ++r) {
-                const QDate date = QDate(1998, 1, 3).addDays(qint64(random.bounded(12)));
-                const quint32 form = random.bounded(40);
+                const QDate date = round % 4 == 0   ? (last = last.addDays(qint64(random.bounded(2))))
+                                   : round % 4 == 1 ? (last = last.addDays(qint64(random.bounded(3))))
+                                                    : QDate(1998, 1, 3).addDays(qint64(random.bounded(12)));
+                const quint32 form = round % 8 == 1 ? 39 : random.bounded(40);
                 dates << (form == 0 ? Cell::fromText(QStringLiteral("never"))
                           : form < 12 ? Cell::fromText(ShortDateText(date))
                                       : Cell::fromDate(date));
@@ -209,6 +214,36 @@ private slots:
                 const ProgramState& left = !sorted && stop == SortStop::Untouched ? before : expected;
                 QCOMPARE(state.RecordCount, left.RecordCount);
                 QCOMPARE(state.DrawTable, left.DrawTable);
+            }
+        }
+    }
+
+    // Every delete from up to nine draws in date order, strictly or with equal dates, as
+    // date values, texts or both, leaves what the row-moving sort left.
+    void deletesFromDrawsInOrder()
+    {
+        for (int n = 1; n <= 9; ++n) {
+            for (const int step : {1, 0}) {
+                for (int forms = 0; forms < 3; ++forms) {
+                    ProgramState before;
+                    before.DrawTable = CellTable(Limits::DrawColumns, n + 1);
+                    before.RecordCount = n;
+                    for (int r = 1; r <= n; ++r) {
+                        const QDate date = QDate(1998, 1, 3).addDays(step * r + (step == 0 && r > n / 2 ? 1 : 0));
+                        const bool text = forms == 1 || (forms == 2 && r % 2 == 0);
+                        before.DrawTable(1, r) = text ? Cell::fromText(ShortDateText(date)) : Cell::fromDate(date);
+                        before.DrawTable(2, r) = Cell::fromWhole(r);
+                    }
+                    for (int removed = 1; removed <= n; ++removed) {
+                        ProgramState expected = before;
+                        QVERIFY(RowMovingSort(expected, removed));
+                        ProgramState state = before;
+                        ScriptedServices services;
+                        QVERIFY(SortDrawsByDate(state, services, removed));
+                        QCOMPARE(state.RecordCount, expected.RecordCount);
+                        QCOMPARE(state.DrawTable, expected.DrawTable);
+                    }
+                }
             }
         }
     }

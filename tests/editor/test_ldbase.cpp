@@ -575,6 +575,58 @@ private slots:
         QCOMPARE(gridRow(32)[0], QString("   1"));
     }
 
+    // A correction, an insert and a delete repaint only what they change: the screen then
+    // shows what a fresh paint of it shows, with the record grid scrolled and a cell
+    // chosen before, and a number whose last draw was corrected away shows no count.
+    void editsShowAsIfPaintedAfresh()
+    {
+        FillDraws(*m_state, 30, 6, 49);
+        QVERIFY(open());
+        Grid* records = grid("DGrid1");
+        auto chooseAndScroll = [&] {
+            QTest::mouseClick(records->viewport(), Qt::LeftButton, {},
+                              records->visualRect(records->model()->index(2, 1)).center());
+            records->verticalScrollBar()->setValue(4);
+            SettleEvents();
+        };
+        auto looksFresh = [&] {
+            SettleEvents();
+            const QImage edited = WindowPixels(*m_screen);
+            PaintAfresh(*m_screen);
+            return WindowPixels(*m_screen) == edited;
+        };
+
+        QCOMPARE(countShown(2), QString("1"));  // only in draw 1
+        chooseAndScroll();
+        answerRecordDialog(0, "1");
+        click("DCorrectRec");
+        number(0)->setText("48");
+        SettleEvents();  // the window is active again, and painted so, before the click
+        click("DCalc");
+        QCOMPARE(m_state->RecEditMode, 0);
+        QCOMPARE(countShown(2), QString());
+        QCOMPARE(countShown(48), QString("1"));
+        QVERIFY(looksFresh());
+
+        chooseAndScroll();
+        answerRecordDialog(1, "5");
+        click("DCorrectRec");
+        box("InDate")->setText("2/1/2026");
+        typeRow({"11", "12", "13", "14", "15", "16"});
+        SettleEvents();
+        click("DCalc");
+        QCOMPARE(m_state->RecordCount, 31);
+        QVERIFY(looksFresh());
+
+        chooseAndScroll();
+        answerRecordDialog(2, "30");
+        click("DCorrectRec");
+        QCOMPARE(m_state->RecordCount, 30);
+        QCOMPARE(gridRow(1)[0], QString("  30"));
+        QVERIFY(looksFresh());
+        QCOMPARE(m_services->messages.size(), 0);
+    }
+
     void twoThousandDraws()
     {
         FillDraws(*m_state, 1999, 6, 49);
