@@ -20,6 +20,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Places inside a page, in twips.
@@ -180,6 +182,9 @@ Grid* LStats::addGrid(QWidget* parent, const char* name, const QRect& place, con
         grid->setFixedAlignment(c, GridAlign::Centre);
         grid->setCellText(0, c, headings[c]);
     }
+    // As tall as the style asks for these headings, so that "gap" keeps its descender.
+    QHeaderView* top = grid->horizontalHeader();
+    top->setFixedHeight(std::max(Grid::RowHeight, top->QHeaderView::sizeHint().height()));
     return grid;
 }
 

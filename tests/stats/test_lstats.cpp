@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -139,6 +141,38 @@ private slots:
             pages()->setCurrentIndex(page);
             QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
         }
+    }
+
+    // "gap" and "Expected" hang below the line: in the program's style and in another,
+    // every heading's label has room for the font's full height, so it is not clipped.
+    void headingsKeepTheirDescenders_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("Windows") << "Windows";
+        QTest::newRow("Fusion") << "Fusion";
+    }
+    void headingsKeepTheirDescenders()
+    {
+        QFETCH(QString, style);
+        struct StyleBack {
+            QString name = QApplication::style()->name();
+            ~StyleBack() { QApplication::setStyle(QStyleFactory::create(name)); }
+        } styleBack;
+        QApplication::setStyle(QStyleFactory::create(style));
+        m_screen = std::make_unique<LStats>(*m_state, *m_services);
+        const QList<Grid*> grids = m_screen->findChildren<Grid*>();
+        QVERIFY(grids.size() >= 4);
+        for (Grid* grid : grids) {
+            QHeaderView* top = grid->horizontalHeader();
+            QStyleOptionHeader option;
+            option.initFrom(top);
+            option.rect = QRect(0, 0, top->sectionSize(0), top->height());
+            option.text = grid->cellText(0, 0);
+            const QRect label = top->style()->subElementRect(QStyle::SE_HeaderLabel, &option, top);
+            const QFontMetrics metrics(top->font());
+            QVERIFY2(label.height() >= metrics.ascent() + metrics.descent(), qPrintable(grid->objectName()));
+        }
+        m_screen.reset();
     }
 
     void pagesShowTheTables()
