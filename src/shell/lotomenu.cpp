@@ -28,9 +28,12 @@ LotoMenu::LotoMenu(const ProgramState& state, QWidget* parent) : QWidget(parent)
     title->setText(QStringLiteral("Brevanto Win95"));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(SerifFont(24));
-    // Red letters, but the border stays black like the ground it stands on.
-    title->setStyleSheet(QStringLiteral("QLabel { color: rgb(255, 0, 0); background: rgb(0, 0, 0);"
-                                        " border: 1px solid rgb(0, 0, 0); }"));
+    // Red letters; the box's border would be red with them, and is black on black, so
+    // there is none to draw.
+    title->setFrameStyle(QFrame::NoFrame);
+    QPalette letters = title->palette();
+    letters.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    title->setPalette(letters);
 
     BoxedLabel(this, "Label4", TwipsRect(630, 990, 8235, 4305), QString(), Colours::Cyan);
 

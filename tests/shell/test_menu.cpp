@@ -158,6 +158,28 @@ private slots:
         QVERIFY(button->isVisible());
     }
 
+    // The title's red letters stand on black to its very edge, no border of their colour.
+    void titleIsRedOnBlack()
+    {
+        auto* title = m_program->menu()->findChild<QLabel*>(QStringLiteral("Label2"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QString("Brevanto Win95"));
+        const QImage shot = title->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int red = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb pixel = shot.pixel(x, y);
+                const bool edge = x == 0 || y == 0 || x == shot.width() - 1 || y == shot.height() - 1;
+                if (edge)
+                    QCOMPARE(pixel, qRgb(0, 0, 0));
+                red += pixel == qRgb(255, 0, 0) ? 1 : 0;
+                QCOMPARE(qGreen(pixel), qBlue(pixel));  // only red over black, and its blend
+                QCOMPARE(qGreen(pixel), 0);
+            }
+        }
+        QVERIFY(red > 100);
+    }
+
     void captionsFit()
     {
         m_state->DbTitle = QStringLiteral("Sample 6/49 Lotto, Wednesdays and Saturdays");
