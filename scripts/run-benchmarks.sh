@@ -6,6 +6,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 shopt -s nullglob
+# Off the screen unless told otherwise, as the tests run; bench_startup starts its own X.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 pin=()
 if command -v taskset >/dev/null 2>&1 && taskset -c 0 true 2>/dev/null; then
   pin=(taskset -c 0)
