@@ -42,8 +42,9 @@ public:
 
     void exchange(int a, int b) { std::swap(m_rows[size_t(a)], m_rows[size_t(b)]); }
 
-    // Whether every date can be read and none is earlier than the one before: then the
-    // sort would move nothing. The dates read stay read for the sort.
+    // Whether no date is earlier than the one before it: then the sort would move
+    // nothing. A date that cannot be read is left to the sort to find; the dates read
+    // stay read for it.
     bool inDateOrder()
     {
         const int n = int(m_rows.size()) - 1;
@@ -52,8 +53,6 @@ public:
                 if (dateAt(place - 1) > dateAt(place))
                     return false;
             }
-            if (n == 1)
-                dateAt(1);
         } catch (const UnreadableDate&) {
             return false;
         }
@@ -178,6 +177,7 @@ bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow, So
     }
     return true;
 }
+
 void RankNumbers(ProgramState& state, RankOrder order)
 {
     NumberTable& ranked = state.RankedNumbers;

@@ -21,9 +21,9 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <utility>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {

@@ -32,7 +32,7 @@ LotoMenu::LotoMenu(const ProgramState& state, QWidget* parent) : QWidget(parent)
     // there is none to draw.
     title->setFrameStyle(QFrame::NoFrame);
     QPalette letters = title->palette();
-    letters.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    letters.setColor(QPalette::WindowText, Colours::Red);
     title->setPalette(letters);
 
     BoxedLabel(this, "Label4", TwipsRect(630, 990, 8235, 4305), QString(), Colours::Cyan);
