@@ -6,8 +6,8 @@
 #include "drawbuilder.h"
 #include "paintcount.h"
 #include "programlook.h"
-#include "scriptedservices.h"
 #include "randompicks.h"
+#include "scriptedservices.h"
 #include "timing.h"
 
 #include "checker/lcheckwin.h"

@@ -94,8 +94,8 @@ int main(int argc, char* argv[])
     // The first show builds the dialog; every later one shows the kept dialog again.
     const double first = times.front();
     const Timings later = Summarize(std::vector<double>(times.begin() + 1, times.end()));
-    std::printf("file dialog shown, first time: %.2f ms; second time: %.2f ms; later worst: %.2f ms\n",
-                first, times[1], later.worst);
+    std::printf("file dialog shown, first time: %.2f ms; second time: %.2f ms; later worst: %.2f ms\n", first, times[1],
+                later.worst);
     Report("file dialog shown, second time", later.median, "ms", 40);
     return 0;
 }

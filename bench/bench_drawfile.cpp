@@ -97,12 +97,13 @@ int main()
 
     QByteArray written;
     bool writeOk = true;
-    const double writeTime =
-        TimeMicroseconds(Runs, [&] { writeOk = WriteDrawFile(source, written) && writeOk; }).median;
+    const double writeTime = TimeMicroseconds(Runs, [&] {
+                                 writeOk = WriteDrawFile(source, written) && writeOk;
+                             }).median;
 
     const bool same = readOk && writeOk && written == file && target.DrawTable == source.DrawTable;
-    std::printf("draw file of %d draws, %lld bytes, %d runs each%s\n", Draws,
-                static_cast<long long>(file.size()), Runs, same ? "" : " (ROUND TRIP DIFFERS)");
+    std::printf("draw file of %d draws, %lld bytes, %d runs each%s\n", Draws, static_cast<long long>(file.size()), Runs,
+                same ? "" : " (ROUND TRIP DIFFERS)");
     std::printf("  single pass over the bytes: median %.1f us\n", passTime);
     Report("read + count a 2,000-draw file", readTime, "us", 1000);
     Report("read + count, against a single pass", readTime / passTime, "x", 2, Budget::AtMost);

@@ -7,8 +7,8 @@
 #include "drawbuilder.h"
 #include "paintcount.h"
 #include "programlook.h"
-#include "scriptedservices.h"
 #include "randompicks.h"
+#include "scriptedservices.h"
 #include "timing.h"
 
 #include "core/commafields.h"
@@ -39,7 +39,10 @@ namespace {
 constexpr int Runs = 21;
 
 // The empty database of the personal settings, as start-up leaves it.
-ProgramState EmptyDatabase() { return DrawBuilder().advance(0, 7, 0); }
+ProgramState EmptyDatabase()
+{
+    return DrawBuilder().advance(0, 7, 0);
+}
 
 ProgramState LottoDraws(int draws)
 {
@@ -150,15 +153,15 @@ int main(int argc, char* argv[])
         pages.push_back(Summarize(times).median);
     }
     const Timings paging = Summarize(pages);
-    std::printf("scrolling %d rows: %zu pages, median %.3f ms a page, slowest single paint %.2f ms\n",
-                records->rows(), pages.size(), paging.median, slowestOnce);
+    std::printf("scrolling %d rows: %zu pages, median %.3f ms a page, slowest single paint %.2f ms\n", records->rows(),
+                pages.size(), paging.median, slowestOnce);
     Report("worst scroll page of the full record grid", paging.worst, "ms", 4);
     delete opened;
 
     // Add Record with 1,999 draws held, on a screen opened on them as a user has it,
     // until the screen is painted again.
     const ProgramState held = LottoDraws(1999);
-    const QStringList draw{QStringLiteral("3"), QStringLiteral("9"), QStringLiteral("17"),
+    const QStringList draw{QStringLiteral("3"),  QStringLiteral("9"),  QStringLiteral("17"),
                            QStringLiteral("25"), QStringLiteral("38"), QStringLiteral("44")};
     std::vector<double> adding;
     int twice = 0;

@@ -10,12 +10,12 @@
 #include "timing.h"
 
 #include "core/programstate.h"
-#include "shell/dbprintout.h"
 #include "editor/distribution.h"
 #include "graphs/lgraph.h"
 #include "platform/barchart.h"
 #include "platform/pageprinter.h"
 #include "platform/textprinter.h"
+#include "shell/dbprintout.h"
 
 #include <QApplication>
 #include <QImage>

@@ -46,17 +46,17 @@ int main()
     HistoryLayout layout;
     int found = 0;
     const double detectTime = TimeMilliseconds(Runs, [&] {
-        const HistoryText text = DecodeHistory(file);
-        layout = DetectHistoryLayout(text.lines, QStringLiteral("Lotto.csv"));
-        found = int(ReadHistory(text.lines, layout).draws.size());
-    }).median;
+                                  const HistoryText text = DecodeHistory(file);
+                                  layout = DetectHistoryLayout(text.lines, QStringLiteral("Lotto.csv"));
+                                  found = int(ReadHistory(text.lines, layout).draws.size());
+                              }).median;
 
     const HistoryText text = DecodeHistory(file);
     HistoryLayout changed = layout;
     changed.picks = 5;
-    const double rereadTime =
-        TimeMilliseconds(Runs, [&] { found = std::min(found, int(ReadHistory(text.lines, changed).draws.size())); })
-            .median;
+    const double rereadTime = TimeMilliseconds(Runs, [&] {
+                                  found = std::min(found, int(ReadHistory(text.lines, changed).draws.size()));
+                              }).median;
 
     ProgramState state;
     SizeTables(state);
@@ -65,8 +65,8 @@ int main()
     QByteArray csv;
     const double exportTime = TimeMilliseconds(Runs, [&] { csv = WriteHistoryCsv(state); }).median;
 
-    std::printf("history of %d draws, %lld bytes, %d runs each%s\n", Draws, static_cast<long long>(file.size()),
-                Runs, found == Draws && state.RecordCount == Draws ? "" : " (DRAWS MISSING)");
+    std::printf("history of %d draws, %lld bytes, %d runs each%s\n", Draws, static_cast<long long>(file.size()), Runs,
+                found == Draws && state.RecordCount == Draws ? "" : " (DRAWS MISSING)");
     Report("history, read and detect", detectTime, "ms", 10);
     Report("history, read after a change", rereadTime, "ms", 16);
     Report("history, export to CSV", exportTime, "ms", 5);

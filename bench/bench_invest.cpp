@@ -61,34 +61,33 @@ int main(int argc, char* argv[])
 
     FillSheet(state);
     const double calculate = TimeMilliseconds(Runs, [&] {
-        screen->CalculateSheet();
-        QCoreApplication::processEvents();         // the gathered grid change
-        screen->grid()->viewport()->repaint();     // and its redraw, now
-    }).median;
+                                 screen->CalculateSheet();
+                                 QCoreApplication::processEvents();      // the gathered grid change
+                                 screen->grid()->viewport()->repaint();  // and its redraw, now
+                             }).median;
     const bool full = state.InvRowCount == SheetLimits::Rows;
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Season.inv"));
     bool saved = true;
     const double save = TimeMilliseconds(Runs, [&] {
-        QByteArray bytes;
-        saved = WriteInvFile(state, bytes) && WriteFileWhole(path, bytes) && saved;
-    }).median;
+                            QByteArray bytes;
+                            saved = WriteInvFile(state, bytes) && WriteFileWhole(path, bytes) && saved;
+                        }).median;
     bool opened = true;
     CellTable read;
     const double open = TimeMilliseconds(Runs, [&] {
-        const auto bytes = ReadFileBytes(path, 1 << 20);
-        InvFileContent content = bytes ? ReadInvFile(DecodeWindows1252(*bytes)) : InvFileContent{};
-        opened = content.ok && opened;
-        read = std::move(content.InvSheet);
-    }).median;
+                            const auto bytes = ReadFileBytes(path, 1 << 20);
+                            InvFileContent content = bytes ? ReadInvFile(DecodeWindows1252(*bytes)) : InvFileContent{};
+                            opened = content.ok && opened;
+                            read = std::move(content.InvSheet);
+                        }).median;
     // Read back, the sheet writes the same file again.
     ProgramState reread;
     reread.InvSheet = read;
     reread.InvRowCount = state.InvRowCount;
     QByteArray first, second;
-    const bool same = saved && opened && WriteInvFile(state, first) && WriteInvFile(reread, second)
-                      && first == second;
+    const bool same = saved && opened && WriteInvFile(state, first) && WriteInvFile(reread, second) && first == second;
 
     std::printf("investment sheet of %d rows, %d runs each%s\n", int(state.InvRowCount), Runs,
                 full && same ? "" : " (SHEET OR ROUND TRIP DIFFERS)");

@@ -117,9 +117,8 @@ public:
             ++tries;
             m_server.setProgram(xvfb);
             m_server.setArguments({QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                                   QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                                   QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-displayfd"),
-                                   QStringLiteral("1")});
+                                   QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                   QStringLiteral("-noreset"), QStringLiteral("-displayfd"), QStringLiteral("1")});
             m_server.setStandardInputFile(QProcess::nullDevice());
             m_server.setStandardErrorFile(QProcess::nullDevice());
             m_server.start();

@@ -4,8 +4,8 @@
 // their budgets; never fails on time.
 
 #include "drawbuilder.h"
-#include "scriptedservices.h"
 #include "randompicks.h"
+#include "scriptedservices.h"
 #include "timing.h"
 
 #include "core/programstate.h"

@@ -28,8 +28,7 @@ inline long long MonotonicNanoseconds()
 class FirstExpose : public QObject {
 public:
     // `shown` runs once, with the time it happened.
-    FirstExpose(QWindow* window, std::function<void(long long)> shown)
-        : m_window(window), m_shown(std::move(shown))
+    FirstExpose(QWindow* window, std::function<void(long long)> shown) : m_window(window), m_shown(std::move(shown))
     {
         window->installEventFilter(this);
     }

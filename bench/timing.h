@@ -46,7 +46,10 @@ Timings TimeMilliseconds(int runs, Work work)
 }
 
 // The time since `timer` was started, in milliseconds.
-inline double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
+inline double Milliseconds(const QElapsedTimer& timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 // How a figure is held to its budget.
 enum class Budget {
@@ -58,8 +61,7 @@ enum class Budget {
 // gathers into its table:
 //   figure<TAB>what<TAB>value unit<TAB>budget<TAB>ok | OVER BUDGET
 // Returns whether the figure kept to its budget; a benchmark never fails on time.
-inline bool Report(const char* what, double value, const char* unit, double budget,
-                   Budget kind = Budget::Below)
+inline bool Report(const char* what, double value, const char* unit, double budget, Budget kind = Budget::Below)
 {
     const bool kept = kind == Budget::Below ? value < budget : value <= budget;
     const int decimals = value >= 100 ? 0 : value >= 10 ? 1 : 2;

@@ -9,8 +9,8 @@
 
 #include "core/cell.h"
 #include "core/drawfile.h"
-#include "editor/distribution.h"
 #include "drawbuilder.h"
+#include "editor/distribution.h"
 #include "scriptedservices.h"
 
 #include <QList>
@@ -19,8 +19,7 @@ namespace {
 
 const QString LoadingError = QStringLiteral("Loading Error");
 const QString OldFormat = QStringLiteral("File in wrong or old format. Will try to load it.");
-const QString NotFound =
-    QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+const QString NotFound = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
 const QString BadFilename = QStringLiteral(" Bad Filename. Must be in the form MYFILE.LTO");
 
 bool Is(const ScriptedServices::Message& message, const QString& text, const QString& title)
@@ -37,19 +36,16 @@ bool Within(int value, int low, int high)
 // ranges the screens index with.
 void RequireShape(const ProgramState& state)
 {
-    Fuzz::Require(state.DrawTable.columns() == Limits::DrawColumns
-                      && state.DrawTable.rows() == Limits::DrawRows,
+    Fuzz::Require(state.DrawTable.columns() == Limits::DrawColumns && state.DrawTable.rows() == Limits::DrawRows,
                   "the draw table keeps 12 columns by 2,003 rows");
     Fuzz::Require(Within(state.RecordCount, 0, Limits::MaxRecords), "RecordCount in 0..2002");
     Fuzz::Require(Within(state.NumColumns, 3, Limits::DrawColumns), "NumColumns in 3..12");
     Fuzz::Require(Within(state.HighestNumber, 1, Limits::MaxNumber), "HighestNumber in 1..60");
     Fuzz::Require(Within(state.Ada1Days, 0, 6), "Ada1Days in 0..6");
-    Fuzz::Require(Within(state.Ada2Days, 0, 7) && Within(state.AdaNextDays, 0, 7),
-                  "Ada2Days and AdaNextDays in 0..7");
+    Fuzz::Require(Within(state.Ada2Days, 0, 7) && Within(state.AdaNextDays, 0, 7), "Ada2Days and AdaNextDays in 0..7");
     Fuzz::Require(state.DbTitle.size() <= Limits::TitleLength, "a title fits the title box");
     Fuzz::Require(state.NumberCounts == NumberTable{}, "an open clears the counts");
-    Fuzz::Require(state.AppMode == AppModes::None && state.DialogPath.isEmpty(),
-                  "an open leaves no dialog pending");
+    Fuzz::Require(state.AppMode == AppModes::None && state.DialogPath.isEmpty(), "an open leaves no dialog pending");
     Fuzz::Require(state.DbChanged == 0, "an open, done or failed, leaves nothing unsaved");
     // Row 0 and the rows past the draws are never read, so nothing may be left there.
     for (int row = 0; row < Limits::DrawRows; row = row == 0 ? state.RecordCount + 1 : row + 1) {
@@ -92,14 +88,11 @@ void CorrectUnwritableDates(ProgramState& state)
 void RequireSameAfterSave(const ProgramState& before, const ProgramState& after)
 {
     Fuzz::Require(after.RecordCount == before.RecordCount && after.NumColumns == before.NumColumns
-                      && after.HighestNumber == before.HighestNumber
-                      && after.Ada1Days == before.Ada1Days && after.Ada2Days == before.Ada2Days
-                      && after.AdaNextDays == before.AdaNextDays,
+                      && after.HighestNumber == before.HighestNumber && after.Ada1Days == before.Ada1Days
+                      && after.Ada2Days == before.Ada2Days && after.AdaNextDays == before.AdaNextDays,
                   "the header comes back as saved");
     Fuzz::Require(after.DbTitle == Fuzz::AsSaved(before.DbTitle), "the title comes back as saved");
-    auto number = [](const Cell& cell) {
-        return cell.kind() == Cell::Kind::Whole || cell.kind() == Cell::Kind::Real;
-    };
+    auto number = [](const Cell& cell) { return cell.kind() == Cell::Kind::Whole || cell.kind() == Cell::Kind::Real; };
     for (int row = 1; row <= before.RecordCount; ++row) {
         for (int column = 0; column < Limits::DrawColumns; ++column) {
             const Cell& was = before.DrawTable(column, row);

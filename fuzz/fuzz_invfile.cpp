@@ -22,8 +22,7 @@
 
 namespace {
 
-const QString NotFound =
-    QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+const QString NotFound = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
 
 void RequireSheetShape(const ProgramState& state)
 {
@@ -56,10 +55,10 @@ void RequireCalculated(const ProgramState& state)
         if (!counted)
             Fuzz::Require(state.InvSheet(1, row).isEmpty(), "no amount is left under the counted rows");
         else if (IsSubTotalRow(state.InvSheet(0, row)))
-            Fuzz::Require((state.InvSheet(1, row).kind() == Cell::Kind::Real
-                           && std::isfinite(state.InvSheet(1, row).real()))
-                              || state.InvSheet(1, row).kind() == Cell::Kind::Amount,
-                          "a sub total row holds a finite sum or an exact amount");
+            Fuzz::Require(
+                (state.InvSheet(1, row).kind() == Cell::Kind::Real && std::isfinite(state.InvSheet(1, row).real()))
+                    || state.InvSheet(1, row).kind() == Cell::Kind::Amount,
+                "a sub total row holds a finite sum or an exact amount");
     }
 }
 
@@ -84,8 +83,7 @@ void RequireCalculatedFrom(const CellTable& given, const ProgramState& state)
         if (CellText(description).isEmpty())
             continue;
         ++n;
-        Fuzz::Require(n <= count && state.InvSheet(0, n) == description,
-                      "the described rows are kept, in their order");
+        Fuzz::Require(n <= count && state.InvSheet(0, n) == description, "the described rows are kept, in their order");
         const Cell& amount = state.InvSheet(1, n);
         if (IsSubTotalRow(description)) {
             const qint64 expected = figure(sum, sumBeyond);
@@ -122,12 +120,8 @@ std::string FifteenDigitForm(double value)
 void RequireSameAfterSave(const ProgramState& before, const ProgramState& after)
 {
     Fuzz::Require(after.InvRowCount == before.InvRowCount, "the row count comes back");
-    auto number = [](const Cell& cell) {
-        return cell.kind() == Cell::Kind::Whole || cell.kind() == Cell::Kind::Real;
-    };
-    auto Value = [](const Cell& cell) {
-        return cell.kind() == Cell::Kind::Whole ? double(cell.whole()) : cell.real();
-    };
+    auto number = [](const Cell& cell) { return cell.kind() == Cell::Kind::Whole || cell.kind() == Cell::Kind::Real; };
+    auto Value = [](const Cell& cell) { return cell.kind() == Cell::Kind::Whole ? double(cell.whole()) : cell.real(); };
     for (int row = 1; row < Limits::SheetRows; ++row) {
         for (int column = 0; column < 2; ++column) {
             const Cell& was = before.InvSheet(column, row);
@@ -168,9 +162,7 @@ void HoldPreviousSheet(ProgramState& state)
 OpenOutcome Open(ProgramState& state, const QString& path, QList<ScriptedServices::Message>& messages)
 {
     OpenOutcome outcome = OpenOutcome::Failed;
-    messages = Fuzz::AnsweringDialog(path, [&](ScriptedServices& services) {
-        outcome = OpenInvFile(state, services);
-    });
+    messages = Fuzz::AnsweringDialog(path, [&](ScriptedServices& services) { outcome = OpenInvFile(state, services); });
     Fuzz::Require(state.InvChanged == 0 && state.AppMode == AppModes::None && state.DialogPath.isEmpty(),
                   "an open leaves nothing unsaved and no dialog pending");
     return outcome;
@@ -205,8 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       "a failed open leaves the empty sheet");
         return 0;
     }
-    Fuzz::Require(outcome == OpenOutcome::Opened && messages.isEmpty(),
-                  "a sheet that opened shows no message");
+    Fuzz::Require(outcome == OpenOutcome::Opened && messages.isEmpty(), "a sheet that opened shows no message");
     Fuzz::Require(state.InvFileName == QStringLiteral("input.inv"), "the open names the file");
 
     const CellTable given = state.InvSheet;
@@ -227,8 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ProgramState reread = Fuzz::StartedState();
     HoldPreviousSheet(reread);
-    Fuzz::Require(Open(reread, saved, messages) == OpenOutcome::Opened && messages.isEmpty(),
-                  "a saved sheet opens");
+    Fuzz::Require(Open(reread, saved, messages) == OpenOutcome::Opened && messages.isEmpty(), "a saved sheet opens");
     RequireSheetShape(reread);
     RequireSameAfterSave(state, reread);
     Fuzz::Require(Save(reread, again).isEmpty() && Fuzz::FileBytes(again) == Fuzz::FileBytes(saved),

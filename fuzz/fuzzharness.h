@@ -61,8 +61,7 @@ inline QByteArray FileBytes(const QString& path)
 // A broken promise is a finding: abort, and libFuzzer saves the input.
 [[noreturn]] inline void Broken(const char* promise, const QString& detail = {})
 {
-    std::fprintf(stderr, "broken promise: %s%s%s\n", promise, detail.isEmpty() ? "" : ": ",
-                 qPrintable(detail));
+    std::fprintf(stderr, "broken promise: %s%s%s\n", promise, detail.isEmpty() ? "" : ": ", qPrintable(detail));
     std::abort();
 }
 
@@ -75,8 +74,7 @@ inline void Require(bool kept, const char* promise)
 // Where two cells differ, for the finding's report.
 inline QString CellsAt(const char* table, int column, int row, const QString& was, const QString& is)
 {
-    return QStringLiteral("%1(%2, %3) was [%4], is [%5]")
-        .arg(QLatin1String(table)).arg(column).arg(row).arg(was, is);
+    return QStringLiteral("%1(%2, %3) was [%4], is [%5]").arg(QLatin1String(table)).arg(column).arg(row).arg(was, is);
 }
 
 // The state after start-up with the default settings, dates in the US short form.

@@ -12,7 +12,10 @@
 
 namespace {
 
-QString Hash(const Cell& cell) { return FormatHash(RoundHalfEven(CellNumber(cell))); }
+QString Hash(const Cell& cell)
+{
+    return FormatHash(RoundHalfEven(CellNumber(cell)));
+}
 
 QString DateText(const Cell& cell)
 {
@@ -23,8 +26,8 @@ QString DateText(const Cell& cell)
 
 }  // namespace
 
-void PrintMatches(const ProgramState& state, int matchCount, const QString& minimum,
-                  const QStringList& entries, TextPrinter& printer, Services& services)
+void PrintMatches(const ProgramState& state, int matchCount, const QString& minimum, const QStringList& entries,
+                  TextPrinter& printer, Services& services)
 {
     const int picks = PicksPerDraw(state);
     const QString rule(70, u'_');

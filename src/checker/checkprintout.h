@@ -12,5 +12,5 @@ struct ProgramState;
 // numbers of `entries` (the entry boxes as they are now), a heading per pick, then one
 // line per found draw, last first, its matched numbers under their headings from
 // column 25, five characters each. Ends the job with FinishPrintJob.
-void PrintMatches(const ProgramState& state, int matchCount, const QString& minimum,
-                  const QStringList& entries, TextPrinter& printer, Services& services);
+void PrintMatches(const ProgramState& state, int matchCount, const QString& minimum, const QStringList& entries,
+                  TextPrinter& printer, Services& services);

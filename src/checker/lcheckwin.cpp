@@ -8,14 +8,14 @@
 #include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
-#include "platform/recordgrid.h"
-#include "platform/dialogshape.h"
 #include "platform/buttons.h"
+#include "platform/dialogshape.h"
 #include "platform/grid.h"
 #include "platform/helppane.h"
 #include "platform/inputbox.h"
 #include "platform/labels.h"
 #include "platform/printjob.h"
+#include "platform/recordgrid.h"
 #include "platform/services.h"
 #include "platform/textprinter.h"
 #include "platform/twips.h"
@@ -74,8 +74,8 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
     m_matchNum->setKeyFilter([this](int code) { return DigitKeyFilter(code, m_services); });
 
     QGroupBox* titleFrame = WhiteTitledFrame(this, "Frame2", TwipsRect(5275, 0, 4200, 750), QStringLiteral(" Title"));
-    m_titleCheck = BoxedLabel(titleFrame, "TitleCheck", TwipsRect(510, 300, 3345, 285), QString(),
-                              Colours::Cyan, Qt::AlignCenter);
+    m_titleCheck = BoxedLabel(titleFrame, "TitleCheck", TwipsRect(510, 300, 3345, 285), QString(), Colours::Cyan,
+                              Qt::AlignCenter);
 
     BoxedLabel(this, "Label2", TwipsRect(150, 930, 2235, 255), QStringLiteral(" Enter numbers to check"));
     for (int i = 0; i < int(m_numbers.size()); ++i) {
@@ -108,7 +108,8 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
     // Enter walks the shown boxes and ends on Check Numbers.
     m_matchNum->setNextInChain(m_numbers[0]);
     for (int i = 0; i < int(m_numbers.size()); ++i)
-        m_numbers[size_t(i)]->setNextInChain(i < m_picks - 1 ? static_cast<QWidget*>(m_numbers[size_t(i + 1)]) : m_calc);
+        m_numbers[size_t(i)]->setNextInChain(i < m_picks - 1 ? static_cast<QWidget*>(m_numbers[size_t(i + 1)])
+                                                             : m_calc);
     setTabOrder(m_matchNum, m_numbers[0]);
     for (int i = 0; i + 1 < int(m_numbers.size()); ++i)
         setTabOrder(m_numbers[size_t(i)], m_numbers[size_t(i + 1)]);

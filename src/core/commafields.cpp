@@ -17,11 +17,10 @@
 namespace {
 
 // Windows-1252 0x80..0x9F; the unassigned codes keep their own value.
-constexpr std::array<char16_t, 32> HighCodes = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> HighCodes = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char EncodeChar(char16_t c)
 {
@@ -134,13 +133,13 @@ qsizetype ValidUtf8Length(QByteArrayView bytes, bool& beyondAscii)
         } else if (b >= 0xE0 && b <= 0xEF) {
             length = 3;
             if (b == 0xE0)
-                low = 0xA0;   // overlong
+                low = 0xA0;  // overlong
             else if (b == 0xED)
                 high = 0x9F;  // surrogates
         } else if (b >= 0xF0 && b <= 0xF4) {
             length = 4;
             if (b == 0xF0)
-                low = 0x90;   // overlong
+                low = 0x90;  // overlong
             else if (b == 0xF4)
                 high = 0x8F;  // past U+10FFFF
         } else {
@@ -482,8 +481,8 @@ QDate ParseDateAs(const Char* s, qsizetype n)
         return i - begin >= minDigits;
     };
     int year = 0, month = 0, day = 0;
-    if (!number(4, 4, year) || s[i++] != '-' || !number(1, 2, month) || s[i++] != '-'
-        || !number(1, 2, day) || i != n - 1)
+    if (!number(4, 4, year) || s[i++] != '-' || !number(1, 2, month) || s[i++] != '-' || !number(1, 2, day)
+        || i != n - 1)
         return QDate();
     return GregorianDate(year, month, day);
 }
@@ -561,9 +560,7 @@ bool FieldReader::nextAs(Field& field)
         qsizetype end = p;
         while (end > start && IsBlank(s[end - 1]))
             --end;
-        const Form form = end == start ? Form::Empty
-                          : s[start] == '#' ? Form::Hash
-                                            : Form::Plain;
+        const Form form = end == start ? Form::Empty : s[start] == '#' ? Form::Hash : Form::Plain;
         field = Field{form, start, end};
     }
 

@@ -243,8 +243,7 @@ bool WriteDrawFile(const ProgramState& state, QByteArray& out)
         || !InRange(state.Ada1Days, Ada1Range.low, Ada1Range.high)
         || !InRange(state.Ada2Days, AdaRange.low, AdaRange.high)
         || !InRange(state.AdaNextDays, AdaRange.low, AdaRange.high)
-        || (state.RecordCount > 0
-            && (table.columns() < Limits::DrawColumns || table.rows() <= state.RecordCount)))
+        || (state.RecordCount > 0 && (table.columns() < Limits::DrawColumns || table.rows() <= state.RecordCount)))
         return false;
 
     return WriteFields(out, 64 + qsizetype(state.RecordCount) * 56, [&](FieldWriter& writer) {

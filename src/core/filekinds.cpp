@@ -46,7 +46,8 @@ int RouteOf(const QList<FileRoute>& routes, const ProgramState& state)
 const FileDialogOffer& DrawFileOffer()
 {
     static const FileDialogOffer offer{
-        AppModes::OpenDraws, AppModes::SaveDraws,
+        AppModes::OpenDraws,
+        AppModes::SaveDraws,
         {{QStringLiteral("Lottery Winning Numbers Database (*.lto)"), QStringLiteral("*.lto")},
          {QStringLiteral("Draw history, text or CSV (*.csv *.txt *.tsv)"), QStringLiteral("*.csv *.txt *.tsv")},
          {QStringLiteral("All files (*)"), QStringLiteral("*")}},
@@ -59,7 +60,8 @@ const FileDialogOffer& DrawFileOffer()
 const FileDialogOffer& SheetFileOffer()
 {
     static const FileDialogOffer offer{
-        AppModes::OpenSheet, AppModes::SaveSheet,
+        AppModes::OpenSheet,
+        AppModes::SaveSheet,
         {{QStringLiteral("Investment Tracker Databases (*.inv)"), QStringLiteral("*.inv")}},
         &ProgramState::InvFileName};
     return offer;
@@ -170,8 +172,7 @@ OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& servic
     return ReadChosenFile(kind, state, services);
 }
 
-OpenOutcome OpenFileAt(const FileKind& kind, const QString& path, ProgramState& state,
-                       Services& services)
+OpenOutcome OpenFileAt(const FileKind& kind, const QString& path, ProgramState& state, Services& services)
 {
     if (AskToKeepUnsaved(kind, state, services))
         return OpenOutcome::StayForSave;

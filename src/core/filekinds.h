@@ -20,7 +20,7 @@ struct FileDialogOffer {
     QList<FileFilter> filters{};
     // The field whose name the dialog proposes; a successful open or save sets it to
     // the bare name of the file, a failed open empties it.
-    QString ProgramState::* proposedName = nullptr;
+    QString ProgramState::*proposedName = nullptr;
     QList<FileFilter> saveFilters{};  // the save dialog's, when they differ from `filters`
 };
 
@@ -54,29 +54,29 @@ using FileForm = bool (*)(const FileText& file, ProgramState& state);
 // one kind differ from another's. The texts every kind shares are the defaults.
 struct FileKind {
     FileDialogOffer dialog{};
-    qint64 sizeLimit = 0;                     // a larger file is refused unread
-    int ProgramState::* changed = nullptr;   // the flag of unsaved changes: 1 while unsaved
+    qint64 sizeLimit = 0;                  // a larger file is refused unread
+    int ProgramState::*changed = nullptr;  // the flag of unsaved changes: 1 while unsaved
 
     // Opening.
-    QList<FileForm> forms{};                  // tried in turn until one reads the whole file
-    QString nextFormText{};                   // said, titled loadingTitle, before every form after the first
+    QList<FileForm> forms{};                       // tried in turn until one reads the whole file
+    QString nextFormText{};                        // said, titled loadingTitle, before every form after the first
     void (*clearFailed)(ProgramState&) = nullptr;  // what a file that cannot be read leaves in memory
-    bool busyUntilShown = false;              // an open that worked leaves the hourglass on for the screen
+    bool busyUntilShown = false;                   // an open that worked leaves the hourglass on for the screen
     QString notReadText = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
     QString loadingTitle = QStringLiteral("Loading Error");
 
     // The question before unsaved changes would be lost.
     bool (*holdsUnsaved)(const ProgramState&) = nullptr;  // is anything held that the flag can mean
-    QString unsavedTail{};                    // follows the proposed name
+    QString unsavedTail{};                                // follows the proposed name
     QString unsavedTitle = QStringLiteral("Changed File in Memory");
-    bool noForgetsChanges = false;            // answering No clears the flag at once
+    bool noForgetsChanges = false;  // answering No clears the flag at once
 
     // Saving.
     bool (*write)(const ProgramState&, QByteArray&) = nullptr;  // the whole file; false when it cannot be written
     bool (*nothingToSave)(const ProgramState&) = nullptr;
     QString nothingToSaveText = QStringLiteral("No Records to Save");
     QString nothingToSaveTitle = QStringLiteral("Help");
-    bool nothingToSaveForgetsChanges = false; // the message also clears the flag
+    bool nothingToSaveForgetsChanges = false;  // the message also clears the flag
     QString saveFailedText{};
     QString saveFailedTitle = QStringLiteral("Saving Error");
 
@@ -116,19 +116,16 @@ bool AskToKeepUnsaved(const FileKind& kind, ProgramState& state, Services& servi
 // Cancelled gives the flag back the value it had before the question.
 // With `handOver`, a file one of the kind's open routes takes is left there, unread,
 // and HandedOver returned; without, every file is read as the kind's own.
-OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services,
-                     FileHandOver* handOver = nullptr);
+OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& services, FileHandOver* handOver = nullptr);
 
 // The open command over a path chosen outside the program (its command line, a file
 // dropped on its window): the question over unsaved changes, then the file at `path`
 // read and ended exactly as after the dialog. Never Cancelled.
-OpenOutcome OpenFileAt(const FileKind& kind, const QString& path, ProgramState& state,
-                       Services& services);
+OpenOutcome OpenFileAt(const FileKind& kind, const QString& path, ProgramState& state, Services& services);
 
 // The save command: the nothing-to-save message, or the save dialog and the file
 // written whole (a failure leaves any old file as it was, and says saveFailedText). Only
 // a completed save, or the message where the kind says so, clears the flag. Ends with
 // AppMode 0 and DialogPath empty.
 // With `handOver`, a file one of the kind's save routes takes is left there unwritten.
-void SaveFile(const FileKind& kind, ProgramState& state, Services& services,
-              FileHandOver* handOver = nullptr);
+void SaveFile(const FileKind& kind, ProgramState& state, Services& services, FileHandOver* handOver = nullptr);

@@ -51,19 +51,19 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
 
     auto* label5 = BoxedLabel(
         this, "Label5", TwipsRect(90, 135, 3825, 465),
-        QStringLiteral(" Changes are saved to disk and remain in     effect at startup of the program."),
-        Colours::Cyan, FromTop);
+        QStringLiteral(" Changes are saved to disk and remain in     effect at startup of the program."), Colours::Cyan,
+        FromTop);
     label5->setWordWrap(true);
     BoxedLabel(this, "Label3", TwipsRect(90, 750, 3495, 285),
                QStringLiteral(" Number of picks to select in the lottery"), Colours::Cyan, FromTop);
     BoxedLabel(this, "Label4", TwipsRect(90, 1200, 3495, 285),
                QStringLiteral(" Numbers in the lottery range from 1 to"), Colours::Cyan, FromTop);
-    BoxedLabel(this, "Label6", TwipsRect(90, 1650, 3495, 285),
-               QStringLiteral(" Number of entry forms being played"), Colours::Cyan, FromTop);
-    BoxedLabel(this, "Label7", TwipsRect(90, 2100, 3495, 285),
-               QStringLiteral(" Currency symbol to use"), Colours::Cyan, FromTop);
-    auto* label2 = BoxedLabel(this, "Label2", TwipsRect(90, 2580, 3825, 600),
-                              QStringLiteral(" Type in your name"), Colours::Cyan, FromTop);
+    BoxedLabel(this, "Label6", TwipsRect(90, 1650, 3495, 285), QStringLiteral(" Number of entry forms being played"),
+               Colours::Cyan, FromTop);
+    BoxedLabel(this, "Label7", TwipsRect(90, 2100, 3495, 285), QStringLiteral(" Currency symbol to use"), Colours::Cyan,
+               FromTop);
+    auto* label2 = BoxedLabel(this, "Label2", TwipsRect(90, 2580, 3825, 600), QStringLiteral(" Type in your name"),
+                              Colours::Cyan, FromTop);
     label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     BoxedLabel(this, "Label1", TwipsRect(0, 4050, 4035, 420), QString(), Colours::Cyan, FromTop);
 
@@ -112,15 +112,12 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     setTabOrder(m_sy, m_myName);
     setTabOrder(m_myName, m_exit);
 
-    connect(m_numChoices, &InputBox::lostFocus, this, [this] {
-        boxLeft(m_numChoices, LeaveDefaultPicksBox(m_state, m_services, m_numChoices->text()));
-    });
-    connect(m_hiNum, &InputBox::lostFocus, this, [this] {
-        boxLeft(m_hiNum, LeaveDefaultHighestBox(m_state, m_services, m_hiNum->text()));
-    });
-    connect(m_numLines, &InputBox::lostFocus, this, [this] {
-        boxLeft(m_numLines, LeaveDefaultEntriesBox(m_state, m_services, m_numLines->text()));
-    });
+    connect(m_numChoices, &InputBox::lostFocus, this,
+            [this] { boxLeft(m_numChoices, LeaveDefaultPicksBox(m_state, m_services, m_numChoices->text())); });
+    connect(m_hiNum, &InputBox::lostFocus, this,
+            [this] { boxLeft(m_hiNum, LeaveDefaultHighestBox(m_state, m_services, m_hiNum->text())); });
+    connect(m_numLines, &InputBox::lostFocus, this,
+            [this] { boxLeft(m_numLines, LeaveDefaultEntriesBox(m_state, m_services, m_numLines->text())); });
     connect(m_sy, &InputBox::lostFocus, this, [this] { boxLeft(m_sy, LeaveCurrencyBox(m_state, m_sy->text())); });
     connect(m_myName, &InputBox::lostFocus, this, [this] { LeaveOwnerNameBox(m_state, m_myName->text()); });
     connect(m_exit, &QPushButton::clicked, this, &ChangeFnt::SaveSettings);

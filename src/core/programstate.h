@@ -11,23 +11,23 @@
 
 // The codes a file command leaves in AppMode for the shared file dialog, FileDirectory.
 namespace AppModes {
-constexpr int None = 0;          // no file dialog pending
-constexpr int OpenDraws = 1;     // open a .lto
-constexpr int SaveDraws = 2;     // save a .lto
-constexpr int OpenSheet = 3;     // open an .inv
-constexpr int SaveSheet = 4;     // save an .inv
-constexpr int Cancelled = 6;     // the file dialog was cancelled or failed
+constexpr int None = 0;       // no file dialog pending
+constexpr int OpenDraws = 1;  // open a .lto
+constexpr int SaveDraws = 2;  // save a .lto
+constexpr int OpenSheet = 3;  // open an .inv
+constexpr int SaveSheet = 4;  // save an .inv
+constexpr int Cancelled = 6;  // the file dialog was cancelled or failed
 }  // namespace AppModes
 
 // Table shapes, fixed for the whole run.
 namespace Limits {
-constexpr int DrawColumns = 12;     // 0 record number, 1 date, 2..11 numbers
-constexpr int DrawRows = 2003;      // rows 0..2002; row 0 is never used
-constexpr int MaxRecords = 2002;    // the last row an insertion may reach
-constexpr int MaxAddRecords = 2000; // adding a draw stops here
+constexpr int DrawColumns = 12;      // 0 record number, 1 date, 2..11 numbers
+constexpr int DrawRows = 2003;       // rows 0..2002; row 0 is never used
+constexpr int MaxRecords = 2002;     // the last row an insertion may reach
+constexpr int MaxAddRecords = 2000;  // adding a draw stops here
 constexpr int MaxNumber = 60;
-constexpr int SheetRows = 112;      // investment sheet rows 0..111
-constexpr int TitleLength = 40;     // the Database screen's title box; longer titles are cut on reading
+constexpr int SheetRows = 112;   // investment sheet rows 0..111
+constexpr int TitleLength = 40;  // the Database screen's title box; longer titles are cut on reading
 }  // namespace Limits
 
 // 2 rows by columns 0..60, addressed as [row][column]: NumberCounts[1][n].
@@ -39,13 +39,13 @@ struct ProgramState {
     ProgramState();
 
     // The draw database.
-    CellTable DrawTable;        // (column, row): 12 columns by rows 0..2002
-    int RecordCount = 0;        // draws held in rows 1..RecordCount
-    int NumColumns = 0;         // numbers per draw + 2
-    int HighestNumber = 0;      // highest number of the lottery, 1..60
+    CellTable DrawTable;    // (column, row): 12 columns by rows 0..2002
+    int RecordCount = 0;    // draws held in rows 1..RecordCount
+    int NumColumns = 0;     // numbers per draw + 2
+    int HighestNumber = 0;  // highest number of the lottery, 1..60
     QString DbTitle;
-    QString DbFileName;         // bare name of the file last opened or saved
-    int DbChanged = 0;          // 1 while draws in memory are not saved
+    QString DbFileName;  // bare name of the file last opened or saved
+    int DbChanged = 0;   // 1 while draws in memory are not saved
 
     // Automatic date advance.
     int Ada1Days = 0;
@@ -56,8 +56,8 @@ struct ProgramState {
     // Counts and ranking.
     NumberTable NumberCounts{};
     NumberTable RankedNumbers{};
-    QStringList SummaryLines;   // index 1: the one-line summary of the most drawn numbers
-    QStringList PrintLines;     // scratch lines of the database printout
+    QStringList SummaryLines;  // index 1: the one-line summary of the most drawn numbers
+    QStringList PrintLines;    // scratch lines of the database printout
     int PrintPageLines = 0;
 
     // Personal settings.
@@ -66,17 +66,17 @@ struct ProgramState {
     int DefaultEntries = 0;
     QString CurrencySymbol;
     QString OwnerName;
-    QString SettingsPath;       // Personal.Lot in the program folder; empty: read and write none
+    QString SettingsPath;  // Personal.Lot in the program folder; empty: read and write none
 
     // Shared flags and dialog results.
     int AppMode = AppModes::None;
     QString DialogPath;
-    int DialogType = 0;         // the type the file dialog showed: the index of its filter
+    int DialogType = 0;  // the type the file dialog showed: the index of its filter
     int EditPending = 0;
     int GridRows = 0;
-    int GraphCaller = 0;        // 1 the menu, 2 the database screen opened the graphs
+    int GraphCaller = 0;  // 1 the menu, 2 the database screen opened the graphs
     int RecNoInput = 0;
-    int RecEditMode = 0;        // 0 none, 1 correct, 2 insert, 3 delete
+    int RecEditMode = 0;  // 0 none, 1 correct, 2 insert, 3 delete
 
     // Check Numbers and Extract.
     CellTable MatchTable;
@@ -94,11 +94,11 @@ struct ProgramState {
     int PickGridRows = 0;
 
     // Investment tracker.
-    CellTable InvSheet;         // (column, row): description and amount by rows 0..111
+    CellTable InvSheet;  // (column, row): description and amount by rows 0..111
     double InvRowCount = 0;
     QString InvFileName;
     int InvChanged = 0;
-    qint64 InvTotal = 0;        // ten-thousandths of the currency
+    qint64 InvTotal = 0;  // ten-thousandths of the currency
     int InvInsertRow = 0;
     QString RowNoInput;
 };

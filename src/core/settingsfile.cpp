@@ -24,9 +24,8 @@ QString SettingsPathIn(const QString& folder)
 void LoadSettings(ProgramState& state)
 {
     bool complete = false;
-    const auto bytes = state.SettingsPath.isEmpty()
-                           ? std::nullopt
-                           : ReadFileBytes(state.SettingsPath, SettingsReadLimit, true);
+    const auto bytes = state.SettingsPath.isEmpty() ? std::nullopt
+                                                    : ReadFileBytes(state.SettingsPath, SettingsReadLimit, true);
     if (bytes) {
         FieldReader reader(FileTextOf(*bytes, bytes->size() == SettingsReadLimit));
         // Each value is taken as soon as it is read, so a text read before a failure stays.
@@ -42,9 +41,8 @@ void LoadSettings(ProgramState& state)
                 into = LeftWhole(*value, SettingsTextLength);
             return value.has_value();
         };
-        complete = whole(state.DefaultPicks) && whole(state.DefaultHighNum)
-                   && whole(state.DefaultEntries) && text(state.CurrencySymbol)
-                   && text(state.OwnerName);
+        complete = whole(state.DefaultPicks) && whole(state.DefaultHighNum) && whole(state.DefaultEntries)
+            && text(state.CurrencySymbol) && text(state.OwnerName);
     }
     if (!complete) {
         state.DefaultPicks = 6;

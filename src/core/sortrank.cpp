@@ -2,8 +2,8 @@
 #include "sortrank.h"
 
 #include "helpmessage.h"
-#include "programstate.h"
 #include "platform/services.h"
+#include "programstate.h"
 
 #include <optional>
 #include <utility>
@@ -107,7 +107,7 @@ public:
 
 private:
     CellTable& m_table;
-    std::vector<int> m_rows;  // place -> the row that goes there
+    std::vector<int> m_rows;     // place -> the row that goes there
     std::vector<QDate> m_dates;  // by row
     std::vector<char> m_read;
     std::vector<char> m_moved;

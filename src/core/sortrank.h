@@ -14,8 +14,7 @@ enum class SortStop { Partly, Untouched };
 // date unread, and is taken out. A date that cannot be read stops the sort with
 // "Cannot sort file"; then nothing is renumbered or taken out, and the draws are left
 // as `stop` says. Returns false in that case.
-bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow = 0,
-                     SortStop stop = SortStop::Partly);
+bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow = 0, SortStop stop = SortStop::Partly);
 
 // The orders RankNumbers can leave the numbers in.
 enum class RankOrder {

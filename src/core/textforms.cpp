@@ -119,13 +119,16 @@ qint64 RoundHalfEven(double value)
     return static_cast<qint64>(std::nearbyint(value));
 }
 
-QString TwoDigits(qint64 value) { return RightJustify(FormatHash(value), 2); }
+QString TwoDigits(qint64 value)
+{
+    return RightJustify(FormatHash(value), 2);
+}
 
 int WholeValue(const QString& text)
 {
     const qint64 value = RoundHalfEven(LeadingNumber(text));
-    return static_cast<int>(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
-                                               std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int DigitKeyFilter(int& key, Services& services)
@@ -147,7 +150,7 @@ struct DateOrder {
     bool padDay = false;    // "dd" rather than "d"
     bool padMonth = false;  // "MM" rather than "M"
     QChar separator = u'/';
-    QString format;         // the same as a QDate format
+    QString format;  // the same as a QDate format
 };
 
 // Year, month and day with the month as digits: for locales whose own short form

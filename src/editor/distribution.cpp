@@ -91,7 +91,7 @@ QString SummaryLine(const ProgramState& state)
 {
     const int picks = qBound(0, state.NumColumns - 2, Limits::MaxNumber);
     QString line = QStringLiteral("Distribution of numbers in database.  Top ") + SignedText(picks)
-                   + QStringLiteral(" =  ");
+        + QStringLiteral(" =  ");
     for (int j = 1; j <= picks; ++j)
         line += SignedText(state.RankedNumbers[0][j]) + QStringLiteral("  ");
     return line;

@@ -17,11 +17,13 @@ void Say(Services& services, const QString& text, const QString& title)
     services.messageBox(text, title, MsgStyle::OkOnly);
 }
 
-bool IsBlank(const QString& text) { return text.trimmed().isEmpty(); }
+bool IsBlank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
 
 // Box by box, the first failing test speaks; true when every box holds an allowed number.
-bool NumbersAllowed(const QStringList& numbers, int highest, const QString& missingText,
-                    Services& services)
+bool NumbersAllowed(const QStringList& numbers, int highest, const QString& missingText, Services& services)
 {
     for (const QString& text : numbers) {
         if (IsBlank(text)) {
@@ -119,8 +121,7 @@ DrawCheck CheckNewDraw(const ProgramState& state, const EntryRow& row, Services&
     }
     if (row.numbers.isEmpty() || LeadingNumber(row.numbers.first()) == 0)
         return DrawCheck::Nothing;
-    if (!NumbersAllowed(row.numbers, state.HighestNumber, QStringLiteral(" Correct: missing number."),
-                        services))
+    if (!NumbersAllowed(row.numbers, state.HighestNumber, QStringLiteral(" Correct: missing number."), services))
         return DrawCheck::Refused;
     // A draw with a date that is no date could never be sorted or saved.
     if (!ReadEntryDate(row.date)) {
@@ -154,8 +155,7 @@ EditStep StoreEditedDraw(ProgramState& state, const EntryRow& row, Services& ser
     CellTable& table = state.DrawTable;
     const int count = state.RecordCount;
     const bool inserting = state.RecEditMode == 2;
-    const std::optional<QDate> last =
-        count >= 1 && count < table.rows() ? CellDate(table(1, count)) : std::nullopt;
+    const std::optional<QDate> last = count >= 1 && count < table.rows() ? CellDate(table(1, count)) : std::nullopt;
     const int target = inserting ? count + 1 : state.RecNoInput;
     if (!last || (!inserting && (target < 1 || target > count))) {
         SayHelp(services, QStringLiteral("Unknown error"));
@@ -213,7 +213,10 @@ void EraseDatabase(ProgramState& state)
     state.DbFileName.clear();
 }
 
-QString RecordNumberText(const Cell& cell) { return RightJustify(HashCellText(cell), 4); }
+QString RecordNumberText(const Cell& cell)
+{
+    return RightJustify(HashCellText(cell), 4);
+}
 
 QString DrawDateText(const Cell& cell)
 {
@@ -222,7 +225,10 @@ QString DrawDateText(const Cell& cell)
     return CellText(cell);
 }
 
-QString DrawNumberText(const Cell& cell) { return RightJustify(HashCellText(cell), 3); }
+QString DrawNumberText(const Cell& cell)
+{
+    return RightJustify(HashCellText(cell), 3);
+}
 
 void AcceptRecordNumber(ProgramState& state, const QString& typed)
 {

@@ -38,18 +38,16 @@ QString Prompt(int mode)
 }  // namespace
 
 InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state),
-      m_services(services)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_services(services)
 {
     setObjectName(QStringLiteral("InRecNum"));
     setWindowTitle(QStringLiteral("Input "));
     ShapeBlueDialog(*this, TwipsRect(3525, 2040, 2430, 3000));
 
-    QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(90, 90, 2220, 1320), QStringLiteral(" Select Option"));
+    QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(90, 90, 2220, 1320),
+                                        QStringLiteral(" Select Option"));
 
-    const QString captions[3] = {QStringLiteral(" Correct"), QStringLiteral(" Insert"),
-                                 QStringLiteral(" Delete")};
+    const QString captions[3] = {QStringLiteral(" Correct"), QStringLiteral(" Insert"), QStringLiteral(" Delete")};
     const int widths[3] = {1635, 1455, 1545};
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(captions[i], frame);
@@ -66,8 +64,7 @@ InRecNum::InRecNum(ProgramState& state, Services& services, QWidget* parent)
         m_options[size_t(i)] = option;
     }
 
-    m_prompt = BoxedLabel(this, "Label1", TwipsRect(90, 1530, 2220, 555), QString(),
-                          Colours::Cyan, FromTop);
+    m_prompt = BoxedLabel(this, "Label1", TwipsRect(90, 1530, 2220, 555), QString(), Colours::Cyan, FromTop);
     m_prompt->setWordWrap(true);
 
     m_curVal = new InputBox(m_state.EditPending, this);
@@ -150,4 +147,7 @@ void InRecNum::NoAcceptClick()
     QDialog::reject();
 }
 
-void InRecNum::reject() { NoAcceptClick(); }
+void InRecNum::reject()
+{
+    NoAcceptClick();
+}

@@ -5,9 +5,9 @@
 #include "distribution.h"
 #include "drawedit.h"
 #include "inrecnum.h"
+#include "platform/recordgrid.h"
 #include "quickhelp.h"
 #include "setupboxes.h"
-#include "platform/recordgrid.h"
 
 #include "core/commafields.h"
 #include "core/helpmessage.h"
@@ -15,8 +15,8 @@
 #include "core/sortrank.h"
 #include "core/textforms.h"
 #include "history/pastewatch.h"
-#include "platform/dialogshape.h"
 #include "platform/buttons.h"
+#include "platform/dialogshape.h"
 #include "platform/grid.h"
 #include "platform/helppane.h"
 #include "platform/inputbox.h"
@@ -126,7 +126,8 @@ void LDbase::buildControls()
 {
     ShapeBlueScreen(*this, QStringLiteral("LDbase"), QStringLiteral("Database"));
 
-    QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(0, 0, 9480, 1095), QStringLiteral(" Database setup "));
+    QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(0, 0, 9480, 1095),
+                                        QStringLiteral(" Database setup "));
 
     auto box = [this](QWidget* parent, const char* name, QRect place, int maxLength) {
         auto* input = new InputBox(m_state.EditPending, parent);
@@ -138,11 +139,11 @@ void LDbase::buildControls()
     auto digitsOnly = [this](int code) { return DigitKeyFilter(code, m_services); };
 
     BoxedLabel(frame, "Label5", TwipsRect(225, 330, 3525, 285),
-              QStringLiteral(" Number of Picks to select in the lottery"));
+               QStringLiteral(" Number of Picks to select in the lottery"));
     m_numCol = box(frame, "NumCol", TwipsRect(3750, 330, 330, 285), 2);
     NameAfterLabel(m_numCol, "Label5");
     BoxedLabel(frame, "Label6", TwipsRect(225, 630, 3525, 285),
-              QStringLiteral(" Numbers in the lottery Range from 1 to"));
+               QStringLiteral(" Numbers in the lottery Range from 1 to"));
     m_highNum = box(frame, "HighNum", TwipsRect(3750, 630, 330, 285), 2);
     NameAfterLabel(m_highNum, "Label6");
     BoxedLabel(frame, "Label1", TwipsRect(5400, 330, 555, 285), QStringLiteral(" Title"));
@@ -202,7 +203,7 @@ void LDbase::buildControls()
     m_grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     m_label4 = BoxedLabel(this, "Label4", TwipsRect(240, 4110, 9000, 285),
-                         QStringLiteral("Distribution of numbers in the database"));
+                          QStringLiteral("Distribution of numbers in the database"));
     m_label4->setAlignment(Qt::AlignCenter);
     const char* names[3] = {"DGrid2", "DGrid3", "DGrid4"};
     for (int g = 0; g < 3; ++g) {
@@ -234,8 +235,7 @@ void LDbase::buildControls()
     m_help = button("DHelp", QuickHelpCaption, 6480, 1320);
     m_calc = button("DCalc", QStringLiteral("&Add Record"), 7920, 1455);
 
-    auto* help = new HelpPane(this, "HelpBoxD", TwipsRect(6180, 1125, 3300, 4815), Qt::ScrollBarAlwaysOn,
-                              &m_services);
+    auto* help = new HelpPane(this, "HelpBoxD", TwipsRect(6180, 1125, 3300, 4815), Qt::ScrollBarAlwaysOn, &m_services);
     m_helpBox = help;
 
     // Enter moves along the setup boxes to the entry row; the number boxes' chain
@@ -274,7 +274,10 @@ void LDbase::buildControls()
     connect(m_deleteAll, &QPushButton::clicked, this, &LDbase::DDeleteAllClick);
 }
 
-int LDbase::visibleNumberBoxes() const { return qBound(0, m_state.NumColumns - 2, 10); }
+int LDbase::visibleNumberBoxes() const
+{
+    return qBound(0, m_state.NumColumns - 2, 10);
+}
 
 EntryRow LDbase::entryRow() const
 {
@@ -406,7 +409,7 @@ void LDbase::AddRec()
     AppendDraw(m_state, entryRow());
     // The newest draw comes in at the top and the others move down one row.
     const bool atTop = m_state.RecordCount == before + 1 && m_records->shown == before && before > 0
-                       && m_state.RecordCount < m_state.DrawTable.rows();
+        && m_state.RecordCount < m_state.DrawTable.rows();
     if (atTop)
         m_records->shown = m_state.RecordCount;
     if (!atTop || !m_grid1->insertShownRows(1, 1))
@@ -525,7 +528,10 @@ void LDbase::ada1Left()
     m_showNxtAdv->setText(left.nextAdvance);
 }
 
-void LDbase::fileNameLeft() { LeaveTitleBox(m_state, m_fileName->text()); }
+void LDbase::fileNameLeft()
+{
+    LeaveTitleBox(m_state, m_fileName->text());
+}
 
 void LDbase::inDateLeft()
 {

@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString RecordsExistText =
-    QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first.");
+const QString RecordsExistText = QStringLiteral(
+    " Cannot change while records exist in a database. 'Delete All' first.");
 
 // A draw's shape is fixed once it holds draws: a new one would misread every record.
 SetupBoxLeft LeaveShapeBox(ProgramState& state, Services& services, const QString& shown, int top,
@@ -29,8 +29,8 @@ SetupBoxLeft LeaveShapeBox(ProgramState& state, Services& services, const QStrin
 
 SetupBoxLeft LeavePicksBox(ProgramState& state, Services& services, const QString& shown)
 {
-    return LeaveShapeBox(state, services, shown, Limits::DrawColumns - 2,
-                         QStringLiteral(" Must be from 1 to 10"), state.NumColumns - 2);
+    return LeaveShapeBox(state, services, shown, Limits::DrawColumns - 2, QStringLiteral(" Must be from 1 to 10"),
+                         state.NumColumns - 2);
 }
 
 SetupBoxLeft LeaveHighestBox(ProgramState& state, Services& services, const QString& shown)

@@ -19,15 +19,14 @@
 #include <QPushButton>
 
 Extract::Extract(ProgramState& state, Services& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state),
-      m_services(services)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_services(services)
 {
     setObjectName(QStringLiteral("Extract"));
     setWindowTitle(QStringLiteral("Extract"));
     ShapeBlueDialog(*this, TwipsRect(2325, 1515, 5505, 3915));
 
-    QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(810, 60, 3765, 1305), QStringLiteral("Extract records from between two dates."));
+    QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(810, 60, 3765, 1305),
+                                        QStringLiteral("Extract records from between two dates."));
     BoxedLabel(frame, "Label1", TwipsRect(150, 390, 2655, 285), QStringLiteral(" Starting record number (Low)"));
     m_lowRecNo = addBox(frame, "LowRecNo", 390);
     NameAfterLabel(m_lowRecNo, "Label1");

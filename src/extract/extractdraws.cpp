@@ -14,7 +14,10 @@
 namespace {
 
 // A whole number in digits, as the messages show record numbers.
-QString Digits(double value) { return QString::number(value, 'f', 0); }
+QString Digits(double value)
+{
+    return QString::number(value, 'f', 0);
+}
 
 }  // namespace
 
@@ -54,8 +57,9 @@ QString LeaveHighRecNo(ProgramState& state, Services& services, const QString& t
     // Never below record 1, even when the start box was emptied with Delete, which is
     // no edit and so leaves it unchecked.
     if (value < std::max(1.0, LeadingNumber(lowBox)) || value > state.RecordCount) {
-        SayHelp(services, QStringLiteral(" Must be between ") + u' ' + Digits(state.ExtractLow)
-                              + QStringLiteral(" and ") + u' ' + QString::number(state.RecordCount));
+        SayHelp(services,
+                QStringLiteral(" Must be between ") + u' ' + Digits(state.ExtractLow) + QStringLiteral(" and ") + u' '
+                    + QString::number(state.RecordCount));
         shown = RightJustify(QString::number(state.RecordCount), 4);
     }
     state.ExtractHigh = LeadingNumber(shown);
@@ -76,9 +80,9 @@ bool ExtractDraws(ProgramState& state, Services& services)
         anyInRange = inRange(i);
     // An empty run would replace the draws with nothing: refuse it while they are whole.
     if (!anyInRange) {
-        SayHelp(services, QStringLiteral(" No records between ") + u' ' + Digits(state.ExtractLow)
-                              + QStringLiteral(" and ") + u' ' + Digits(state.ExtractHigh)
-                              + QStringLiteral(". Nothing was extracted."));
+        SayHelp(services,
+                QStringLiteral(" No records between ") + u' ' + Digits(state.ExtractLow) + QStringLiteral(" and ")
+                    + u' ' + Digits(state.ExtractHigh) + QStringLiteral(". Nothing was extracted."));
         return false;
     }
 
@@ -133,11 +137,15 @@ bool ExtractDraws(ProgramState& state, Services& services)
 QString ExtractHelpText()
 {
     static const QStringList paragraphs = {
-        QStringLiteral("To view a group of records between any two dates, a new database is created with records from the existing database."),
-        QStringLiteral("Using the record numbers from beside the dates you want to include. Type these record numbers in the yellow input boxes."),
+        QStringLiteral(
+            "To view a group of records between any two dates, a new database is created with records from the existing database."),
+        QStringLiteral(
+            "Using the record numbers from beside the dates you want to include. Type these record numbers in the yellow input boxes."),
         QStringLiteral("Click 'Extract Records' and the new file will be created and shown."),
-        QStringLiteral("The new database will be titled 'Extracted' and if saving to disk is named 'Extract.LTO'. It can be renamed."),
-        QStringLiteral("This is to prevent you overwriting the original database file on disk if the same name was retained for the new database."),
+        QStringLiteral(
+            "The new database will be titled 'Extracted' and if saving to disk is named 'Extract.LTO'. It can be renamed."),
+        QStringLiteral(
+            "This is to prevent you overwriting the original database file on disk if the same name was retained for the new database."),
         QStringLiteral("The original database in memory is deleted."),
     };
     return paragraphs.join(QStringLiteral("\r\n\r\n"));

@@ -30,8 +30,9 @@ void ReorderGraphBars(ProgramState& state, bool sorted)
 
 QString GraphTitle(const QString& graphView, int records, bool threeD)
 {
-    return graphView + (threeD ? QStringLiteral(" distribution of numbers in ") : QStringLiteral(" distribution of numbers in"))
-           + SignedText(records) + QStringLiteral(" Draws");
+    return graphView
+        + (threeD ? QStringLiteral(" distribution of numbers in ") : QStringLiteral(" distribution of numbers in"))
+        + SignedText(records) + QStringLiteral(" Draws");
 }
 
 GraphChart ChartOfGraph(const ProgramState& state, const QString& graphView, bool threeD, int colourPrint)

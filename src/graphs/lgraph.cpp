@@ -4,8 +4,8 @@
 #include "graphchart.h"
 
 #include "core/programstate.h"
-#include "platform/dialogshape.h"
 #include "platform/barchart.h"
+#include "platform/dialogshape.h"
 #include "platform/fonts.h"
 #include "platform/labels.h"
 #include "platform/printjob.h"
@@ -136,8 +136,8 @@ void LGraph::Printer3Click()
 {
     if (!ConfirmPrintout(m_services))
         return;
-    const int colour =
-        m_services.messageBox(QStringLiteral("Print in Color."), QStringLiteral("Printer"), MsgStyle::YesNo);
+    const int colour = m_services.messageBox(QStringLiteral("Print in Color."), QStringLiteral("Printer"),
+                                             MsgStyle::YesNo);
     m_colourPrint = colour == MsgAnswer::Yes ? 1 : 0;
     redrawCurrentKind();
 

@@ -98,8 +98,7 @@ HistorySeparator DetectSeparator(const QStringList& lines)
     int looked = 0;
     int best = 0;
     HistorySeparator chosen = HistorySeparator::Blanks;
-    const HistorySeparator candidates[] = {HistorySeparator::Tab, HistorySeparator::Semicolon,
-                                           HistorySeparator::Comma};
+    const HistorySeparator candidates[] = {HistorySeparator::Tab, HistorySeparator::Semicolon, HistorySeparator::Comma};
     QList<int> wide(3, 0);
     for (const QString& line : lines) {
         if (IsBlank(line))
@@ -125,7 +124,7 @@ bool NamesDrawNumber(const QString& header)
 {
     const QString name = header.toLower();
     return name.contains(QLatin1String("draw")) || name == QLatin1String("#") || name == QLatin1String("no")
-           || name == QLatin1String("no.") || name == QLatin1String("nr");
+        || name == QLatin1String("no.") || name == QLatin1String("nr");
 }
 
 QString Plural(int count, const char* one, const char* many)
@@ -261,9 +260,9 @@ QStringList SplitHistoryLine(const QString& line, HistorySeparator separator)
         }
         return fields;
     }
-    const QChar mark = separator == HistorySeparator::Comma       ? QChar(u',')
-                       : separator == HistorySeparator::Semicolon ? QChar(u';')
-                                                                  : QChar(u'\t');
+    const QChar mark = separator == HistorySeparator::Comma ? QChar(u',')
+        : separator == HistorySeparator::Semicolon          ? QChar(u';')
+                                                            : QChar(u'\t');
     QString field;
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -367,9 +366,15 @@ std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder orde
             return std::nullopt;
         Part d{}, m{}, y{};
         switch (order) {
-        case HistoryDateOrder::DayMonthYear: d = numbers[0], m = numbers[1], y = numbers[2]; break;
-        case HistoryDateOrder::MonthDayYear: m = numbers[0], d = numbers[1], y = numbers[2]; break;
-        case HistoryDateOrder::YearMonthDay: y = numbers[0], m = numbers[1], d = numbers[2]; break;
+        case HistoryDateOrder::DayMonthYear:
+            d = numbers[0], m = numbers[1], y = numbers[2];
+            break;
+        case HistoryDateOrder::MonthDayYear:
+            m = numbers[0], d = numbers[1], y = numbers[2];
+            break;
+        case HistoryDateOrder::YearMonthDay:
+            y = numbers[0], m = numbers[1], d = numbers[2];
+            break;
         }
         if (d.digits > 2 || m.digits > 2)
             return std::nullopt;
@@ -389,9 +394,9 @@ std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder orde
 
 bool NamesBonusNumber(const QString& header)
 {
-    static const QStringList words{"bonus", "extra", "supplementary", "supp", "powerball", "power ball",
-                                   "mega", "star", "lucky", "multiplier", "power play", "powerplay",
-                                   "additional", "special", "thunderball", "plus", "joker", "super"};
+    static const QStringList words{"bonus",      "extra",   "supplementary", "supp",       "powerball",  "power ball",
+                                   "mega",       "star",    "lucky",         "multiplier", "power play", "powerplay",
+                                   "additional", "special", "thunderball",   "plus",       "joker",      "super"};
     const QString name = header.toLower();
     for (const QString& word : words) {
         if (name.contains(word))
@@ -455,9 +460,9 @@ HistoryLayout DetectHistoryLayout(const QStringList& lines, const QString& fileN
     int firstData = -1;
     for (const int i : sample) {
         const QString field = FieldAt(rows[i], layout.dateColumn);
-        const bool data = layout.dateColumn >= 0 ? bool(ParseHistoryDate(field, layout.dateOrder))
-                                                 : std::any_of(lines[i].begin(), lines[i].end(),
-                                                               [](QChar c) { return c.isDigit(); });
+        const bool data = layout.dateColumn >= 0
+            ? bool(ParseHistoryDate(field, layout.dateOrder))
+            : std::any_of(lines[i].begin(), lines[i].end(), [](QChar c) { return c.isDigit(); });
         if (data) {
             firstData = i;
             break;
@@ -564,16 +569,17 @@ HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout
     HistoryReading reading;
     const int picks = layout.picks;
     if (picks < 1 || layout.firstNumberColumn < 0)
-        reading.problem = QStringLiteral("No numbers were found: choose the first number column and how many numbers a draw has.");
+        reading.problem = QStringLiteral(
+            "No numbers were found: choose the first number column and how many numbers a draw has.");
     else if (picks > HistoryLimits::MaxPicks)
         reading.problem = layout.numbersInOneField
-                              ? QStringLiteral("Column %1 holds %2 numbers a draw; the program holds at most 10.")
-                                    .arg(layout.firstNumberColumn + 1)
-                                    .arg(picks)
-                              : QStringLiteral("Columns %1 to %2 hold %3 numbers a draw; the program holds at most 10.")
-                                    .arg(layout.firstNumberColumn + 1)
-                                    .arg(layout.firstNumberColumn + picks)
-                                    .arg(picks);
+            ? QStringLiteral("Column %1 holds %2 numbers a draw; the program holds at most 10.")
+                  .arg(layout.firstNumberColumn + 1)
+                  .arg(picks)
+            : QStringLiteral("Columns %1 to %2 hold %3 numbers a draw; the program holds at most 10.")
+                  .arg(layout.firstNumberColumn + 1)
+                  .arg(layout.firstNumberColumn + picks)
+                  .arg(picks);
     const bool readable = reading.problem.isEmpty();
 
     for (int i = std::max(0, layout.headerLines); i < lines.size(); ++i) {
@@ -636,7 +642,7 @@ HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout
 QString HistoryCountText(const HistoryReading& reading)
 {
     return Plural(int(reading.draws.size()), "draw", "draws") + QStringLiteral(" found, ")
-           + Plural(int(reading.skipped.size()), "line", "lines") + QStringLiteral(" skipped");
+        + Plural(int(reading.skipped.size()), "line", "lines") + QStringLiteral(" skipped");
 }
 
 QStringList SkippedLineTexts(const HistoryReading& reading, int count)
@@ -647,8 +653,8 @@ QStringList SkippedLineTexts(const HistoryReading& reading, int count)
     return texts;
 }
 
-HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout& layout,
-                             const QString& historyName, ProgramState& state, Services& services)
+HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout& layout, const QString& historyName,
+                             ProgramState& state, Services& services)
 {
     if (const auto refusal = CannotTake(reading))
         return Refused(*refusal);
@@ -735,9 +741,8 @@ HistoryOutcome AddHistory(const HistoryReading& reading, const HistoryLayout& la
     if (!conflictDates.isEmpty())
         outcome.summary += QStringLiteral(" A draw in conflict has the date of a draw in memory but other "
                                           "numbers and was not added: ")
-                           + conflictDates.join(QStringLiteral(", "))
-                           + (outcome.conflicts > conflictDates.size() ? QStringLiteral(", ...") : QString())
-                           + QLatin1Char('.');
+            + conflictDates.join(QStringLiteral(", "))
+            + (outcome.conflicts > conflictDates.size() ? QStringLiteral(", ...") : QString()) + QLatin1Char('.');
     if (outcome.leftOut > 0)
         outcome.summary += LeftOutText(outcome.leftOut);
     if (fresh.isEmpty())
@@ -783,7 +788,8 @@ QByteArray WriteHistoryCsv(const ProgramState& state)
         if (const auto& date = dates[size_t(row)])
             line += date->toString(Qt::ISODate);
         else
-            line += QLatin1Char('"') + CellText(state.DrawTable(1, row)).replace(u'"', QStringLiteral("\"\"")) + QLatin1Char('"');
+            line += QLatin1Char('"') + CellText(state.DrawTable(1, row)).replace(u'"', QStringLiteral("\"\""))
+                + QLatin1Char('"');
         for (int k = 0; k < picks; ++k)
             line += QLatin1Char(',') + QString::number(qRound64(CellNumber(state.DrawTable(k + 2, row))));
         AppendLine(out, line);
@@ -801,8 +807,9 @@ bool ExportHistoryFile(const QString& path, const ProgramState& state, Services&
 {
     const QString name = QFileInfo(path).fileName();
     if (!WriteFileWhole(path, WriteHistoryCsv(state))) {
-        services.messageBox(QStringLiteral("The draws could not be written to %1. Check the folder and the name.").arg(name),
-                            QStringLiteral("Saving Error"), MsgStyle::OkOnly);
+        services.messageBox(
+            QStringLiteral("The draws could not be written to %1. Check the folder and the name.").arg(name),
+            QStringLiteral("Saving Error"), MsgStyle::OkOnly);
         return false;
     }
     services.messageBox(QStringLiteral("Exported %1 to %2.").arg(Plural(state.RecordCount, "draw", "draws"), name),
@@ -814,8 +821,9 @@ std::optional<HistoryText> ReadHistoryFile(const QString& path, Services& servic
 {
     const auto bytes = ReadFileBytes(path, HistoryLimits::MaxBytes);
     if (!bytes) {
-        services.messageBox(QStringLiteral("The file could not be read, or it is larger than 64 MB. Nothing was changed."),
-                            ImportTitle, MsgStyle::OkOnly);
+        services.messageBox(
+            QStringLiteral("The file could not be read, or it is larger than 64 MB. Nothing was changed."), ImportTitle,
+            MsgStyle::OkOnly);
         return std::nullopt;
     }
     HistoryText text = DecodeHistory(*bytes);

@@ -62,8 +62,8 @@ struct HistoryText {
 
 // A history read by one layout.
 struct HistoryReading {
-    QList<HistoryDraw> draws;      // in file order
-    QList<SkippedLine> skipped;    // every data line not taken, in file order
+    QList<HistoryDraw> draws;    // in file order
+    QList<SkippedLine> skipped;  // every data line not taken, in file order
     // A draw the program cannot hold (more than 10 numbers, a number above 60): said
     // instead of any import.
     QString problem;
@@ -106,22 +106,22 @@ struct HistoryOutcome {
     int added = 0;
     int identical = 0;
     int conflicts = 0;
-    int leftOut = 0;   // older draws past the 2,000 the database holds
-    QString summary;   // the message; when !done, why nothing changed
+    int leftOut = 0;  // older draws past the 2,000 the database holds
+    QString summary;  // the message; when !done, why nothing changed
 };
 
 // Replaces the database in memory by the reading: the newest 2,000 draws, sorted by
 // date and numbered, the shape and title of the layout, the date advance proposed from
 // the last two draws, DbChanged = 1 and DbFileName the history's name with .lto.
 // Nothing changes when the reading holds no draw or a problem.
-HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout& layout,
-                             const QString& historyName, ProgramState& state, Services& services);
+HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout& layout, const QString& historyName,
+                             ProgramState& state, Services& services);
 
 // Adds the reading's draws whose date is not in memory; identical draws are skipped and
 // counted, a draw on a date held with other numbers is a conflict and not added. The
 // shape must match the database in memory. Sorted and numbered as after an import.
-HistoryOutcome AddHistory(const HistoryReading& reading, const HistoryLayout& layout,
-                          ProgramState& state, Services& services);
+HistoryOutcome AddHistory(const HistoryReading& reading, const HistoryLayout& layout, ProgramState& state,
+                          Services& services);
 
 // Draws 1..RecordCount as CSV: "Draw,Date,N1,...,NP", then a line per draw oldest
 // first, ISO dates, CR LF, UTF-8.

@@ -27,13 +27,12 @@ const QString YellowBox = QStringLiteral("background: #ffff00; color: black;");
 
 QString ImportHelpText()
 {
-    return QStringLiteral(
-        "The grid shows the first lines of the file in columns: the date column and the number\r\n"
-        "columns the program will use are named in the heading, skipped lines are greyed.\r\n"
-        "Change the separator, the header lines, the date column and order, the first number\r\n"
-        "column, the numbers a draw has and the highest number until the draws are found.\r\n"
-        "Import replaces the database in memory; Add to Database adds the draws it does not\r\n"
-        "hold yet. Cancel leaves memory as it was.\r\n");
+    return QStringLiteral("The grid shows the first lines of the file in columns: the date column and the number\r\n"
+                          "columns the program will use are named in the heading, skipped lines are greyed.\r\n"
+                          "Change the separator, the header lines, the date column and order, the first number\r\n"
+                          "column, the numbers a draw has and the highest number until the draws are found.\r\n"
+                          "Import replaces the database in memory; Add to Database adds the draws it does not\r\n"
+                          "hold yet. Cancel leaves memory as it was.\r\n");
 }
 
 template <typename Box>
@@ -74,15 +73,15 @@ ImportDraws::ImportDraws(ProgramState& state, Services& services, const QString&
 
     BoxedLabel(this, "SeparatorLabel", TwipsRect(120, 2640, 1260, 300), QStringLiteral(" Separator"));
     m_separator = Placed(new QComboBox(this), "Separator", TwipsRect(1440, 2640, 1200, 300));
-    m_separator->addItems({QStringLiteral("Comma"), QStringLiteral("Semicolon"), QStringLiteral("Tab"),
-                           QStringLiteral("Blanks")});
+    m_separator->addItems(
+        {QStringLiteral("Comma"), QStringLiteral("Semicolon"), QStringLiteral("Tab"), QStringLiteral("Blanks")});
     BoxedLabel(this, "HeaderLabel", TwipsRect(2760, 2640, 1500, 300), QStringLiteral(" Header lines"));
     m_headerLines = NumberBox(this, "HeaderLines", TwipsRect(4320, 2640, 720, 300), 0, 999);
     BoxedLabel(this, "DateColumnLabel", TwipsRect(5160, 2640, 1500, 300), QStringLiteral(" Date column"));
     m_dateColumn = NumberBox(this, "DateColumn", TwipsRect(6720, 2640, 720, 300), 0, 64);
     m_dateOrder = Placed(new QComboBox(this), "DateOrder", TwipsRect(7560, 2640, 1920, 300));
-    m_dateOrder->addItems({QStringLiteral("Day-month-year"), QStringLiteral("Month-day-year"),
-                           QStringLiteral("Year-month-day")});
+    m_dateOrder->addItems(
+        {QStringLiteral("Day-month-year"), QStringLiteral("Month-day-year"), QStringLiteral("Year-month-day")});
 
     BoxedLabel(this, "FirstNumberLabel", TwipsRect(120, 3060, 2160, 300), QStringLiteral(" First number column"));
     m_firstNumber = NumberBox(this, "FirstNumber", TwipsRect(2340, 3060, 720, 300), 0, 64);
@@ -136,7 +135,7 @@ ImportDraws::ImportDraws(ProgramState& state, Services& services, const QString&
 
 void ImportDraws::showLayout()
 {
-    const QSignalBlocker blocks[] = {QSignalBlocker(m_separator), QSignalBlocker(m_headerLines),
+    const QSignalBlocker blocks[] = {QSignalBlocker(m_separator),   QSignalBlocker(m_headerLines),
                                      QSignalBlocker(m_dateColumn),  QSignalBlocker(m_dateOrder),
                                      QSignalBlocker(m_firstNumber), QSignalBlocker(m_oneField),
                                      QSignalBlocker(m_picks),       QSignalBlocker(m_highest)};
@@ -184,7 +183,8 @@ void ImportDraws::reread()
             heading += QStringLiteral(" Date");
         const int k = column - m_layout.firstNumberColumn;
         if (m_layout.firstNumberColumn >= 0 && k >= 0 && k < (m_layout.numbersInOneField ? 1 : m_layout.picks))
-            heading += m_layout.numbersInOneField ? QStringLiteral(" Numbers") : QStringLiteral(" N") + QString::number(k + 1);
+            heading += m_layout.numbersInOneField ? QStringLiteral(" Numbers")
+                                                  : QStringLiteral(" N") + QString::number(k + 1);
         m_preview->setHorizontalHeaderItem(column, new QTableWidgetItem(heading));
     }
     QList<int> skipped;
@@ -192,7 +192,8 @@ void ImportDraws::reread()
         skipped.append(line.line);
     for (int i = 0; i < lines; ++i) {
         const bool passed = i < m_layout.headerLines || skipped.contains(i + 1);
-        m_preview->setVerticalHeaderItem(i, new QTableWidgetItem(QString::number(i + 1) + (passed ? QStringLiteral(" skip") : QString())));
+        m_preview->setVerticalHeaderItem(
+            i, new QTableWidgetItem(QString::number(i + 1) + (passed ? QStringLiteral(" skip") : QString())));
         for (int column = 0; column < rows[i].size(); ++column) {
             auto* item = new QTableWidgetItem(rows[i][column]);
             if (passed)

@@ -30,7 +30,7 @@ protected:
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool paste = key->matches(QKeySequence::Paste)
-                           || (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier);
+            || (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier);
         if (!paste)
             return false;
         HistoryText text = DecodeHistory(QGuiApplication::clipboard()->text().toUtf8());

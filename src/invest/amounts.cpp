@@ -42,7 +42,7 @@ bool IsDigit(QChar c)
 QString AmountLimitText()
 {
     return QStringLiteral("Amounts and totals go up to ") + TotalText(LargestAmount, true)
-           + QStringLiteral(" either way.");
+        + QStringLiteral(" either way.");
 }
 
 qint64 ParseAmount(QStringView text)

@@ -21,7 +21,7 @@ QString Question(InInvNum::Purpose purpose, int row)
     switch (purpose) {
     case InInvNum::Purpose::InsertBlankRow:
         return QStringLiteral("   Insert a blank line       at line number ") + QString::number(row)
-               + QStringLiteral(" ?");
+            + QStringLiteral(" ?");
     }
     return QString();
 }
@@ -41,8 +41,7 @@ InInvNum::InInvNum(ProgramState& state, Services& services, Purpose purpose, QWi
     move(place.topLeft());
 
     BoxedLabel(this, "Label2", TwipsRect(0, 1650, 2430, 420), QString(), QColor(), FromTop);
-    m_label = BoxedLabel(this, "Label1", TwipsRect(225, 135, 1950, 1200),
-                         Question(purpose, m_state.InvInsertRow),
+    m_label = BoxedLabel(this, "Label1", TwipsRect(225, 135, 1950, 1200), Question(purpose, m_state.InvInsertRow),
                          Colours::Cyan, FromTop);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // The quick help can be read and scrolled but not typed into.
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, QRect place)
 {
@@ -196,8 +195,8 @@ void LInvTrack::gridKeyPress(int& code)
     code = 0;
     chooseIfNone();
     const int row = *m_cursor.ActiveRow;
-    const SheetEdit edit =
-        SheetKeyPress(m_state, m_services, m_cursor, typed, m_grid->cellText(row, m_cursor.ActiveCol));
+    const SheetEdit edit = SheetKeyPress(m_state, m_services, m_cursor, typed,
+                                         m_grid->cellText(row, m_cursor.ActiveCol));
     if (edit.kind == SheetEdit::MoveDown)
         m_grid->moveCurrentCell(1, 0);
     else

@@ -137,7 +137,8 @@ bool InsertBlankRow(ProgramState& state, int row)
 QString InvQuickHelpText()
 {
     static const QStringList paragraphs = {
-        QStringLiteral("Load Sample.INV to try out the various features. Click the Open File button to load it from disk."),
+        QStringLiteral(
+            "Load Sample.INV to try out the various features. Click the Open File button to load it from disk."),
         QStringLiteral("To start new file, click on the spreadsheet, choose cell by clicking on it or use arrow keys. "
                        "Selected Cell will show dotted line around it, type in your data. Delete an entry with the "
                        "Backspace key."),

@@ -35,8 +35,7 @@ std::optional<char16_t> AmountCharacter(int code)
 
 }  // namespace
 
-SheetEdit SheetKeyPress(ProgramState& state, Services& services, SheetCursor& cursor, int code,
-                        const QString& cellText)
+SheetEdit SheetKeyPress(ProgramState& state, Services& services, SheetCursor& cursor, int code, const QString& cellText)
 {
     if (!cursor.ActiveRow)
         return {};

@@ -59,7 +59,9 @@ void PickBall::paintEvent(QPaintEvent*)
     painter.drawEllipse(QPointF(50, 50), 40, 40);
 }
 
-BallCaption::BallCaption(QWidget* parent) : QWidget(parent) {}
+BallCaption::BallCaption(QWidget* parent) : QWidget(parent)
+{
+}
 
 void BallCaption::write(const QString& text)
 {

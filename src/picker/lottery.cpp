@@ -9,8 +9,8 @@
 #include "core/norecords.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
-#include "platform/dialogshape.h"
 #include "platform/buttons.h"
+#include "platform/dialogshape.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/helppane.h"
@@ -69,14 +69,12 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
 {
     ShapeBlueScreen(*this, QStringLiteral("Lottery"), QStringLiteral("Pick-a-Winner"));
 
-    QGroupBox* setup = AddFrame(this, "Frame2", TwipsRect(180, 50, 4110, 1650),
-                                QStringLiteral("  Lottery setup  "));
+    QGroupBox* setup = AddFrame(this, "Frame2", TwipsRect(180, 50, 4110, 1650), QStringLiteral("  Lottery setup  "));
     BoxedLabel(setup, "Label5", TwipsRect(120, 360, 3510, 285),
-             QStringLiteral(" Number of Picks to select in the lottery"));
+               QStringLiteral(" Number of Picks to select in the lottery"));
     BoxedLabel(setup, "Label6", TwipsRect(120, 780, 3510, 285),
-             QStringLiteral(" Numbers in the lottery Range from 1 to"));
-    BoxedLabel(setup, "Label7", TwipsRect(120, 1200, 3510, 285),
-             QStringLiteral(" Number of entry forms being played"));
+               QStringLiteral(" Numbers in the lottery Range from 1 to"));
+    BoxedLabel(setup, "Label7", TwipsRect(120, 1200, 3510, 285), QStringLiteral(" Number of entry forms being played"));
     m_colNum = addBox(setup, "InColNum", 360, 0);
     m_highNum = addBox(setup, "InHighNum", 780, 2);
     m_numRows = addBox(setup, "InNumRows", 1200, 2);
@@ -89,10 +87,8 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
                                  QStringLiteral(" Pick random numbers from amongst: "));
     m_option1 = AddChoice<QRadioButton>(source, "Option1", 300,
                                         QStringLiteral(" Full range of numbers in the lottery"));
-    m_option2 = AddChoice<QRadioButton>(source, "Option2", 555,
-                                        QStringLiteral(" Top third of numbers in database"));
-    m_option3 = AddChoice<QRadioButton>(source, "Option3", 810,
-                                        QStringLiteral(" Middle third of numbers in database"));
+    m_option2 = AddChoice<QRadioButton>(source, "Option2", 555, QStringLiteral(" Top third of numbers in database"));
+    m_option3 = AddChoice<QRadioButton>(source, "Option3", 810, QStringLiteral(" Middle third of numbers in database"));
     m_option4 = AddChoice<QRadioButton>(source, "Option4", 1065,
                                         QStringLiteral(" Bottom third of numbers in database"));
     m_chkDbPicks = AddChoice<QCheckBox>(source, "ChkDBPicks", 1320,
@@ -235,9 +231,15 @@ void Lottery::placeLabel(QLabel* label, int left, int leftmost)
         label->resize(right - x, label->height());
 }
 
-void Lottery::numRowsLeft() { m_numRows->setText(LeaveEntriesBox(m_state, m_services, m_numRows->text())); }
+void Lottery::numRowsLeft()
+{
+    m_numRows->setText(LeaveEntriesBox(m_state, m_services, m_numRows->text()));
+}
 
-void Lottery::highNumLeft() { m_highNum->setText(LeaveHighNumBox(m_state, m_services, m_highNum->text())); }
+void Lottery::highNumLeft()
+{
+    m_highNum->setText(LeaveHighNumBox(m_state, m_services, m_highNum->text()));
+}
 
 void Lottery::colNumLeft()
 {

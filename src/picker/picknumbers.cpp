@@ -17,12 +17,14 @@ constexpr int MaxPicks = 10;
 constexpr int MaxSets = 10;
 
 // A whole number written with one blank in front: " 7".
-QString NumberText(int value) { return QStringLiteral(" ") + QString::number(value); }
+QString NumberText(int value)
+{
+    return QStringLiteral(" ") + QString::number(value);
+}
 
 bool IsThird(int source)
 {
-    return source == PickSources::TopThird || source == PickSources::MiddleThird
-           || source == PickSources::BottomThird;
+    return source == PickSources::TopThird || source == PickSources::MiddleThird || source == PickSources::BottomThird;
 }
 
 // A refusal ends the pick: nothing drawn so far stays.
@@ -52,9 +54,9 @@ bool Pick(ProgramState& state, Services& services, PickFromTexts& texts)
             pool[size_t(i)] = i;
         texts.PickFromList += QStringLiteral("  1 to ") + NumberText(highNum) + QStringLiteral("  ");
     } else {
-        const QString which = source == PickSources::TopThird      ? QStringLiteral("Top")
-                              : source == PickSources::MiddleThird ? QStringLiteral("Middle")
-                                                                   : QStringLiteral("Bottom");
+        const QString which = source == PickSources::TopThird ? QStringLiteral("Top")
+            : source == PickSources::MiddleThird              ? QStringLiteral("Middle")
+                                                              : QStringLiteral("Bottom");
         texts.PickFromPrefix = QStringLiteral(" Picked from %1 numbers:").arg(which);
         if (state.RecordCount <= 0)
             return Refuse(state, services, QStringLiteral(" No records in database"));
@@ -66,8 +68,7 @@ bool Pick(ProgramState& state, Services& services, PickFromTexts& texts)
             pool[size_t(m)] = number;
             texts.PickFromList += NumberText(number) + QStringLiteral(" ");
             if (state.RankedNumbers[1][size_t(r)] == 0) {
-                return Refuse(state, services,
-                              QStringLiteral(" Not enough %1 data").arg(which.toLower()));
+                return Refuse(state, services, QStringLiteral(" Not enough %1 data").arg(which.toLower()));
             }
         }
     }
@@ -156,8 +157,7 @@ bool InRange(Services& services, const QString& text, int top, const QString& me
     return false;
 }
 
-QString LeaveCountBox(ProgramState& state, Services& services, const QString& text, int top,
-                      const QString& message)
+QString LeaveCountBox(ProgramState& state, Services& services, const QString& text, int top, const QString& message)
 {
     if (!InRange(services, text, top, message)) {
         state.EditPending = 0;

@@ -67,8 +67,7 @@ RankRange ThirdRanks(int source, int highNum);
 // and its highest number. Then PickHighNum, PickCount (the picks, not yet counting the
 // heading column) and EntryCount are read, each held to its top (60, 10, 10) with the
 // box showing it. False after "Cannot work with missing number " when one of them is 0.
-bool ReadPickSetup(ProgramState& state, Services& services, PickSetupBoxes& boxes,
-                   bool allowLessPicks);
+bool ReadPickSetup(ProgramState& state, Services& services, PickSetupBoxes& boxes, bool allowLessPicks);
 
 // Builds the pool for PickSource and draws EntryCount sets of PickCount - 1 distinct
 // numbers from it into PickSets[position][set], each set sorted ascending. `texts`

@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-void PrintPickSets(const ProgramState& state, const PickFromTexts& texts, TextPrinter& printer,
-                   Services& services)
+void PrintPickSets(const ProgramState& state, const PickFromTexts& texts, TextPrinter& printer, Services& services)
 {
     const int picks = std::clamp(state.PickCount - 1, 0, int(state.PickSets.size()) - 1);
     const int sets = std::clamp(state.EntryCount, 0, 10);

@@ -13,7 +13,7 @@ namespace {
 
 // Bars take these in turn; each pair of neighbours is far apart in hue.
 const QColor BarColours[] = {
-    QColor(31, 119, 180), QColor(255, 127, 14), QColor(44, 160, 44),  QColor(214, 39, 40),
+    QColor(31, 119, 180),  QColor(255, 127, 14), QColor(44, 160, 44),   QColor(214, 39, 40),
     QColor(148, 103, 189), QColor(23, 190, 207), QColor(227, 119, 194), QColor(188, 189, 34),
 };
 constexpr int ColourCount = int(std::size(BarColours));
@@ -28,7 +28,10 @@ struct GreyFill {
 const GreyFill GreyFills[] = {{210, Hatch::None}, {255, Hatch::Diagonal}, {90, Hatch::None}, {255, Hatch::Cross}};
 constexpr int GreyCount = int(std::size(GreyFills));
 
-QColor Grey(int level) { return QColor(level, level, level); }
+QColor Grey(int level)
+{
+    return QColor(level, level, level);
+}
 
 QFont ChartFont(qreal pixels, bool bold)
 {
@@ -42,8 +45,14 @@ QFont ChartFont(qreal pixels, bool bold)
     return font;
 }
 
-qreal TitlePixels(const QRectF& area) { return std::clamp(area.height() * 0.042, 9.0, 40.0); }
-qreal LabelPixels(const QRectF& area) { return std::clamp(area.height() * 0.029, 7.0, 28.0); }
+qreal TitlePixels(const QRectF& area)
+{
+    return std::clamp(area.height() * 0.042, 9.0, 40.0);
+}
+qreal LabelPixels(const QRectF& area)
+{
+    return std::clamp(area.height() * 0.029, 7.0, 28.0);
+}
 
 // A scale of at most eight steps of 1, 2 or 5 times a power of ten, reaching the highest value.
 void ChooseScale(int highest, int& top, int& step)
@@ -67,7 +76,10 @@ void ChooseScale(int highest, int& top, int& step)
 }
 
 // Lines on screen pixels rather than between two of them.
-qreal Crisp(qreal coordinate) { return std::floor(coordinate) + 0.5; }
+qreal Crisp(qreal coordinate)
+{
+    return std::floor(coordinate) + 0.5;
+}
 
 QPen Pen(const QColor& colour, qreal width = 1.0)
 {
@@ -133,8 +145,7 @@ void PaintFlatBar(QPainter& painter, const QRectF& front, const BarLook& look)
 void PaintBox(QPainter& painter, const QRectF& front, qreal depth, const BarLook& look)
 {
     const QPointF back(depth, -depth);
-    const QPolygonF side{front.topRight(), front.bottomRight(), front.bottomRight() + back,
-                         front.topRight() + back};
+    const QPolygonF side{front.topRight(), front.bottomRight(), front.bottomRight() + back, front.topRight() + back};
     const QPolygonF top{front.topLeft(), front.topRight(), front.topRight() + back, front.topLeft() + back};
     painter.setPen(Pen(look.edge, 0.8));
     painter.setBrush(look.side);
@@ -172,8 +183,9 @@ void PaintLabels(QPainter& painter, const BarChartLayout& layout, const BarChart
             painter.save();
             painter.translate(centre, layout.labelTop);
             painter.rotate(-90);
-            painter.drawText(QRectF(-metrics.horizontalAdvance(text) - 2, -row / 2, metrics.horizontalAdvance(text), row),
-                             Qt::AlignRight | Qt::AlignVCenter, text);
+            painter.drawText(
+                QRectF(-metrics.horizontalAdvance(text) - 2, -row / 2, metrics.horizontalAdvance(text), row),
+                Qt::AlignRight | Qt::AlignVCenter, text);
             painter.restore();
             continue;
         }

@@ -30,13 +30,13 @@ struct BarChartLayout {
     QRectF plot;
     // Three-dimensional: how far the back wall stands behind the front, to the right and up.
     qreal depth = 0;
-    qreal slot = 0;       // the width of one bar's place
-    qreal barWidth = 0;   // the front face of a bar
-    qreal barDepth = 0;   // how far a bar reaches back; 0 for flat bars
-    int top = 1;          // the value at the top of the scale
-    int step = 1;         // the value between two marks of the scale
+    qreal slot = 0;      // the width of one bar's place
+    qreal barWidth = 0;  // the front face of a bar
+    qreal barDepth = 0;  // how far a bar reaches back; 0 for flat bars
+    int top = 1;         // the value at the top of the scale
+    int step = 1;        // the value between two marks of the scale
     enum class Labels { OneRow, TwoRows, Upright } labels = Labels::OneRow;
-    qreal labelTop = 0;   // the first row of labels starts here
+    qreal labelTop = 0;  // the first row of labels starts here
 
     qreal valueY(qreal value) const { return plot.bottom() - plot.height() * value / top; }
     qreal slotCentre(int bar) const { return plot.left() + slot * (bar + 0.5); }

@@ -26,7 +26,9 @@ bool IsFolder(const QString& path)
 
 }  // namespace
 
-FolderHistory::FolderHistory(const QString& file) : m_file(file) {}
+FolderHistory::FolderHistory(const QString& file) : m_file(file)
+{
+}
 
 QString FolderHistory::DefaultFile()
 {

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -16,7 +17,6 @@
 #include <QPixmap>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
-#include <QHash>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -306,7 +306,8 @@ private:
             m_fewCells = oneCell;
             if (oneCell)
                 m_dirtyCells.push_back({top, left});
-            QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { flush(); }, Qt::QueuedConnection);
             return;
         }
         m_dirtyTop = std::min(m_dirtyTop, top);
@@ -360,10 +361,10 @@ private:
 class ShapedTexts {
 public:
     struct Line {
-        QTextLayout layout;    // its line starts at the origin, baseline at its ascent
-        qreal natural = 0;     // the width of the text's ink box, as measured for layout
-        qreal advance = 0;     // the width a line is aligned by
-        qreal height = 0;      // the line's height, rounded up as laid out
+        QTextLayout layout;  // its line starts at the origin, baseline at its ascent
+        qreal natural = 0;   // the width of the text's ink box, as measured for layout
+        qreal advance = 0;   // the width a line is aligned by
+        qreal height = 0;    // the line's height, rounded up as laid out
         qreal ascent = 0;
         qreal descent = 0;
         bool blank = true;           // nothing but spaces, or empty: no ink at all
@@ -464,8 +465,9 @@ private:
         // A text that would be elided, clipped or wrapped is the delegate's.
         if (line.trailingBlank || box.width() > cell.width() || box.height() > cell.height())
             return false;
-        const QRect textRect =
-            option.showDecorationSelected ? cell : QStyle::alignedRect(Qt::LeftToRight, alignment, box, cell);
+        const QRect textRect = option.showDecorationSelected
+            ? cell
+            : QStyle::alignedRect(Qt::LeftToRight, alignment, box, cell);
 
         const QPalette::ColorGroup group = ItemColourGroup(option.state & QStyle::State_Enabled, option.state);
         const bool selected = option.state & QStyle::State_Selected;
@@ -536,7 +538,8 @@ private:
         initStyleOptionForIndex(&option, logicalIndex);
         option.rect = rect;
         if (option.text.isEmpty() || !option.icon.isNull() || !(option.state & QStyle::State_Enabled)
-            || option.direction != Qt::LeftToRight || option.palette.brush(QPalette::Button) != palette().brush(QPalette::Button)
+            || option.direction != Qt::LeftToRight
+            || option.palette.brush(QPalette::Button) != palette().brush(QPalette::Button)
             || option.palette.brush(QPalette::Window) != palette().brush(QPalette::Window))
             return false;
         const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
@@ -586,10 +589,9 @@ private:
 
         bool fits(const Section& other) const
         {
-            return size == other.size && palette == other.palette && group == other.group
-                   && state == other.state && position == other.position
-                   && selectedPosition == other.selectedPosition && sortIndicator == other.sortIndicator
-                   && ratio == other.ratio && style == other.style;
+            return size == other.size && palette == other.palette && group == other.group && state == other.state
+                && position == other.position && selectedPosition == other.selectedPosition
+                && sortIndicator == other.sortIndicator && ratio == other.ratio && style == other.style;
         }
     };
 
@@ -771,10 +773,22 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
 
 Grid::~Grid() = default;
 
-int Grid::fixedRows() const { return m_model->fixedRows(); }
-int Grid::fixedCols() const { return m_model->fixedCols(); }
-int Grid::rows() const { return m_model->rows(); }
-int Grid::cols() const { return m_model->cols(); }
+int Grid::fixedRows() const
+{
+    return m_model->fixedRows();
+}
+int Grid::fixedCols() const
+{
+    return m_model->fixedCols();
+}
+int Grid::rows() const
+{
+    return m_model->rows();
+}
+int Grid::cols() const
+{
+    return m_model->cols();
+}
 
 void Grid::setRows(int rows)
 {
@@ -798,7 +812,10 @@ void Grid::setCols(int cols)
     clampCurrent();
 }
 
-void Grid::setWidth(int twips) { resize(Px(twips), height()); }
+void Grid::setWidth(int twips)
+{
+    resize(Px(twips), height());
+}
 
 void Grid::setColWidth(int col, int twips)
 {
@@ -849,7 +866,10 @@ void Grid::setCol(int col)
     scheduleViewSync();
 }
 
-QString Grid::text() const { return m_model->cell(m_row, m_col); }
+QString Grid::text() const
+{
+    return m_model->cell(m_row, m_col);
+}
 
 void Grid::emptyBlockFrom(int row, int col)
 {
@@ -872,8 +892,7 @@ void Grid::setText(const QString& text)
         return;
     }
     m_model->fillBlock(std::min(m_selStartRow, m_selEndRow), std::max(m_selStartRow, m_selEndRow),
-                       std::min(m_selStartCol, m_selEndCol), std::max(m_selStartCol, m_selEndCol),
-                       text);
+                       std::min(m_selStartCol, m_selEndCol), std::max(m_selStartCol, m_selEndCol), text);
 }
 
 void Grid::setSelStartRow(int row)
@@ -903,7 +922,7 @@ void Grid::setSelEndCol(int col)
 bool Grid::isCurrentCellSelected() const
 {
     return m_row >= std::min(m_selStartRow, m_selEndRow) && m_row <= std::max(m_selStartRow, m_selEndRow)
-           && m_col >= std::min(m_selStartCol, m_selEndCol) && m_col <= std::max(m_selStartCol, m_selEndCol);
+        && m_col >= std::min(m_selStartCol, m_selEndCol) && m_col <= std::max(m_selStartCol, m_selEndCol);
 }
 
 QString Grid::cellText(int row, int col) const
@@ -931,7 +950,10 @@ void Grid::setLightPainting(bool on)
     viewport()->update();
 }
 
-bool Grid::lightPainting() const { return m_painter->light; }
+bool Grid::lightPainting() const
+{
+    return m_painter->light;
+}
 
 void Grid::showRows(const GridRowSource* source, int first, int count)
 {
@@ -941,8 +963,8 @@ void Grid::showRows(const GridRowSource* source, int first, int count)
 bool Grid::insertShownRows(int at, int count)
 {
     const int fr = fixedRows();
-    const bool quiet = isVisible() && !m_model->pending() && !m_layoutQueued && !m_syncQueued
-                       && !isRightToLeft() && at >= fr;
+    const bool quiet = isVisible() && !m_model->pending() && !m_layoutQueued && !m_syncQueued && !isRightToLeft()
+        && at >= fr;
     if (!m_model->insertSourceRows(at, count))
         return false;
     const int end = m_model->sourceEnd();  // one past the last shown row
@@ -963,8 +985,8 @@ bool Grid::insertShownRows(int at, int count)
         if (currentIndex().isValid())
             chosen += visualRect(currentIndex()).adjusted(-1, -1, 1, 1);
         viewport()->scroll(0, shift, band);
-        verticalHeader()->viewport()->scroll(0, shift, QRect(0, band.top(), verticalHeader()->viewport()->width(),
-                                                            band.height()));
+        verticalHeader()->viewport()->scroll(
+            0, shift, QRect(0, band.top(), verticalHeader()->viewport()->width(), band.height()));
         viewport()->update((chosen | chosen.translated(0, shift)) & band);
     }
     if (QAccessible::isActive()) {
@@ -1000,8 +1022,7 @@ void Grid::focusInEvent(QFocusEvent* event)
     m_syncing = false;
     syncView();
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-        && reason != Qt::MenuBarFocusReason)
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
         emit gotFocus();
 }
 
@@ -1144,8 +1165,14 @@ void Grid::takeFromView()
     m_selEndCol = right;
 }
 
-int Grid::clampRow(int row) const { return std::clamp(row, 0, rows() - 1); }
-int Grid::clampCol(int col) const { return std::clamp(col, 0, cols() - 1); }
+int Grid::clampRow(int row) const
+{
+    return std::clamp(row, 0, rows() - 1);
+}
+int Grid::clampCol(int col) const
+{
+    return std::clamp(col, 0, cols() - 1);
+}
 
 void Grid::clampCurrent()
 {
@@ -1184,14 +1211,17 @@ void Grid::scheduleLayout()
         return;
     m_layoutQueued = true;
     // Ahead of the paint the same turn of the event loop brings, so that one paint shows it.
-    QMetaObject::invokeMethod(this, [this] {
-        m_layoutQueued = false;
-        m_top->layOutNow();
-        m_side->layOutNow();
-        executeDelayedItemsLayout();
-        updateGeometries();
-        viewport()->update();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_layoutQueued = false;
+            m_top->layOutNow();
+            m_side->layOutNow();
+            executeDelayedItemsLayout();
+            updateGeometries();
+            viewport()->update();
+        },
+        Qt::QueuedConnection);
 }
 
 void Grid::scheduleViewSync()
@@ -1199,10 +1229,13 @@ void Grid::scheduleViewSync()
     if (m_syncQueued)
         return;
     m_syncQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        if (m_syncQueued)
-            syncView();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_syncQueued)
+                syncView();
+        },
+        Qt::QueuedConnection);
 }
 
 void Grid::syncView()

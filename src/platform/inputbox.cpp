@@ -89,8 +89,7 @@ void InputBox::typeCharacter(int code, QKeyEvent* typed)
 {
     const int passed = m_filter ? m_filter(code) : code;
     if (m_editPending == 0
-        && (m_firstKey == FirstKey::EmptiesAlways
-            || (m_firstKey == FirstKey::EmptiesIfAllowed && passed != 0))) {
+        && (m_firstKey == FirstKey::EmptiesAlways || (m_firstKey == FirstKey::EmptiesIfAllowed && passed != 0))) {
         clear();
         m_editPending = 1;
     }
@@ -147,8 +146,7 @@ void InputBox::focusInEvent(QFocusEvent* event)
     // Tabbing in leaves the text as it is, so the first key adds to it rather than
     // replacing a selection; only the protocol above empties a box.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-        || reason == Qt::ShortcutFocusReason) {
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
         deselect();
         end(false);
     }
@@ -159,8 +157,7 @@ void InputBox::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     // Another window taking over (a message box, a menu) is not leaving the box.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-        || reason == Qt::MenuBarFocusReason)
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
         return;
     if (m_reportingLoss)
         return;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels.h"
 
-QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
-                   const QColor& back, Qt::Alignment alignment)
+QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const QString& text, const QColor& back,
+                   Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -52,8 +52,9 @@ void NameAfterLabel(QWidget* control, const QLabel* label, const QString& detail
 void NameAfterLabel(QWidget* control, const char* labelName, const QString& detail)
 {
     const QWidget* around = control->parentWidget();
-    const QLabel* label = around ? around->findChild<QLabel*>(QString::fromLatin1(labelName), Qt::FindDirectChildrenOnly)
-                                 : nullptr;
+    const QLabel* label = around
+        ? around->findChild<QLabel*>(QString::fromLatin1(labelName), Qt::FindDirectChildrenOnly)
+        : nullptr;
     NameAfterLabel(control, label, detail);
 }
 

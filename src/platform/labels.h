@@ -10,8 +10,7 @@
 // A label as every screen draws them: a single black border, black text on `back` (an
 // invalid colour leaves the parent's background showing), the text shown as typed.
 QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const QString& text,
-                   const QColor& back = Colours::Cyan,
-                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+                   const QColor& back = Colours::Cyan, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A tooltip that shows `text` exactly as it stands. Qt guesses whether a tooltip is rich
 // text, and a title from a file could name an image to load; escaped, it never does.

@@ -122,8 +122,7 @@ QString ReservePdfFile(const QString& folder, const QString& jobName)
     job = job.simplified();
     if (!job.startsWith(QStringLiteral("Brevanto"), Qt::CaseInsensitive))
         job = job.isEmpty() ? QStringLiteral("Brevanto printout") : QStringLiteral("Brevanto ") + job;
-    const QString base =
-        job + u' ' + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    const QString base = job + u' ' + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss"));
     const QDir dir(folder);
     for (int n = 1; n < 1000; ++n) {
         const QString name = n == 1 ? base + QStringLiteral(".pdf") : QStringLiteral("%1 (%2).pdf").arg(base).arg(n);
@@ -411,11 +410,14 @@ private:
         const PrintQueue queue(m_printerName);
         switch (queue.state()) {
         case PrintQueue::State::Refusing:
-            fail(QStringLiteral(" The printer %1 is not accepting print jobs. Nothing was printed.").arg(m_printerName));
+            fail(
+                QStringLiteral(" The printer %1 is not accepting print jobs. Nothing was printed.").arg(m_printerName));
             return;
         case PrintQueue::State::Stopped:
-            setNotice(QStringLiteral(" The printer %1 is stopped. The printout waits in its queue until the printer is started again.")
-                          .arg(m_printerName));
+            setNotice(
+                QStringLiteral(
+                    " The printer %1 is stopped. The printout waits in its queue until the printer is started again.")
+                    .arg(m_printerName));
             return;
         case PrintQueue::State::Unknown:
         case PrintQueue::State::Ready:
@@ -538,8 +540,8 @@ std::unique_ptr<TextPrinter> OpenPagePrinter(const QString& jobName)
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-        printer->setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4),
-                                           QPageLayout::Portrait, QMarginsF()));
+        printer->setPageLayout(
+            QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     } else {
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }

@@ -7,7 +7,7 @@
 bool ConfirmPrintout(Services& services)
 {
     return services.messageBox(QStringLiteral("Continue with Printout."), QStringLiteral("Printer"), MsgStyle::YesNo)
-           == MsgAnswer::Yes;
+        == MsgAnswer::Yes;
 }
 
 void FinishPrintJob(TextPrinter& printer, Services& services)

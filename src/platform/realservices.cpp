@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "realservices.h"
 
-
 #include "pageprinter.h"
 
-#include <algorithm>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,6 +19,7 @@
 #include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 
 RealServices::RealServices() : m_folders(FolderHistory::DefaultFile()), m_random(std::random_device{}())
 {
@@ -152,7 +151,6 @@ int RealServices::messageBox(const QString& text, const QString& title, int styl
     return answer;
 }
 
-
 std::optional<FileChoice> RealServices::chooseFile(FileDialogMode mode, const QString& initialName,
                                                    const QList<FileFilter>& filters)
 {
@@ -173,10 +171,8 @@ std::optional<FileChoice> RealServices::chooseFile(FileDialogMode mode, const QS
     QWidget* parent = dialogParent();
     if (dialog.parentWidget() != parent)
         dialog.setParent(parent, dialog.windowFlags());
-    dialog.setAcceptMode(mode == FileDialogMode::Open ? QFileDialog::AcceptOpen
-                                                      : QFileDialog::AcceptSave);
-    dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile
-                                                    : QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode == FileDialogMode::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(mode == FileDialogMode::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList descriptions;
     for (const FileFilter& offered : filters)
         descriptions.append(offered.description);

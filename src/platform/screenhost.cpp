@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenhost.h"
 
-ScreenHost::ScreenHost(QWidget* backdrop) : QObject(backdrop), m_backdrop(backdrop) {}
+ScreenHost::ScreenHost(QWidget* backdrop) : QObject(backdrop), m_backdrop(backdrop)
+{
+}
 
 void ScreenHost::present(QWidget* screen, bool keepPrevious)
 {

@@ -50,7 +50,8 @@ public:
     // Shows the platform's file dialog offering `filters` in turn, the first shown; the
     // full path chosen and its type, or nothing when the user cancelled or the dialog failed.
     virtual std::optional<FileChoice> chooseFile(FileDialogMode mode, const QString& initialName,
-                                                 const QList<FileFilter>& filters) = 0;
+                                                 const QList<FileFilter>& filters)
+        = 0;
 
     // Opens the how-to-use help without waiting for it, at the section named `topic` (an
     // anchor of the document) or, with an empty topic, where the reader left it.

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
-TextPrinter::TextPrinter(int linesPerPage) : m_linesPerPage(qMax(1, linesPerPage)) {}
+TextPrinter::TextPrinter(int linesPerPage) : m_linesPerPage(qMax(1, linesPerPage))
+{
+}
 
 TextPrinter::~TextPrinter() = default;
 

@@ -7,7 +7,10 @@
 // Window layouts are measured in twips; the screen has 15 of them to a pixel at 96 dpi.
 constexpr int TwipsPerPixel = 15;
 
-constexpr int Px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+constexpr int Px(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
 
 inline QRect TwipsRect(int left, int top, int width, int height)
 {

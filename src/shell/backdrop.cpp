@@ -35,8 +35,7 @@ LBlankForm::LBlankForm()
     setObjectName(QStringLiteral("LBlankForm"));
     setWindowTitle(QStringLiteral("Brevanto Win95"));
     setWindowIcon(QIcon(QPixmap::fromImage(WindowIcon())));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(Px(9480), Px(6360));
     move(Px(60), Px(345));
     setAutoFillBackground(true);

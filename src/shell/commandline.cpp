@@ -44,21 +44,19 @@ QString LocalPath(const QString& argument, const QDir& workingDir)
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& workingDir)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Brevanto Win95: a database of lottery draws, with counts, charts, "
-                       "random picks, checks and an investment sheet."));
+    parser.setApplicationDescription(QStringLiteral("Brevanto Win95: a database of lottery draws, with counts, charts, "
+                                                    "random picks, checks and an investment sheet."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and end."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and end."));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(
-        QStringLiteral("files"),
-        QStringLiteral("A draw database (.lto) to open on the Database screen and an "
-                       "investment sheet (.inv) to open in the Investment Tracker; "
-                       "the first of each kind."),
-        QStringLiteral("[files...]"));
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("A draw database (.lto) to open on the Database screen and an "
+                                                "investment sheet (.inv) to open in the Investment Tracker; "
+                                                "the first of each kind."),
+                                 QStringLiteral("[files...]"));
 
     CommandLine result;
     const bool parsed = parser.parse(arguments);
@@ -67,8 +65,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
         // Qt names the program only once the application object exists; the help is
         // given before it is made.
         result.output = parser.helpText();
-        result.output.replace(0, result.output.indexOf(u'\n'),
-                              QStringLiteral("Usage: brevanto [options] [files...]"));
+        result.output.replace(0, result.output.indexOf(u'\n'), QStringLiteral("Usage: brevanto [options] [files...]"));
         return result;
     }
     if (parser.isSet(version)) {
@@ -79,7 +76,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
     if (!parsed) {
         result.action = CommandLine::Action::Refused;
         result.output = QStringLiteral("brevanto: ") + parser.errorText()
-                        + QStringLiteral("\nTry 'brevanto --help' for more information.\n");
+            + QStringLiteral("\nTry 'brevanto --help' for more information.\n");
         return result;
     }
 

@@ -39,32 +39,32 @@ LotoMenu::LotoMenu(const ProgramState& state, QWidget* parent) : QWidget(parent)
 
     constexpr int left = 1050;
     constexpr int right = 5450;
-    connect(addButton("LoadFile", QStringLiteral("&Open a File from Disk"), left, 1100),
-            &QPushButton::clicked, this, &LotoMenu::LoadFileClicked);
-    connect(addButton("SaveFile", QStringLiteral("&Save File to Disk"), right, 1100),
-            &QPushButton::clicked, this, &LotoMenu::SaveFileClicked);
-    connect(addButton("PickForm", QStringLiteral("&Pick-a-Winner"), left, 1700),
-            &QPushButton::clicked, this, &LotoMenu::PickFormClicked);
-    connect(addButton("CheckWin", QStringLiteral("Check &Winners"), right, 1700),
-            &QPushButton::clicked, this, &LotoMenu::CheckWinClicked);
-    connect(addButton("DBaseForm", QStringLiteral("&View and Edit Database"), left, 2300),
-            &QPushButton::clicked, this, &LotoMenu::DBaseFormClicked);
-    connect(addButton("PrintDbase", QStringLiteral("Print &Current Database"), right, 2300),
-            &QPushButton::clicked, this, &LotoMenu::PrintDbaseClicked);
-    connect(addButton("ShowGraph1", QStringLiteral("Show &Graphs"), left, 2900),
-            &QPushButton::clicked, this, &LotoMenu::ShowGraph1Clicked);
-    connect(addButton("AboutMe", QStringLiteral("&About..."), right, 2900),
-            &QPushButton::clicked, this, &LotoMenu::AboutMeClicked);
-    connect(addButton("SelectRec", QStringLiteral("&Extract between two Dates"), left, 3500),
-            &QPushButton::clicked, this, &LotoMenu::SelectRecClicked);
-    connect(addButton("HowtoUse", QStringLiteral("How to &Use the Program"), right, 3510),
-            &QPushButton::clicked, this, &LotoMenu::HowtoUseClicked);
-    connect(addButton("InvTrack", QStringLiteral("&Investment Tracker"), left, 4100),
-            &QPushButton::clicked, this, &LotoMenu::InvTrackClicked);
-    connect(addButton("PtrFnt", QStringLiteral("Persona&lize Settings"), right, 4100),
-            &QPushButton::clicked, this, &LotoMenu::PtrFntClicked);
-    connect(addButton("Exit1Butt", QStringLiteral("E&xit from Program"), 3240, 4725),
-            &QPushButton::clicked, this, &LotoMenu::Exit1ButtClicked);
+    connect(addButton("LoadFile", QStringLiteral("&Open a File from Disk"), left, 1100), &QPushButton::clicked, this,
+            &LotoMenu::LoadFileClicked);
+    connect(addButton("SaveFile", QStringLiteral("&Save File to Disk"), right, 1100), &QPushButton::clicked, this,
+            &LotoMenu::SaveFileClicked);
+    connect(addButton("PickForm", QStringLiteral("&Pick-a-Winner"), left, 1700), &QPushButton::clicked, this,
+            &LotoMenu::PickFormClicked);
+    connect(addButton("CheckWin", QStringLiteral("Check &Winners"), right, 1700), &QPushButton::clicked, this,
+            &LotoMenu::CheckWinClicked);
+    connect(addButton("DBaseForm", QStringLiteral("&View and Edit Database"), left, 2300), &QPushButton::clicked, this,
+            &LotoMenu::DBaseFormClicked);
+    connect(addButton("PrintDbase", QStringLiteral("Print &Current Database"), right, 2300), &QPushButton::clicked,
+            this, &LotoMenu::PrintDbaseClicked);
+    connect(addButton("ShowGraph1", QStringLiteral("Show &Graphs"), left, 2900), &QPushButton::clicked, this,
+            &LotoMenu::ShowGraph1Clicked);
+    connect(addButton("AboutMe", QStringLiteral("&About..."), right, 2900), &QPushButton::clicked, this,
+            &LotoMenu::AboutMeClicked);
+    connect(addButton("SelectRec", QStringLiteral("&Extract between two Dates"), left, 3500), &QPushButton::clicked,
+            this, &LotoMenu::SelectRecClicked);
+    connect(addButton("HowtoUse", QStringLiteral("How to &Use the Program"), right, 3510), &QPushButton::clicked, this,
+            &LotoMenu::HowtoUseClicked);
+    connect(addButton("InvTrack", QStringLiteral("&Investment Tracker"), left, 4100), &QPushButton::clicked, this,
+            &LotoMenu::InvTrackClicked);
+    connect(addButton("PtrFnt", QStringLiteral("Persona&lize Settings"), right, 4100), &QPushButton::clicked, this,
+            &LotoMenu::PtrFntClicked);
+    connect(addButton("Exit1Butt", QStringLiteral("E&xit from Program"), 3240, 4725), &QPushButton::clicked, this,
+            &LotoMenu::Exit1ButtClicked);
 
     m_infoLabel = BoxedLabel(this, "InfoLabel", TwipsRect(4650, 5490, 0, 0), QString(), Colours::Cyan);
     m_myName = BoxedLabel(this, "MyName", TwipsRect(4650, 6000, 0, 0), QString(), Colours::Cyan);
@@ -109,8 +109,7 @@ void LotoMenu::refreshLabels()
     if (m_state.DbTitle.isEmpty()) {
         m_infoLabel->hide();
     } else {
-        m_infoLabel->setText(QStringLiteral(" File in Memory \n  ") + m_state.DbTitle
-                             + QStringLiteral("  "));
+        m_infoLabel->setText(QStringLiteral(" File in Memory \n  ") + m_state.DbTitle + QStringLiteral("  "));
         sizeToText(m_infoLabel);
         m_infoLabel->show();
     }

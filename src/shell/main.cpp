@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "backdrop.h"
 #include "commandline.h"
+#include "outsidestop.h"
 #include "program.h"
 #include "startup.h"
-#include "backdrop.h"
-#include "outsidestop.h"
 
 #include "core/programstate.h"
 #include "platform/fonts.h"
@@ -66,8 +66,7 @@ int main(int argc, char* argv[])
 
     Program program(state, services);
     services.setWindow(program.window());
-    QObject::connect(&program, &Program::quitRequested, &app, &QApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&program, &Program::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     program.show();
     // Kept from here on: a signal, a lost display or the session's end keep unsaved work.
     OutsideStop stops(state, program, app);

@@ -56,14 +56,12 @@ Program::Program(ProgramState& state, Services& services)
     connect(m_menu, &LotoMenu::AboutMeClicked, this, [this] { ShowAbout(m_services); });
     connect(m_menu, &LotoMenu::SelectRecClicked, this, &Program::openExtract);
     connect(m_menu, &LotoMenu::HowtoUseClicked, this, [this] { m_services.showHelp(QString()); });
-    connect(m_menu, &LotoMenu::InvTrackClicked, this,
-            [this] { m_screens->open(ScreenId::InvestmentTracker); });
+    connect(m_menu, &LotoMenu::InvTrackClicked, this, [this] { m_screens->open(ScreenId::InvestmentTracker); });
     connect(m_menu, &LotoMenu::PtrFntClicked, this, &Program::openPersonalize);
     connect(m_menu, &LotoMenu::Exit1ButtClicked, this, &Program::exitProgram);
 
     // Files dropped on the menu (or the bare backdrop) open as from the menu.
-    auto* drops = new FileDropTarget(
-        [this] { return m_host->current() == m_menu || !m_host->current(); }, this);
+    auto* drops = new FileDropTarget([this] { return m_host->current() == m_menu || !m_host->current(); }, this);
     drops->watch(m_backdrop);
     drops->watch(m_menu);
     connect(drops, &FileDropTarget::filesDropped, this, &Program::openFiles);

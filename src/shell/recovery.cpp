@@ -29,7 +29,7 @@ QString KeptWhen(const QString& path)
 bool AskToOpen(Services& services, const QString& what, const QString& path)
 {
     const QString question = QStringLiteral("An unsaved ") + what + QStringLiteral(" from ") + KeptWhen(path)
-                             + QStringLiteral(" was kept when the program was stopped. Open it?");
+        + QStringLiteral(" was kept when the program was stopped. Open it?");
     return services.messageBox(question, RecoveryTitle, MsgStyle::YesNo) == MsgAnswer::Yes;
 }
 

@@ -34,8 +34,7 @@ void CopySample(const QString& resource, const QString& name)
     if (QFile::exists(name))
         return;
     if (QFile::copy(resource, name))
-        QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                        | QFile::ReadOther);
+        QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 }  // namespace
@@ -52,8 +51,7 @@ void StartUp(ProgramState& state, Services& services)
         state.SettingsPath = SettingsPathIn(QDir::currentPath());
     } else {
         state.SettingsPath.clear();
-        services.messageBox(FolderUnusableText(folder), QString::fromLatin1(FolderUnusableTitle),
-                            MsgStyle::OkOnly);
+        services.messageBox(FolderUnusableText(folder), QString::fromLatin1(FolderUnusableTitle), MsgStyle::OkOnly);
     }
 
     SizeTables(state);

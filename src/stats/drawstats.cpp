@@ -12,8 +12,14 @@
 
 namespace {
 
-int Picks(const ProgramState& state) { return std::clamp(state.NumColumns - 2, 0, Limits::DrawColumns - 2); }
-int Highest(const ProgramState& state) { return std::clamp(state.HighestNumber, 0, Limits::MaxNumber); }
+int Picks(const ProgramState& state)
+{
+    return std::clamp(state.NumColumns - 2, 0, Limits::DrawColumns - 2);
+}
+int Highest(const ProgramState& state)
+{
+    return std::clamp(state.HighestNumber, 0, Limits::MaxNumber);
+}
 
 // The rows of the counted draws.
 struct Rows {
@@ -90,8 +96,8 @@ int CountedWindow(const ProgramState& state, int window)
 
 QStringList NumberHeadings()
 {
-    return {QStringLiteral("Number"),     QStringLiteral("Drawn"),       QStringLiteral("% draws"),
-            QStringLiteral("Expected"),   QStringLiteral("Last drawn"),  QStringLiteral("Draws since"),
+    return {QStringLiteral("Number"),      QStringLiteral("Drawn"),      QStringLiteral("% draws"),
+            QStringLiteral("Expected"),    QStringLiteral("Last drawn"), QStringLiteral("Draws since"),
             QStringLiteral("Longest gap"), QStringLiteral("Avg gap")};
 }
 
@@ -246,7 +252,8 @@ PatternTables PatternStats(const ProgramState& state, int window)
     if (!sums.isEmpty()) {
         const auto [lowest, highest] = std::minmax_element(sums.begin(), sums.end());
         for (int from = *lowest / 10 * 10; from <= *highest; from += 10) {
-            const int count = int(std::count_if(sums.begin(), sums.end(), [from](int s) { return s >= from && s < from + 10; }));
+            const int count = int(
+                std::count_if(sums.begin(), sums.end(), [from](int s) { return s >= from && s < from + 10; }));
             tables.sums.append({QStringLiteral("%1-%2").arg(from).arg(from + 9), count});
         }
     }

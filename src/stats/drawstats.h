@@ -24,12 +24,12 @@ int CountedWindow(const ProgramState& state, int window);
 // One number of the Numbers page.
 struct NumberStat {
     int number = 0;
-    int drawn = 0;               // times drawn in the counted draws
-    int lastRow = 0;             // row of the newest counted draw holding it; 0 never
-    std::optional<QDate> lastDate;  // that draw's date, when the cell reads as one
-    QString lastText;            // that draw's date cell as text, when it does not
-    std::optional<int> since;    // draws after that one; nothing when never drawn
-    int longestGap = 0;          // most counted draws in a row without it
+    int drawn = 0;                     // times drawn in the counted draws
+    int lastRow = 0;                   // row of the newest counted draw holding it; 0 never
+    std::optional<QDate> lastDate;     // that draw's date, when the cell reads as one
+    QString lastText;                  // that draw's date cell as text, when it does not
+    std::optional<int> since;          // draws after that one; nothing when never drawn
+    int longestGap = 0;                // most counted draws in a row without it
     std::optional<double> averageGap;  // mean draws between two appearances; needs two
 };
 
@@ -83,10 +83,10 @@ struct PatternRow {
     int draws = 0;
 };
 struct PatternTables {
-    QList<PatternRow> odd;  // "0".."P" odd numbers
-    QList<PatternRow> low;  // "0".."P" numbers of 1..H/2
-    QList<PatternRow> sums; // "20-29" and so on, lowest sum to highest found
-    int lowTop = 0;         // H/2
+    QList<PatternRow> odd;   // "0".."P" odd numbers
+    QList<PatternRow> low;   // "0".."P" numbers of 1..H/2
+    QList<PatternRow> sums;  // "20-29" and so on, lowest sum to highest found
+    int lowTop = 0;          // H/2
 };
 PatternTables PatternStats(const ProgramState& state, int window);
 

@@ -48,7 +48,8 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     m_view.window = CountableDraws(m_state);
     m_view.atLeast = std::min(3, OddsPicks(m_state));
 
-    QLabel* countLabel = BoxedLabel(this, "CountLabel", TwipsRect(120, 90, 1425, 285), QStringLiteral(" Count the &last"));
+    QLabel* countLabel = BoxedLabel(this, "CountLabel", TwipsRect(120, 90, 1425, 285),
+                                    QStringLiteral(" Count the &last"));
     m_lastDraws = addBox(this, "LastDraws", TwipsRect(1560, 90, 615, 285));
     m_lastDraws->setMaxLength(4);
     countLabel->setBuddy(m_lastDraws);
@@ -72,7 +73,8 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     m_pages->tabBar()->setPalette(tabs);
 
     QWidget* numbers = BluePage(m_pages, QStringLiteral("&Numbers"), "NumbersPage");
-    m_numbers = addGrid(numbers, "NumbersGrid", PageGrid, NumberHeadings(), {1000, 900, 1000, 1060, 1300, 1260, 1260, 1050});
+    m_numbers = addGrid(numbers, "NumbersGrid", PageGrid, NumberHeadings(),
+                        {1000, 900, 1000, 1060, 1300, 1260, 1260, 1050});
     m_numbers->setColAlignment(NumberColumns::LastDrawn, GridAlign::Centre);
     QHeaderView* headings = m_numbers->horizontalHeader();
     headings->setSectionsClickable(true);
@@ -89,8 +91,8 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     });
 
     QWidget* pairs = BluePage(m_pages, QStringLiteral("P&airs"), "PairsPage");
-    m_pairs = addGrid(pairs, "PairsGrid", TwipsRect(60, 60, 3450, 4860), {QStringLiteral("Pair"), QStringLiteral("Drawn together")},
-                      {1200, 1650});
+    m_pairs = addGrid(pairs, "PairsGrid", TwipsRect(60, 60, 3450, 4860),
+                      {QStringLiteral("Pair"), QStringLiteral("Drawn together")}, {1200, 1650});
     m_pairExpected = BoxedLabel(pairs, "PairExpected", TwipsRect(3600, 60, 5640, 285), QString());
     m_pairsNever = BoxedLabel(pairs, "PairsNever", TwipsRect(3600, 420, 5640, 285), QString());
     BoxedLabel(pairs, "PairsNote", TwipsRect(3600, 780, 5640, 285),
@@ -116,9 +118,10 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
 
     QWidget* odds = BluePage(m_pages, QStringLiteral("&Odds"), "OddsPage");
     m_oddsShape = BoxedLabel(odds, "OddsShape", TwipsRect(60, 60, 9180, 285), QString());
-    m_odds = addGrid(odds, "OddsGrid", TwipsRect(60, 420, 8235, 2760),
-                     {QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"), QStringLiteral("Probability")},
-                     {1020, 2250, 2550, 2250});
+    m_odds = addGrid(
+        odds, "OddsGrid", TwipsRect(60, 420, 8235, 2760),
+        {QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"), QStringLiteral("Probability")},
+        {1020, 2250, 2550, 2250});
     m_odds->setAccessibleName(QStringLiteral("Odds of matching"));
     QLabel* atLeastLabel = BoxedLabel(odds, "AtLeastLabel", TwipsRect(60, 3300, 2550, 285),
                                       QStringLiteral(" Chance of &matching at least"));
@@ -127,7 +130,8 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     atLeastLabel->setBuddy(m_atLeast);
     NameAfterLabel(m_atLeast, atLeastLabel);
     m_atLeastOdds = BoxedLabel(odds, "AtLeastOdds", TwipsRect(3060, 3300, 6180, 285), QString());
-    BoxedLabel(odds, "Independence", TwipsRect(60, 3720, 9180, 285), QLatin1Char(' ') + IndependenceLine(OddsPicks(m_state)));
+    BoxedLabel(odds, "Independence", TwipsRect(60, 3720, 9180, 285),
+               QLatin1Char(' ') + IndependenceLine(OddsPicks(m_state)));
 
     BoxedLabel(this, "Label1", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
     m_exit = ScreenButton(this, "SExit", QStringLiteral("E&xit to Graphs"), TwipsRect(180, 6000, 1800, 325));
@@ -249,7 +253,8 @@ void LStats::fillOdds()
 {
     const int picks = OddsPicks(m_state);
     const int highest = OddsHighest(m_state);
-    m_oddsShape->setText(QStringLiteral(" One set of %1 numbers against one draw of %1 from 1 to %2").arg(picks).arg(highest));
+    m_oddsShape->setText(
+        QStringLiteral(" One set of %1 numbers against one draw of %1 from 1 to %2").arg(picks).arg(highest));
     const QList<MatchOdds> rows = OddsTable(picks, highest);
     m_odds->setRows(std::max(2, int(rows.size()) + 1));
     for (int i = 0; i < rows.size(); ++i) {

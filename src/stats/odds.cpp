@@ -72,8 +72,15 @@ QString ProbabilityText(const MatchOdds& odds)
 
 QString IndependenceLine(int picks)
 {
-    return QStringLiteral("Every set of %1 numbers is equally likely in every draw, whatever was drawn before.").arg(picks);
+    return QStringLiteral("Every set of %1 numbers is equally likely in every draw, whatever was drawn before.")
+        .arg(picks);
 }
 
-int OddsPicks(const ProgramState& state) { return std::clamp(state.NumColumns - 2, 0, Limits::DrawColumns - 2); }
-int OddsHighest(const ProgramState& state) { return std::clamp(state.HighestNumber, 0, Limits::MaxNumber); }
+int OddsPicks(const ProgramState& state)
+{
+    return std::clamp(state.NumColumns - 2, 0, Limits::DrawColumns - 2);
+}
+int OddsHighest(const ProgramState& state)
+{
+    return std::clamp(state.HighestNumber, 0, Limits::MaxNumber);
+}

@@ -24,8 +24,7 @@ QString Fields(const QStringList& texts, const QList<int>& widths)
 QStringList Heading(const ProgramState& state, const StatsView& view, const QString& day, const QString& part)
 {
     const int window = CountedWindow(state, view.window);
-    return {QStringLiteral("Statistics of ") + state.DbTitle + QStringLiteral("   ") + day,
-            QString(70, u'_'),
+    return {QStringLiteral("Statistics of ") + state.DbTitle + QStringLiteral("   ") + day, QString(70, u'_'),
             QString(),
             QStringLiteral("%1 - counted: the last %2 of %3 draws").arg(part).arg(window).arg(CountableDraws(state)),
             QString()};
@@ -35,9 +34,11 @@ QStringList PatternLines(const QString& title, const QList<PatternRow>& rows, in
 {
     // What the draws share reads from the left, the figures line up on the right.
     const QList<int> widths{8, 12};
-    QStringList lines{title.leftJustified(14) + Fields({QStringLiteral("Draws"), QStringLiteral("% of draws")}, widths)};
+    QStringList lines{title.leftJustified(14)
+                      + Fields({QStringLiteral("Draws"), QStringLiteral("% of draws")}, widths)};
     for (const PatternRow& row : rows)
-        lines << row.label.leftJustified(14) + Fields({QString::number(row.draws), PercentText(row.draws, window)}, widths);
+        lines << row.label.leftJustified(14)
+                + Fields({QString::number(row.draws), PercentText(row.draws, window)}, widths);
     lines << QString();
     return lines;
 }
@@ -93,14 +94,13 @@ QList<QStringList> StatisticsSections(const ProgramState& state, const StatsView
     const int highest = OddsHighest(state);
     odds[3] = QStringLiteral("Odds - one set of %1 numbers against one draw of %1 from %2").arg(picks).arg(highest);
     const QList<int> oddsWidths{8, 20, 22, 18};
-    odds << Fields({QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"),
-                    QStringLiteral("Probability")},
-                   oddsWidths);
+    odds << Fields(
+        {QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"), QStringLiteral("Probability")},
+        oddsWidths);
     for (const MatchOdds& row : OddsTable(picks, highest))
         odds << Fields({QString::number(row.matches), Grouped(row.sets), OneInText(row), ProbabilityText(row)},
                        oddsWidths);
-    odds << QString()
-         << QStringLiteral("At least %1 matches: ").arg(view.atLeast) + AtLeastText(state, view.atLeast)
+    odds << QString() << QStringLiteral("At least %1 matches: ").arg(view.atLeast) + AtLeastText(state, view.atLeast)
          << QString();
     // Too long for one printed line: it breaks after its comma.
     const QString plain = IndependenceLine(picks);

@@ -86,8 +86,8 @@ private slots:
             QCOMPARE(grid->cellText(r, 1), ShortDateText(m_state->DrawTable(1, record).date()));
             for (int c = 2; c < 8; ++c) {
                 const int drawn = int(CellNumber(m_state->DrawTable(c, record)));
-                QCOMPARE(grid->cellText(r, c), numbers.contains(drawn) ? RightJustify(QString::number(drawn), 3)
-                                                                       : QString("   "));
+                QCOMPARE(grid->cellText(r, c),
+                         numbers.contains(drawn) ? RightJustify(QString::number(drawn), 3) : QString("   "));
             }
         }
 

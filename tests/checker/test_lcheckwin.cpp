@@ -41,8 +41,7 @@ private:
     void openScreen(const QList<Draw>& draws = Steps(5), int picks = 6, int highest = 49)
     {
         *m_state = CheckDatabase(draws, picks, highest);
-        m_screen = qobject_cast<LCheckWin*>(
-            m_window.open([this] { return new LCheckWin(*m_state, *m_services); }));
+        m_screen = qobject_cast<LCheckWin*>(m_window.open([this] { return new LCheckWin(*m_state, *m_services); }));
         QVERIFY(m_screen);
     }
 
@@ -213,14 +212,26 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
         const QString six = QStringLiteral(" Must be from 1 to  6");
-        QTest::newRow("2") << true << "2" << " 2" << "";
-        QTest::newRow("9 of six picks") << true << "9" << " 6" << six;
-        QTest::newRow("00") << true << "00" << " 6" << six;
-        QTest::newRow("clicked and left empty") << true << "" << " 6" << six;
-        QTest::newRow("first key replaces") << false << "4" << " 4" << "";
-        QTest::newRow("a refused key empties it too") << false << "x" << " 6" << six;
-        QTest::newRow("left untouched") << false << "" << " 3" << "";
-        QTest::newRow("letters between digits") << true << "1a" << " 1" << "";
+        QTest::newRow("2") << true << "2"
+                           << " 2"
+                           << "";
+        QTest::newRow("9 of six picks") << true << "9"
+                                        << " 6" << six;
+        QTest::newRow("00") << true << "00"
+                            << " 6" << six;
+        QTest::newRow("clicked and left empty") << true << ""
+                                                << " 6" << six;
+        QTest::newRow("first key replaces") << false << "4"
+                                            << " 4"
+                                            << "";
+        QTest::newRow("a refused key empties it too") << false << "x"
+                                                      << " 6" << six;
+        QTest::newRow("left untouched") << false << ""
+                                        << " 3"
+                                        << "";
+        QTest::newRow("letters between digits") << true << "1a"
+                                                << " 1"
+                                                << "";
     }
     void minimumBox()
     {
@@ -320,9 +331,12 @@ private slots:
         QTest::addColumn<QStringList>("numbers");
         QTest::addColumn<QList<int>>("records");
         QTest::addColumn<int>("rows");
-        QTest::newRow("15 found") << Steps(15) << "1" << QStringList{"48"} << QList<int>{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1} << 25;
-        QTest::newRow("5 found") << Steps(15) << "1" << QStringList{"1", "2", "3", "4", "5"} << QList<int>{5, 4, 3, 2, 1} << 20;
-        QTest::newRow("two of them") << Steps(15) << "2" << QStringList{"3", "13", "27", "48"} << QList<int>{13, 7, 3} << 20;
+        QTest::newRow("15 found") << Steps(15) << "1" << QStringList{"48"}
+                                  << QList<int>{15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1} << 25;
+        QTest::newRow("5 found") << Steps(15) << "1" << QStringList{"1", "2", "3", "4", "5"}
+                                 << QList<int>{5, 4, 3, 2, 1} << 20;
+        QTest::newRow("two of them") << Steps(15) << "2" << QStringList{"3", "13", "27", "48"} << QList<int>{13, 7, 3}
+                                     << 20;
         QTest::newRow("none") << Steps(15) << "3" << QStringList{"1", "2", "3"} << QList<int>{} << 20;
     }
     void results()
@@ -364,10 +378,11 @@ private slots:
         typeMinimum("1");
         enter({"6"});
         checkNumbers();
-        QCOMPARE(shownRows(2), (QList<QStringList>{
-                                   {"   3", "1/10/2024", "   ", "   ", "   ", "   ", "   ", "  6"},
-                                   {"   1", "1/3/2024", "  6", "   ", "   ", "   ", "   ", "   "},
-                               }));
+        QCOMPARE(shownRows(2),
+                 (QList<QStringList>{
+                     {"   3", "1/10/2024", "   ", "   ", "   ", "   ", "   ", "  6"},
+                     {"   1", "1/3/2024", "  6", "   ", "   ", "   ", "   ", "   "},
+                 }));
     }
 
     // A new result starts at its first row, wherever the last one was scrolled to.
@@ -375,8 +390,10 @@ private slots:
     {
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("firstRow");
-        QTest::newRow("no matches") << "47" << "No Matches";
-        QTest::newRow("as many matches") << "48" << " 120";
+        QTest::newRow("no matches") << "47"
+                                    << "No Matches";
+        QTest::newRow("as many matches") << "48"
+                                         << " 120";
     }
     void aNewResultStartsAtTheTop()
     {
@@ -403,9 +420,12 @@ private slots:
         QTest::addColumn<QStringList>("numbers");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("00") << QStringList{"00"} << " Correct: number 0 not allowed in Draw." << "Entry Error";
-        QTest::newRow("75") << QStringList{"3", "75"} << " Correct: number 75 is higher than allowed in Draw." << "Entry Error";
-        QTest::newRow("duplicate") << QStringList{"4", "", "4"} << " Correct: duplicate numbers." << "Help";
+        QTest::newRow("00") << QStringList{"00"} << " Correct: number 0 not allowed in Draw."
+                            << "Entry Error";
+        QTest::newRow("75") << QStringList{"3", "75"} << " Correct: number 75 is higher than allowed in Draw."
+                            << "Entry Error";
+        QTest::newRow("duplicate") << QStringList{"4", "", "4"} << " Correct: duplicate numbers."
+                                   << "Help";
     }
     void refusedEntries()
     {

@@ -53,7 +53,8 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<Rows>("rows");
 
-        const QList<Draw> six = {{6, 1, 2, 3, 4, 5}, {7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6}, {13, 6, 14, 15, 16, 17}};
+        const QList<Draw> six
+            = {{6, 1, 2, 3, 4, 5}, {7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6}, {13, 6, 14, 15, 16, 17}};
         QTest::newRow("minimum 1 with one number: every draw holding it, last first")
             << six << " 1" << Texts({"6", "", "", "", "", ""})
             << Rows{GridRow(4, Texts({"", "6", "", "", "", ""})), GridRow(3, Texts({"", "", "", "", "", "6"})),
@@ -61,8 +62,8 @@ private slots:
         QTest::newRow("minimum 3: the draws holding three, their matched numbers only")
             << six << " 3" << Texts({"2", "9", "4", "6", "30", ""})
             << Rows{GridRow(3, Texts({"", "2", "", "4", "", "6"})), GridRow(1, Texts({"6", "", "2", "", "4", ""}))};
-        QTest::newRow("entries in any box order")
-            << six << " 2" << Texts({"", "", "", "", "8", "12"}) << Rows{GridRow(2, Texts({"", "8", "", "", "", "12"}))};
+        QTest::newRow("entries in any box order") << six << " 2" << Texts({"", "", "", "", "8", "12"})
+                                                  << Rows{GridRow(2, Texts({"", "8", "", "", "", "12"}))};
         QTest::newRow("minimum above the count entered") << six << " 3" << Texts({"6", "1", "", "", "", ""}) << Rows{};
         QTest::newRow("all boxes empty") << six << " 1" << Texts({"", "", "", "", "", ""}) << Rows{};
         QTest::newRow("nothing drawn") << six << " 1" << Texts({"49", "", "", "", "", ""}) << Rows{};
@@ -117,17 +118,21 @@ private slots:
         const QString twice = QStringLiteral(" Correct: duplicate numbers.");
         QTest::newRow("00") << Texts({"00", "", "", "", "", ""}) << zero << "Entry Error";
         QTest::newRow("0 after an empty box") << Texts({"", "0", "", "", "", ""}) << zero << "Entry Error";
-        QTest::newRow("75 in a 1..49 lottery") << Texts({"3", "75", "", "", "", ""})
-                                               << " Correct: number 75 is higher than allowed in Draw." << "Entry Error";
-        QTest::newRow("50 keeps its text") << Texts({"050", "", "", "", "", ""})
-                                           << " Correct: number 050 is higher than allowed in Draw." << "Entry Error";
-        QTest::newRow("first box first: 75 before 0") << Texts({"75", "0", "", "", "", ""})
-                                                      << " Correct: number 75 is higher than allowed in Draw." << "Entry Error";
+        QTest::newRow("75 in a 1..49 lottery")
+            << Texts({"3", "75", "", "", "", ""}) << " Correct: number 75 is higher than allowed in Draw."
+            << "Entry Error";
+        QTest::newRow("50 keeps its text")
+            << Texts({"050", "", "", "", "", ""}) << " Correct: number 050 is higher than allowed in Draw."
+            << "Entry Error";
+        QTest::newRow("first box first: 75 before 0")
+            << Texts({"75", "0", "", "", "", ""}) << " Correct: number 75 is higher than allowed in Draw."
+            << "Entry Error";
         QTest::newRow("first box first: 0 before 75") << Texts({"0", "75", "", "", "", ""}) << zero << "Entry Error";
         QTest::newRow("duplicate") << Texts({"5", "9", "5", "", "", ""}) << twice << "Help";
         QTest::newRow("duplicate with a leading zero") << Texts({"05", "5", "", "", "", ""}) << twice << "Help";
-        QTest::newRow("range before repeats") << Texts({"5", "5", "60", "", "", ""})
-                                              << " Correct: number 60 is higher than allowed in Draw." << "Entry Error";
+        QTest::newRow("range before repeats")
+            << Texts({"5", "5", "60", "", "", ""}) << " Correct: number 60 is higher than allowed in Draw."
+            << "Entry Error";
     }
     void refusals()
     {
@@ -171,8 +176,8 @@ private slots:
     {
         ProgramState state = DrawBuilder(CheckDatabase({{1, 2, 3, 4, 5, 6}}))
                                  .drawCells(Cell::fromText(QStringLiteral("1/6/2024")),
-                                       {Cell::fromReal(11), Cell::fromReal(12), Cell::fromReal(13),
-                                        Cell::fromReal(14), Cell::fromReal(15), Cell::fromReal(16)});
+                                            {Cell::fromReal(11), Cell::fromReal(12), Cell::fromReal(13),
+                                             Cell::fromReal(14), Cell::fromReal(15), Cell::fromReal(16)});
         ScriptedServices services;
         QCOMPARE(SearchDraws(state, services, QStringLiteral(" 2"), Texts({"12", "13", "2", "3", "", ""})), 2);
         QCOMPARE(ResultRowTexts(state, 2, 1), GridRow(2, Texts({"", "12", "13", "", "", ""})));
@@ -197,15 +202,21 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
         const QString six = QStringLiteral(" Must be from 1 to  6");
-        QTest::newRow("2") << "2" << 6 << " 2" << "";
-        QTest::newRow("6") << "6" << 6 << " 6" << "";
-        QTest::newRow("06") << "06" << 6 << " 6" << "";
+        QTest::newRow("2") << "2" << 6 << " 2"
+                           << "";
+        QTest::newRow("6") << "6" << 6 << " 6"
+                           << "";
+        QTest::newRow("06") << "06" << 6 << " 6"
+                            << "";
         QTest::newRow("9 of 6") << "9" << 6 << " 6" << six;
         QTest::newRow("00") << "00" << 6 << " 6" << six;
         QTest::newRow("empty") << "" << 6 << " 6" << six;
-        QTest::newRow("10 of 10") << "10" << 10 << "10" << "";
-        QTest::newRow("11 of 10") << "11" << 10 << "10" << " Must be from 1 to  10";
-        QTest::newRow("2 of 1") << "2" << 1 << " 1" << " Must be from 1 to  1";
+        QTest::newRow("10 of 10") << "10" << 10 << "10"
+                                  << "";
+        QTest::newRow("11 of 10") << "11" << 10 << "10"
+                                  << " Must be from 1 to  10";
+        QTest::newRow("2 of 1") << "2" << 1 << " 1"
+                                << " Must be from 1 to  1";
     }
     void minimumBox()
     {
@@ -249,8 +260,10 @@ private slots:
     {
         const QString text = CheckHelpText();
         const QString br = QStringLiteral("\r\n");
-        QVERIFY(text.startsWith(QString(50, u' ') + "How to use Check Winners" + br + br + "Pre-programmed on startup"));
-        QVERIFY(text.contains("yellow input boxes." + br + br + "Change the 'Search each record for minimum matches of'  input box"));
+        QVERIFY(
+            text.startsWith(QString(50, u' ') + "How to use Check Winners" + br + br + "Pre-programmed on startup"));
+        QVERIFY(text.contains("yellow input boxes." + br + br
+                              + "Change the 'Search each record for minimum matches of'  input box"));
         QVERIFY(text.contains("'No matches' message if none found. " + br + br + "Can be used"));
         QVERIFY(text.endsWith("leave other boxes empty. All records where 6 was drawn will be shown."));
         QCOMPARE(text.count(br + br), 5);

@@ -11,10 +11,22 @@
 
 namespace {
 
-Cell Whole(qint64 v) { return Cell::fromWhole(v); }
-Cell Real(double v) { return Cell::fromReal(v); }
-Cell Text(const QString& t) { return Cell::fromText(t); }
-Cell Date(int y, int m, int d) { return Cell::fromDate(QDate(y, m, d)); }
+Cell Whole(qint64 v)
+{
+    return Cell::fromWhole(v);
+}
+Cell Real(double v)
+{
+    return Cell::fromReal(v);
+}
+Cell Text(const QString& t)
+{
+    return Cell::fromText(t);
+}
+Cell Date(int y, int m, int d)
+{
+    return Cell::fromDate(QDate(y, m, d));
+}
 
 QByteArray AllBytes()
 {
@@ -38,18 +50,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("commas") << "1,2,3" << QStringList{"1", "2", "3"};
-        QTest::newRow("every line end")
-            << "1\r\n2\n3\r4" << QStringList{"1", "2", "3", "4"};
-        QTest::newRow("blank lines are passed over")
-            << "\r\n1\r\n\r\n\n  \r\n2\r\n\r\n" << QStringList{"1", "2"};
+        QTest::newRow("every line end") << "1\r\n2\n3\r4" << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("blank lines are passed over") << "\r\n1\r\n\r\n\n  \r\n2\r\n\r\n" << QStringList{"1", "2"};
         QTest::newRow("two commas hold an empty field") << "1,,3" << QStringList{"1", "", "3"};
-        QTest::newRow("comma before the line end")
-            << "1,2,\r\n3" << QStringList{"1", "2", "", "3"};
+        QTest::newRow("comma before the line end") << "1,2,\r\n3" << QStringList{"1", "2", "", "3"};
         QTest::newRow("comma at the very end") << "1,2," << QStringList{"1", "2", ""};
         QTest::newRow("blanks around fields") << "  1 ,\t2  \r\n  3" << QStringList{"1", "2", "3"};
         QTest::newRow("commas inside quotes") << "\"a,b\",c" << QStringList{"a,b", "c"};
-        QTest::newRow("after the closing quote")
-            << "\"a\" tail,b" << QStringList{"a", "b"};
+        QTest::newRow("after the closing quote") << "\"a\" tail,b" << QStringList{"a", "b"};
         QTest::newRow("nothing") << "" << QStringList{};
         QTest::newRow("only line ends") << "\r\n\n\r" << QStringList{};
         QTest::newRow("quote does not span lines") << "1,\"a\r\nb\",2" << QStringList{"1"};
@@ -176,13 +184,20 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::newRow("quoted") << "\"Lotto 6/49\"" << "Lotto 6/49";
-        QTest::newRow("quoted blanks kept") << "\"  two  \"" << "  two  ";
-        QTest::newRow("unquoted") << "Plain title" << "Plain title";
-        QTest::newRow("unquoted, blanks dropped") << "  Plain  " << "Plain";
-        QTest::newRow("number") << "12" << "12";
-        QTest::newRow("date literal as written") << "#1998-01-03#" << "#1998-01-03#";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("quoted") << "\"Lotto 6/49\""
+                                << "Lotto 6/49";
+        QTest::newRow("quoted blanks kept") << "\"  two  \""
+                                            << "  two  ";
+        QTest::newRow("unquoted") << "Plain title"
+                                  << "Plain title";
+        QTest::newRow("unquoted, blanks dropped") << "  Plain  "
+                                                  << "Plain";
+        QTest::newRow("number") << "12"
+                                << "12";
+        QTest::newRow("date literal as written") << "#1998-01-03#"
+                                                 << "#1998-01-03#";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void readText()
     {
@@ -208,13 +223,19 @@ private slots:
         QTest::newRow("a date up to the end") << QByteArray("1,#1998-01-03#") << false;
         QTest::newRow("18 and 19 digits") << QByteArray("123456789012345678,1234567890123456789,7") << false;
         QTest::newRow("a date and blanks") << QByteArray("#1998-01-03# ,#1998-01-03#x,7") << false;
-        for (const char* bad : {"#1998-02-30#", "#1900-02-29#", "#0000-01-01#", "#98-01-03#", "#abc#", "1e400",
-                                "\"open", "\"a\r\nb\""})
+        for (const char* bad :
+             {"#1998-02-30#", "#1900-02-29#", "#0000-01-01#", "#98-01-03#", "#abc#", "1e400", "\"open", "\"a\r\nb\""})
             QTest::newRow(bad) << (QByteArray("1,") + bad + ",7\r\n") << false;
-        QTest::newRow("Windows-1252") << QByteArray("\"Caf\xE9\",Caf\xE9,1\xE9" "2,\"\x80\x81\x9F\",7") << false;
+        QTest::newRow("Windows-1252") << QByteArray("\"Caf\xE9\",Caf\xE9,1\xE9"
+                                                    "2,\"\x80\x81\x9F\",7")
+                                      << false;
         QTest::newRow("UTF-8") << QByteArray("\"Caf\xC3\xA9\",Caf\xC3\xA9,1\xC3\xA9,\"\xF0\x9F\x8D\x80\",7") << false;
-        QTest::newRow("UTF-8 after a byte-order mark") << QByteArray("\xEF\xBB\xBF" "7,\"Caf\xC3\xA9\",8") << false;
-        QTest::newRow("a byte-order mark before Windows-1252") << QByteArray("\xEF\xBB\xBF" "7,\"Caf\xE9\",8") << false;
+        QTest::newRow("UTF-8 after a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                     "7,\"Caf\xC3\xA9\",8")
+                                                       << false;
+        QTest::newRow("a byte-order mark before Windows-1252") << QByteArray("\xEF\xBB\xBF"
+                                                                             "7,\"Caf\xE9\",8")
+                                                               << false;
         QTest::newRow("a NUL byte") << QByteArray("7,a\0b,\"\0\",8", 11) << false;
         QTest::newRow("a character cut at the end") << QByteArray("7,\"Caf\xC3\xA9\",\xE2\x82") << false;
         QTest::newRow("the same, where the read was cut off") << QByteArray("7,\"Caf\xC3\xA9\",\xE2\x82") << true;
@@ -282,19 +303,16 @@ private slots:
         QTest::addColumn<Cell>("readBack");
         QTest::newRow("whole") << Whole(7) << QByteArray("7") << Whole(7);
         QTest::newRow("negative") << Whole(-3) << QByteArray("-3") << Whole(-3);
-        QTest::newRow("large whole") << Whole(99999999999LL) << QByteArray("99999999999")
-                                     << Whole(99999999999LL);
+        QTest::newRow("large whole") << Whole(99999999999LL) << QByteArray("99999999999") << Whole(99999999999LL);
         QTest::newRow("real") << Real(12.5) << QByteArray("12.5") << Real(12.5);
         QTest::newRow("shortest form") << Real(0.1) << QByteArray("0.1") << Real(0.1);
         QTest::newRow("whole real has no point") << Real(12.0) << QByteArray("12") << Whole(12);
         QTest::newRow("negative zero") << Real(-0.0) << QByteArray("0") << Whole(0);
-        QTest::newRow("huge real, no exponent")
-            << Real(1e20) << QByteArray("100000000000000000000") << Real(1e20);
+        QTest::newRow("huge real, no exponent") << Real(1e20) << QByteArray("100000000000000000000") << Real(1e20);
         QTest::newRow("infinity cannot be kept")
             << Real(std::numeric_limits<double>::infinity()) << QByteArray("0") << Whole(0);
         QTest::newRow("text") << Text("Extracted") << QByteArray("\"Extracted\"") << Text("Extracted");
-        QTest::newRow("text with commas") << Text("a, b, c") << QByteArray("\"a, b, c\"")
-                                          << Text("a, b, c");
+        QTest::newRow("text with commas") << Text("a, b, c") << QByteArray("\"a, b, c\"") << Text("a, b, c");
         QTest::newRow("quote becomes apostrophe")
             << Text("Joe's \"best\"") << QByteArray("\"Joe's 'best'\"") << Text("Joe's 'best'");
         QTest::newRow("line break becomes blank")
@@ -304,8 +322,7 @@ private slots:
         QTest::newRow("outside the character set")
             << Text(QStringLiteral("\u65E5\U0001F600")) << QByteArray("\"??\"") << Text("??");
         QTest::newRow("date") << Date(1998, 1, 3) << QByteArray("#1998-01-03#") << Date(1998, 1, 3);
-        QTest::newRow("early year padded") << Date(99, 5, 6) << QByteArray("#0099-05-06#")
-                                           << Date(99, 5, 6);
+        QTest::newRow("early year padded") << Date(99, 5, 6) << QByteArray("#0099-05-06#") << Date(99, 5, 6);
         QTest::newRow("empty") << Cell() << QByteArray("") << Cell();
     }
     void writeCell()
@@ -376,27 +393,34 @@ private slots:
         QTest::newRow("ASCII") << QByteArray("6,49") << false << "6,49";
         QTest::newRow("Windows-1252") << QByteArray("Caf\xE9 Lotto") << false << cafe;
         QTest::newRow("UTF-8") << QByteArray("Caf\xC3\xA9 Lotto") << false << cafe;
-        QTest::newRow("UTF-8 after a byte-order mark") << QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9 Lotto") << false << cafe;
-        QTest::newRow("ASCII after a byte-order mark") << QByteArray("\xEF\xBB\xBF" "6,49") << false << "6,49";
-        QTest::newRow("a letter outside Windows-1252") << QByteArray("\xC5\x81\xC3\xB3""d\xC5\xBA") << false
-                                                       << QStringLiteral("\u0141\u00F3d\u017A");
-        QTest::newRow("beyond the first plane") << QByteArray("Lucky \xF0\x9F\x8D\x80") << false
-                                                << QStringLiteral("Lucky \U0001F340");
+        QTest::newRow("UTF-8 after a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                     "Caf\xC3\xA9 Lotto")
+                                                       << false << cafe;
+        QTest::newRow("ASCII after a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                     "6,49")
+                                                       << false << "6,49";
+        QTest::newRow("a letter outside Windows-1252") << QByteArray("\xC5\x81\xC3\xB3"
+                                                                     "d\xC5\xBA")
+                                                       << false << QStringLiteral("\u0141\u00F3d\u017A");
+        QTest::newRow("beyond the first plane")
+            << QByteArray("Lucky \xF0\x9F\x8D\x80") << false << QStringLiteral("Lucky \U0001F340");
         QTest::newRow("one stray byte makes it all Windows-1252")
             << QByteArray("Caf\xC3\xA9 \xE9") << false << QStringLiteral("Caf\u00C3\u00A9 \u00E9");
         QTest::newRow("a byte-order mark before Windows-1252")
-            << QByteArray("\xEF\xBB\xBF" "Caf\xE9") << false << QStringLiteral("\u00EF\u00BB\u00BFCaf\u00E9");
+            << QByteArray("\xEF\xBB\xBF"
+                          "Caf\xE9")
+            << false << QStringLiteral("\u00EF\u00BB\u00BFCaf\u00E9");
         QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF") << false << QStringLiteral("a\u00C0\u00AF");
-        QTest::newRow("overlong three bytes") << QByteArray("\xE0\x80\xAF") << false
-                                              << QStringLiteral("\u00E0\u20AC\u00AF");
-        QTest::newRow("an encoded surrogate") << QByteArray("\xED\xA0\x80") << false
-                                              << QStringLiteral("\u00ED\u00A0\u20AC");
+        QTest::newRow("overlong three bytes")
+            << QByteArray("\xE0\x80\xAF") << false << QStringLiteral("\u00E0\u20AC\u00AF");
+        QTest::newRow("an encoded surrogate")
+            << QByteArray("\xED\xA0\x80") << false << QStringLiteral("\u00ED\u00A0\u20AC");
         QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false
                                        << QStringLiteral("\u00F4\u0090\u20AC\u20AC");
-        QTest::newRow("a character cut at the end") << QByteArray("Caf\xC3\xA9 \xE2\x82") << false
-                                                    << QStringLiteral("Caf\u00C3\u00A9 \u00E2\u201A");
-        QTest::newRow("the same, where the read was cut off") << QByteArray("Caf\xC3\xA9 \xE2\x82") << true
-                                                              << QStringLiteral("Caf\u00E9 ");
+        QTest::newRow("a character cut at the end")
+            << QByteArray("Caf\xC3\xA9 \xE2\x82") << false << QStringLiteral("Caf\u00C3\u00A9 \u00E2\u201A");
+        QTest::newRow("the same, where the read was cut off")
+            << QByteArray("Caf\xC3\xA9 \xE2\x82") << true << QStringLiteral("Caf\u00E9 ");
         QTest::newRow("a cut-off read still wants UTF-8 before the cut")
             << QByteArray("Caf\xE9 \xE2\x82") << true << QStringLiteral("Caf\u00E9 \u00E2\u201A");
     }
@@ -415,10 +439,11 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("ASCII") << "Lotto" << QByteArray("1,\"Lotto\"\r\n");
         QTest::newRow("Windows-1252") << QStringLiteral("Caf\u00E9 \u20AC") << QByteArray("1,\"Caf\xE9 \x80\"\r\n");
-        QTest::newRow("a letter outside Windows-1252")
-            << QStringLiteral("Caf\u00E9 \u0141\u00F3d\u017A") << QByteArray("1,\"Caf\xC3\xA9 \xC5\x81\xC3\xB3""d\xC5\xBA\"\r\n");
-        QTest::newRow("beyond the first plane") << QStringLiteral("\U0001F340 \"x\"")
-                                                << QByteArray("1,\"\xF0\x9F\x8D\x80 'x'\"\r\n");
+        QTest::newRow("a letter outside Windows-1252") << QStringLiteral("Caf\u00E9 \u0141\u00F3d\u017A")
+                                                       << QByteArray("1,\"Caf\xC3\xA9 \xC5\x81\xC3\xB3"
+                                                                     "d\xC5\xBA\"\r\n");
+        QTest::newRow("beyond the first plane")
+            << QStringLiteral("\U0001F340 \"x\"") << QByteArray("1,\"\xF0\x9F\x8D\x80 'x'\"\r\n");
         // Its Windows-1252 bytes C3 A9 would read back as one letter.
         QTest::newRow("Windows-1252 that looks like UTF-8")
             << QStringLiteral("\u00C3\u00A9") << QByteArray("1,\"\xC3\x83\xC2\xA9\"\r\n");

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cellprint.h"
-#include "drawbuilder.h"
 #include "core/drawfile.h"
 #include "core/programstate.h"
+#include "drawbuilder.h"
 #include "filebytes.h"
 #include "lockedfolder.h"
 #include "scriptedservices.h"
@@ -16,8 +16,7 @@
 namespace {
 
 const QString OldFormat = QStringLiteral("File in wrong or old format. Will try to load it.");
-const QString NotFound =
-    QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
+const QString NotFound = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
 const QString BadFilename = QStringLiteral(" Bad Filename. Must be in the form MYFILE.LTO");
 
 QString Fixture(const QString& name)
@@ -26,10 +25,12 @@ QString Fixture(const QString& name)
 }
 
 // As start-up leaves it: no draws, the shape of the default settings.
-ProgramState StartedState() { return DrawBuilder().defaults(6, 49, 0).advance(0, 7, 0); }
+ProgramState StartedState()
+{
+    return DrawBuilder().defaults(6, 49, 0).advance(0, 7, 0);
+}
 
-void SetRow(ProgramState& state, int row, const Cell& number, const Cell& date,
-            const QList<Cell>& numbers)
+void SetRow(ProgramState& state, int row, const Cell& number, const Cell& date, const QList<Cell>& numbers)
 {
     state.DrawTable(0, row) = number;
     state.DrawTable(1, row) = date;
@@ -93,7 +94,9 @@ private slots:
         QTest::newRow("save draws") << 2 << save << "Lotto.lto" << draws << "*.lto";
         QTest::newRow("open sheet") << 3 << open << "Money.inv" << sheets << "*.inv";
         QTest::newRow("save sheet") << 4 << save << "Money.inv" << sheets << "*.inv";
-        QTest::newRow("no dialog for 5") << 5 << -1 << "" << "" << "";
+        QTest::newRow("no dialog for 5") << 5 << -1 << ""
+                                         << ""
+                                         << "";
     }
     void fileDirectory()
     {
@@ -141,14 +144,15 @@ private slots:
         ProgramState state = ExampleState();
         QByteArray out;
         QVERIFY(WriteDrawFile(state, out));
-        QCOMPARE(out, QByteArray("2,8,49,\"Extracted\",0,7,7\r\n"
-                                 "1,#1998-01-03#,5,12,23,34,40,45,0,0,0,0\r\n"
-                                 "2,#1998-01-10#,2,9,17,28,33,47,0,0,0,0\r\n"));
+        QCOMPARE(out,
+                 QByteArray("2,8,49,\"Extracted\",0,7,7\r\n"
+                            "1,#1998-01-03#,5,12,23,34,40,45,0,0,0,0\r\n"
+                            "2,#1998-01-10#,2,9,17,28,33,47,0,0,0,0\r\n"));
 
         state.RecordCount = 3;
         SetRow(state, 3, Cell::fromReal(3.0), Cell::fromText(QStringLiteral("1/14/1998")),
-               {Cell::fromReal(1.0), Cell(), Cell::fromText(QStringLiteral(" 7")),
-                Cell::fromReal(12.5), Cell::fromReal(30.0), Cell::fromReal(40.0)});
+               {Cell::fromReal(1.0), Cell(), Cell::fromText(QStringLiteral(" 7")), Cell::fromReal(12.5),
+                Cell::fromReal(30.0), Cell::fromReal(40.0)});
         QVERIFY(WriteDrawFile(state, out));
         QVERIFY(out.endsWith("3,#1998-01-14#,1,0,7,12.5,30,40,0,0,0,0\r\n"));
     }
@@ -183,11 +187,12 @@ private slots:
         QCOMPARE(reopened.HighestNumber, 49);
         QCOMPARE(reopened.DbTitle, QStringLiteral("Extracted"));
         QCOMPARE(reopened.DbFileName, QStringLiteral("Saved.lto"));
-        const QList<Cell> row2 = {Cell::fromWhole(2), Cell::fromDate(QDate(1998, 1, 10)),
-                                  Cell::fromWhole(2), Cell::fromWhole(0), Cell::fromWhole(17),
-                                  Cell::fromWhole(28), Cell::fromWhole(33), Cell::fromWhole(47),
-                                  Cell::fromWhole(0), Cell::fromWhole(0), Cell::fromWhole(0),
-                                  Cell::fromWhole(0)};
+        const QList<Cell> row2 = {Cell::fromWhole(2),  Cell::fromDate(QDate(1998, 1, 10)),
+                                  Cell::fromWhole(2),  Cell::fromWhole(0),
+                                  Cell::fromWhole(17), Cell::fromWhole(28),
+                                  Cell::fromWhole(33), Cell::fromWhole(47),
+                                  Cell::fromWhole(0),  Cell::fromWhole(0),
+                                  Cell::fromWhole(0),  Cell::fromWhole(0)};
         for (int c = 0; c < 12; ++c)
             QCOMPARE(reopened.DrawTable(c, 2), row2[c]);
         QCOMPARE(reopened.DrawTable(1, 1), Cell::fromDate(QDate(1998, 1, 3)));
@@ -198,11 +203,15 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("commas") << "Lotto, 6, 49" << "Lotto, 6, 49";
+        QTest::newRow("commas") << "Lotto, 6, 49"
+                                << "Lotto, 6, 49";
         QTest::newRow("euro") << QStringLiteral("\u20AC Jackpot") << QStringLiteral("\u20AC Jackpot");
-        QTest::newRow("quote") << "Joe's \"lucky\" draws" << "Joe's 'lucky' draws";
-        QTest::newRow("blanks kept") << "  Wednesday  " << "  Wednesday  ";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("quote") << "Joe's \"lucky\" draws"
+                               << "Joe's 'lucky' draws";
+        QTest::newRow("blanks kept") << "  Wednesday  "
+                                     << "  Wednesday  ";
+        QTest::newRow("empty") << ""
+                               << "";
         // Longer titles are cut to what the title box holds.
         QTest::newRow("40 characters") << QString(40, u'x') << QString(40, u'x');
         QTest::newRow("41 characters") << QString(40, u'x') + u'y' << QString(40, u'x');
@@ -230,7 +239,7 @@ private slots:
     // saved in Windows-1252 unless that set cannot hold it, and opens again the same.
     void titleEncodings_data()
     {
-        QTest::addColumn<QByteArray>("file");   // the bytes before the first comma are the title's
+        QTest::addColumn<QByteArray>("file");  // the bytes before the first comma are the title's
         QTest::addColumn<QString>("title");
         QTest::addColumn<QByteArray>("saved");  // the saved title field
         const QString cafe = QStringLiteral("Caf\u00E9 Lotto");
@@ -238,13 +247,15 @@ private slots:
         QTest::newRow("UTF-8") << QByteArray("\"Caf\xC3\xA9 Lotto\"") << cafe << QByteArray("\"Caf\xE9 Lotto\"");
         QTest::newRow("UTF-8 with a byte-order mark")
             << QByteArray("\xEF\xBB\xBF\"Caf\xC3\xA9 Lotto\"") << cafe << QByteArray("\"Caf\xE9 Lotto\"");
-        QTest::newRow("ASCII with a byte-order mark") << QByteArray("\xEF\xBB\xBF\"Lotto\"") << "Lotto"
-                                                      << QByteArray("\"Lotto\"");
-        QTest::newRow("a letter outside Windows-1252")
-            << QByteArray("\"\xC5\x81\xC3\xB3""d\xC5\xBA \xE2\x82\xAC\"") << QStringLiteral("\u0141\u00F3d\u017A \u20AC")
-            << QByteArray("\"\xC5\x81\xC3\xB3""d\xC5\xBA \xE2\x82\xAC\"");
-        QTest::newRow("cut to the box between two halves")
-            << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\"" << QString(39, u'x') << "\"" + QByteArray(39, 'x') + "\"";
+        QTest::newRow("ASCII with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF\"Lotto\"") << "Lotto" << QByteArray("\"Lotto\"");
+        QTest::newRow("a letter outside Windows-1252") << QByteArray("\"\xC5\x81\xC3\xB3"
+                                                                     "d\xC5\xBA \xE2\x82\xAC\"")
+                                                       << QStringLiteral("\u0141\u00F3d\u017A \u20AC")
+                                                       << QByteArray("\"\xC5\x81\xC3\xB3"
+                                                                     "d\xC5\xBA \xE2\x82\xAC\"");
+        QTest::newRow("cut to the box between two halves") << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\""
+                                                           << QString(39, u'x') << "\"" + QByteArray(39, 'x') + "\"";
     }
     void titleEncodings()
     {
@@ -282,17 +293,15 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QList<int>>("ada");
-        QTest::newRow("well formed")
-            << "well-formed.lto" << QStringList{} << 5
-            << QStringLiteral("Lotto 6/49, Saturday \u20AC draws") << QList<int>{3, 4, 4};
-        QTest::newRow("older header") << "older-header.lto" << QStringList{OldFormat} << 2
-                                      << "Old style" << QList<int>{0, 7, 7};
+        QTest::newRow("well formed") << "well-formed.lto" << QStringList{} << 5
+                                     << QStringLiteral("Lotto 6/49, Saturday \u20AC draws") << QList<int>{3, 4, 4};
+        QTest::newRow("older header") << "older-header.lto" << QStringList{OldFormat} << 2 << "Old style"
+                                      << QList<int>{0, 7, 7};
         QTest::newRow("extra lines ignored")
             << "extra-lines.lto" << QStringList{} << 2 << "Extra" << QList<int>{0, 7, 7};
         QTest::newRow("LF, CR and blank lines")
             << "mixed-line-ends.lto" << QStringList{} << 3 << "Mixed" << QList<int>{0, 7, 7};
-        QTest::newRow("no draws") << "no-draws.lto" << QStringList{} << 0 << "Nothing yet"
-                                  << QList<int>{0, 7, 7};
+        QTest::newRow("no draws") << "no-draws.lto" << QStringList{} << 0 << "Nothing yet" << QList<int>{0, 7, 7};
     }
     void opensGoodFiles()
     {
@@ -351,7 +360,9 @@ private slots:
         QFETCH(QList<int>, ada);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Advance.lto"));
-        QVERIFY(WriteBytes(path, "2,8,49,\"T\"," + advance + "\r\n1,#1998-01-03#,5,12,23,34,40,45,0,0,0,0\r\n"
+        QVERIFY(WriteBytes(path,
+                           "2,8,49,\"T\"," + advance
+                               + "\r\n1,#1998-01-03#,5,12,23,34,40,45,0,0,0,0\r\n"
                                  "2,#1998-01-10#,2,9,17,28,33,47,0,0,0,0\r\n"));
         ProgramState state = StartedState();
         ScriptedServices services;
@@ -372,10 +383,9 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("messages");
         const QStringList both{OldFormat, NotFound};
-        for (const char* name :
-             {"empty.lto", "header-only.lto", "garbage.lto", "truncated.lto", "count-above-file.lto",
-              "count-2003.lto", "count-minus-1.lto", "count-99999999999.lto", "columns-13.lto",
-              "highest-61.lto", "unmatched-quote.lto", "bad-date.lto", "number-overflow.lto"})
+        for (const char* name : {"empty.lto", "header-only.lto", "garbage.lto", "truncated.lto", "count-above-file.lto",
+                                 "count-2003.lto", "count-minus-1.lto", "count-99999999999.lto", "columns-13.lto",
+                                 "highest-61.lto", "unmatched-quote.lto", "bad-date.lto", "number-overflow.lto"})
             QTest::newRow(name) << Fixture(QString::fromLatin1(name)) << both;
         QTest::newRow("missing file") << "<missing>" << QStringList{NotFound};
         QTest::newRow("a folder") << "<folder>" << QStringList{NotFound};
@@ -456,8 +466,9 @@ private slots:
         // Read in the current form, the first draw's numbers are the date advance, and the
         // draws run out of fields.
         QTest::newRow("older form after a failure among the draws")
-            << QString() << QByteArray("2,8,49,\"Old\"\r\n1,2,3,4,5,6,7,8,9,10,11,12\r\n"
-                                       "2,#1998-01-10#,\"x\",9,17,28,33,47,0,0,0,0\r\n");
+            << QString()
+            << QByteArray("2,8,49,\"Old\"\r\n1,2,3,4,5,6,7,8,9,10,11,12\r\n"
+                          "2,#1998-01-10#,\"x\",9,17,28,33,47,0,0,0,0\r\n");
         QTest::newRow("refused") << Fixture(QStringLiteral("bad-date.lto")) << QByteArray();
     }
     void readsOverWhatTheTableHeld()
@@ -469,8 +480,10 @@ private slots:
             file = dir.filePath(QStringLiteral("Made.lto"));
             QVERIFY(WriteBytes(file, bytes));
         }
-        ProgramState held = DrawBuilder(StartedState()).draws(
-            40, [](int r) { return QDate(1990, 1, 6).addDays(7 * r); }, [](int r) { return QList<int>{r % 49 + 1}; });
+        ProgramState held = DrawBuilder(StartedState())
+                                .draws(
+                                    40, [](int r) { return QDate(1990, 1, 6).addDays(7 * r); },
+                                    [](int r) { return QList<int>{r % 49 + 1}; });
         SetRow(held, 3, Cell::fromText(QStringLiteral("three")), Cell::fromText(QStringLiteral("1/27/1990")),
                {Cell::fromReal(2.5), Cell(), Cell::fromText(QStringLiteral("n"))});
         ProgramState fresh = StartedState();
@@ -492,8 +505,7 @@ private slots:
         QCOMPARE(Open(state, services, path), OpenOutcome::Failed);
         QCOMPARE(state.NumColumns, 10);
         QCOMPARE(state.HighestNumber, 60);
-        QCOMPARE((QList<int>{state.Ada1Days, state.Ada2Days, state.AdaNextDays}),
-                 (QList<int>{0, 7, 7}));
+        QCOMPARE((QList<int>{state.Ada1Days, state.Ada2Days, state.AdaNextDays}), (QList<int>{0, 7, 7}));
         QCOMPARE(state.RecordCount, 0);
     }
 
@@ -566,10 +578,8 @@ private slots:
         QTest::newRow("no opens") << 1 << 2 << MsgAnswer::No << false << true << opened << 0 << 5;
         QTest::newRow("no, then cancel keeps them unsaved")
             << 1 << 2 << MsgAnswer::No << true << true << cancelled << 1 << 2;
-        QTest::newRow("saved draws, no question")
-            << 0 << 2 << MsgAnswer::Yes << false << false << opened << 0 << 5;
-        QTest::newRow("no draws, no question")
-            << 1 << 0 << MsgAnswer::Yes << false << false << opened << 0 << 5;
+        QTest::newRow("saved draws, no question") << 0 << 2 << MsgAnswer::Yes << false << false << opened << 0 << 5;
+        QTest::newRow("no draws, no question") << 1 << 0 << MsgAnswer::Yes << false << false << opened << 0 << 5;
     }
     void openOverUnsavedDraws()
     {
@@ -626,8 +636,7 @@ private slots:
         QCOMPARE(state.DbChanged, changedAfter);
         QCOMPARE(services.messages.size(), 1);
         QCOMPARE(services.messages[0].text,
-                 fileName
-                     + " file in memory will be erased. Do you want to go back and Save File to Disk?.");
+                 fileName + " file in memory will be erased. Do you want to go back and Save File to Disk?.");
         QCOMPARE(services.messages[0].title, QStringLiteral("Changed File in Memory"));
         QCOMPARE(services.messages[0].style, int(MsgStyle::YesNo));
     }

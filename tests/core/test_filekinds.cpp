@@ -28,21 +28,37 @@ bool EnterTitle(QStringView text, ProgramState& state, QStringView form)
     state.DbTitle = text.mid(form.size()).toString();
     return true;
 }
-bool EnterNewNote(const FileText& file, ProgramState& state) { return EnterTitle(file.text(), state, u"v2:"); }
-bool EnterOldNote(const FileText& file, ProgramState& state) { return EnterTitle(file.text(), state, u"v1:"); }
+bool EnterNewNote(const FileText& file, ProgramState& state)
+{
+    return EnterTitle(file.text(), state, u"v2:");
+}
+bool EnterOldNote(const FileText& file, ProgramState& state)
+{
+    return EnterTitle(file.text(), state, u"v1:");
+}
 bool WriteNote(const ProgramState& state, QByteArray& out)
 {
     out = "v2:" + state.DbTitle.toLatin1();
     return true;
 }
-void ClearNote(ProgramState& state) { state.DbTitle = QStringLiteral("cleared"); }
-bool HoldsTitle(const ProgramState& state) { return !state.DbTitle.isEmpty(); }
-bool NoTitle(const ProgramState& state) { return state.DbTitle.isEmpty(); }
+void ClearNote(ProgramState& state)
+{
+    state.DbTitle = QStringLiteral("cleared");
+}
+bool HoldsTitle(const ProgramState& state)
+{
+    return !state.DbTitle.isEmpty();
+}
+bool NoTitle(const ProgramState& state)
+{
+    return state.DbTitle.isEmpty();
+}
 
 FileKind NoteKind(const QString& letter, bool forgetful)
 {
     FileKind kind;
-    kind.dialog = {AppModes::OpenSheet, AppModes::SaveSheet,
+    kind.dialog = {AppModes::OpenSheet,
+                   AppModes::SaveSheet,
                    {{letter + QStringLiteral(" notes (*.n)"), QStringLiteral("*.n") + letter}},
                    &ProgramState::OwnerName};
     kind.sizeLimit = 64;
@@ -103,18 +119,21 @@ private slots:
         QTest::newRow("A, second form") << true << QByteArray("v1:Old") << opened
                                         << QStringList{"A older form|A loading"} << "Old" << false;
         QTest::newRow("A, neither") << true << QByteArray("v0:") << failed
-                                    << QStringList{"A older form|A loading", "A not read|A loading"} << "cleared" << false;
-        QTest::newRow("A, over its size") << true << QByteArray(65, 'v') << failed
-                                          << QStringList{"A not read|A loading"} << "cleared" << false;
+                                    << QStringList{"A older form|A loading", "A not read|A loading"} << "cleared"
+                                    << false;
+        QTest::newRow("A, over its size")
+            << true << QByteArray(65, 'v') << failed << QStringList{"A not read|A loading"} << "cleared" << false;
         QTest::newRow("B, first form") << false << QByteArray("v2:New") << opened << QStringList{} << "New" << false;
-        QTest::newRow("B, no second form") << false << QByteArray("v1:Old") << failed
-                                           << QStringList{"B not read|B loading"} << "cleared" << false;
+        QTest::newRow("B, no second form")
+            << false << QByteArray("v1:Old") << failed << QStringList{"B not read|B loading"} << "cleared" << false;
         // A path given from outside (the command line, a drop) takes the same way, without the dialog.
-        QTest::newRow("A, first form, given") << true << QByteArray("v2:New") << opened << QStringList{} << "New" << true;
-        QTest::newRow("A, neither, given") << true << QByteArray("v0:") << failed
-                                           << QStringList{"A older form|A loading", "A not read|A loading"} << "cleared" << true;
-        QTest::newRow("B, no second form, given") << false << QByteArray("v1:Old") << failed
-                                                  << QStringList{"B not read|B loading"} << "cleared" << true;
+        QTest::newRow("A, first form, given")
+            << true << QByteArray("v2:New") << opened << QStringList{} << "New" << true;
+        QTest::newRow("A, neither, given")
+            << true << QByteArray("v0:") << failed << QStringList{"A older form|A loading", "A not read|A loading"}
+            << "cleared" << true;
+        QTest::newRow("B, no second form, given")
+            << false << QByteArray("v1:Old") << failed << QStringList{"B not read|B loading"} << "cleared" << true;
     }
     void open()
     {
@@ -267,8 +286,7 @@ private slots:
             QCOMPARE(state.DbChanged, 0);
             QVERIFY(ReadBytes(dir.filePath("file")).startsWith("1,5,9,"));
         } else {
-            QCOMPARE(Said(services),
-                     QStringList{" Bad Filename. Must be in the form MYFILE.LTO|Saving Error"});
+            QCOMPARE(Said(services), QStringList{" Bad Filename. Must be in the form MYFILE.LTO|Saving Error"});
             QCOMPARE(services.messages[0].style, MsgStyle::OkOnly);
             QCOMPARE(state.DbChanged, 1);
             QCOMPARE(state.DbFileName, QStringLiteral("kept.lto"));

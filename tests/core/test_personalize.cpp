@@ -51,9 +51,18 @@ int RunScreen(ProgramState& state, ScriptedServices& services, const std::functi
     return screen.exec();
 }
 
-InputBox* Box(QWidget& screen, const QString& name) { return screen.findChild<InputBox*>(name); }
-QPushButton* ExitButton(QWidget& screen) { return screen.findChild<QPushButton*>(QStringLiteral("ExitFonts")); }
-QString FocusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+InputBox* Box(QWidget& screen, const QString& name)
+{
+    return screen.findChild<InputBox*>(name);
+}
+QPushButton* ExitButton(QWidget& screen)
+{
+    return screen.findChild<QPushButton*>(QStringLiteral("ExitFonts"));
+}
+QString FocusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
 
 // Keys into whatever has the focus, as the user types them.
 void Type(const QString& text)
@@ -71,7 +80,10 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
-void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
 
 // Into a box either by clicking it or, as by the Enter chain, without a click.
 void GoInto(InputBox* box, bool click)
@@ -110,9 +122,11 @@ private slots:
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("defaults") << 6 << 49 << 1 << "$" << "" << QStringList{" 6", "49", " 1", " $", ""};
+        QTest::newRow("defaults") << 6 << 49 << 1 << "$"
+                                  << "" << QStringList{" 6", "49", " 1", " $", ""};
         QTest::newRow("two-digit values, two-letter symbol, blanks in the name")
-            << 10 << 60 << 10 << "kr" << "  Ann Lee" << QStringList{"10", "60", "10", "kr", "  Ann Lee"};
+            << 10 << 60 << 10 << "kr"
+            << "  Ann Lee" << QStringList{"10", "60", "10", "kr", "  Ann Lee"};
     }
     void opensWithTheSettings()
     {
@@ -138,12 +152,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("maxLength");
         QTest::newRow("Label5") << "Label5" << TwipsRect(90, 135, 3825, 465)
-                                << " Changes are saved to disk and remain in     effect at startup of the program." << 0;
-        QTest::newRow("Label3") << "Label3" << TwipsRect(90, 750, 3495, 285) << " Number of picks to select in the lottery" << 0;
+                                << " Changes are saved to disk and remain in     effect at startup of the program."
+                                << 0;
+        QTest::newRow("Label3") << "Label3" << TwipsRect(90, 750, 3495, 285)
+                                << " Number of picks to select in the lottery" << 0;
         QTest::newRow("InNumChoices") << "InNumChoices" << TwipsRect(3600, 750, 330, 285) << "" << 2;
-        QTest::newRow("Label4") << "Label4" << TwipsRect(90, 1200, 3495, 285) << " Numbers in the lottery range from 1 to" << 0;
+        QTest::newRow("Label4") << "Label4" << TwipsRect(90, 1200, 3495, 285)
+                                << " Numbers in the lottery range from 1 to" << 0;
         QTest::newRow("InHiNum") << "InHiNum" << TwipsRect(3600, 1200, 330, 285) << "" << 2;
-        QTest::newRow("Label6") << "Label6" << TwipsRect(90, 1650, 3495, 285) << " Number of entry forms being played" << 0;
+        QTest::newRow("Label6") << "Label6" << TwipsRect(90, 1650, 3495, 285) << " Number of entry forms being played"
+                                << 0;
         QTest::newRow("InNumLines") << "InNumLines" << TwipsRect(3600, 1650, 330, 285) << "" << 2;
         QTest::newRow("Label7") << "Label7" << TwipsRect(90, 2100, 3495, 285) << " Currency symbol to use" << 0;
         QTest::newRow("InSy") << "InSy" << TwipsRect(3600, 2100, 330, 285) << "" << 2;
@@ -195,7 +213,8 @@ private slots:
             QCOMPARE(screen.size(), TwipsRect(2775, 1380, 4050, 4485).size());
             QVERIFY(screen.isModal());
             const Qt::WindowFlags flags = screen.windowFlags();
-            QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+            QVERIFY(
+                !(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QCOMPARE(screen.font().pointSizeF(), 8.25);
             QVERIFY(screen.font().bold());
             QCOMPARE(ClippedCaptions(&screen), QStringList());
@@ -210,18 +229,42 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("InHiNum clicked and left empty") << "InHiNum" << true << "" << "60" << " Must be from 1 to 60" << 0;
-        QTest::newRow("0 into InNumChoices") << "InNumChoices" << true << "0" << "10" << " Must be from 1 to 10" << 0;
-        QTest::newRow("11 into InNumLines") << "InNumLines" << true << "11" << "10" << " Must be from 1 to 10" << 0;
-        QTest::newRow("61 into InHiNum") << "InHiNum" << true << "61" << "60" << " Must be from 1 to 60" << 0;
-        QTest::newRow("letter into an unclicked box") << "InNumLines" << false << "a" << "10" << " Must be from 1 to 10" << 1;
-        QTest::newRow("7 into InNumLines") << "InNumLines" << true << "7" << " 7" << "" << 0;
-        QTest::newRow("leading zero dropped") << "InNumChoices" << true << "07" << " 7" << "" << 0;
-        QTest::newRow("top of the range") << "InNumChoices" << true << "10" << "10" << "" << 0;
-        QTest::newRow("bottom of the range") << "InHiNum" << true << "1" << " 1" << "" << 0;
-        QTest::newRow("first key replaces an unclicked box") << "InHiNum" << false << "5" << " 5" << "" << 0;
-        QTest::newRow("letters among digits") << "InHiNum" << true << "4x2" << "42" << "" << 1;
-        QTest::newRow("passing through untouched") << "InHiNum" << false << "" << "49" << "" << 0;
+        QTest::newRow("InHiNum clicked and left empty") << "InHiNum" << true << ""
+                                                        << "60"
+                                                        << " Must be from 1 to 60" << 0;
+        QTest::newRow("0 into InNumChoices") << "InNumChoices" << true << "0"
+                                             << "10"
+                                             << " Must be from 1 to 10" << 0;
+        QTest::newRow("11 into InNumLines") << "InNumLines" << true << "11"
+                                            << "10"
+                                            << " Must be from 1 to 10" << 0;
+        QTest::newRow("61 into InHiNum") << "InHiNum" << true << "61"
+                                         << "60"
+                                         << " Must be from 1 to 60" << 0;
+        QTest::newRow("letter into an unclicked box") << "InNumLines" << false << "a"
+                                                      << "10"
+                                                      << " Must be from 1 to 10" << 1;
+        QTest::newRow("7 into InNumLines") << "InNumLines" << true << "7"
+                                           << " 7"
+                                           << "" << 0;
+        QTest::newRow("leading zero dropped") << "InNumChoices" << true << "07"
+                                              << " 7"
+                                              << "" << 0;
+        QTest::newRow("top of the range") << "InNumChoices" << true << "10"
+                                          << "10"
+                                          << "" << 0;
+        QTest::newRow("bottom of the range") << "InHiNum" << true << "1"
+                                             << " 1"
+                                             << "" << 0;
+        QTest::newRow("first key replaces an unclicked box") << "InHiNum" << false << "5"
+                                                             << " 5"
+                                                             << "" << 0;
+        QTest::newRow("letters among digits") << "InHiNum" << true << "4x2"
+                                              << "42"
+                                              << "" << 1;
+        QTest::newRow("passing through untouched") << "InHiNum" << false << ""
+                                                   << "49"
+                                                   << "" << 0;
     }
     void numberBoxLeft()
     {
@@ -302,9 +345,12 @@ private slots:
         QTest::addColumn<bool>("click");
         QTest::addColumn<QString>("afterQuote");
         QTest::addColumn<QString>("afterLetter");
-        QTest::newRow("unclicked InSy") << "InSy" << false << " $" << "E";
-        QTest::newRow("clicked InSy") << "InSy" << true << "" << "E";
-        QTest::newRow("InMyName") << "InMyName" << false << "Jo" << "JoE";
+        QTest::newRow("unclicked InSy") << "InSy" << false << " $"
+                                        << "E";
+        QTest::newRow("clicked InSy") << "InSy" << true << ""
+                                      << "E";
+        QTest::newRow("InMyName") << "InMyName" << false << "Jo"
+                                  << "JoE";
     }
     void doubleQuoteDoesNothing()
     {
@@ -333,13 +379,23 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("passing through") << false << "" << " $" << "$";
-        QTest::newRow("emptied") << true << "" << "  " << "";
+        QTest::newRow("passing through") << false << ""
+                                         << " $"
+                                         << "$";
+        QTest::newRow("emptied") << true << ""
+                                 << "  "
+                                 << "";
         QTest::newRow("one symbol") << true << QString::fromUtf8("\xe2\x82\xac") << QString::fromUtf8(" \xe2\x82\xac")
                                     << QString::fromUtf8("\xe2\x82\xac");
-        QTest::newRow("two letters") << true << "kr" << "kr" << "kr";
-        QTest::newRow("no more than two") << true << "Fr." << "Fr" << "Fr";
-        QTest::newRow("first key replaces") << false << "#" << " #" << "#";
+        QTest::newRow("two letters") << true << "kr"
+                                     << "kr"
+                                     << "kr";
+        QTest::newRow("no more than two") << true << "Fr."
+                                          << "Fr"
+                                          << "Fr";
+        QTest::newRow("first key replaces") << false << "#"
+                                            << " #"
+                                            << "#";
     }
     void currencyBox()
     {
@@ -370,10 +426,14 @@ private slots:
         QTest::addColumn<bool>("click");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("name");
-        QTest::newRow("leading blanks kept") << "" << true << "   Ann Lee" << "   Ann Lee";
-        QTest::newRow("a click does not empty it") << "Jo" << true << " Bloggs" << "Jo Bloggs";
-        QTest::newRow("nor does the first key") << "Jo" << false << "e" << "Joe";
-        QTest::newRow("trailing blanks kept") << "" << false << "Ann  " << "Ann  ";
+        QTest::newRow("leading blanks kept") << "" << true << "   Ann Lee"
+                                             << "   Ann Lee";
+        QTest::newRow("a click does not empty it") << "Jo" << true << " Bloggs"
+                                                   << "Jo Bloggs";
+        QTest::newRow("nor does the first key") << "Jo" << false << "e"
+                                                << "Joe";
+        QTest::newRow("trailing blanks kept") << "" << false << "Ann  "
+                                              << "Ann  ";
     }
     void nameTakenAsTyped()
     {

@@ -57,49 +57,61 @@ private slots:
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("name");
         const QString euro = QStringLiteral("\u20AC");
-        QTest::newRow("no file") << QByteArray() << 6 << 49 << 1 << "$" << "";
-        QTest::newRow("defaults") << QByteArray("6,49,1,\"$\",\"\"\r\n") << 6 << 49 << 1 << "$" << "";
-        QTest::newRow("all read") << QByteArray("5,45,3,\"\x80\",\"Jane Doe\"\r\n")
-                                  << 5 << 45 << 3 << euro << "Jane Doe";
-        QTest::newRow("no line end") << QByteArray("10,60,10,\"kr\",\"Bo\"")
-                                     << 10 << 60 << 10 << "kr" << "Bo";
-        QTest::newRow("12 picks") << QByteArray("12,40,2,\"$\",\"Al\"\r\n") << 6 << 40 << 2 << "$" << "Al";
-        QTest::newRow("no picks") << QByteArray("0,40,2,\"$\",\"Al\"\r\n") << 6 << 40 << 2 << "$" << "Al";
-        QTest::newRow("highest 61") << QByteArray("5,61,2,\"$\",\"Al\"\r\n") << 5 << 49 << 2 << "$" << "Al";
-        QTest::newRow("11 entries") << QByteArray("5,40,11,\"$\",\"Al\"\r\n") << 5 << 40 << 1 << "$" << "Al";
-        QTest::newRow("half to even") << QByteArray("6.5,40.5,1.5,\"$\",\"\"\r\n") << 6 << 40 << 2 << "$" << "";
-        QTest::newRow("empty symbol") << QByteArray("6,49,1,\"\",\"Al\"\r\n") << 6 << 49 << 1 << "$" << "Al";
+        QTest::newRow("no file") << QByteArray() << 6 << 49 << 1 << "$"
+                                 << "";
+        QTest::newRow("defaults") << QByteArray("6,49,1,\"$\",\"\"\r\n") << 6 << 49 << 1 << "$"
+                                  << "";
+        QTest::newRow("all read") << QByteArray("5,45,3,\"\x80\",\"Jane Doe\"\r\n") << 5 << 45 << 3 << euro
+                                  << "Jane Doe";
+        QTest::newRow("no line end") << QByteArray("10,60,10,\"kr\",\"Bo\"") << 10 << 60 << 10 << "kr"
+                                     << "Bo";
+        QTest::newRow("12 picks") << QByteArray("12,40,2,\"$\",\"Al\"\r\n") << 6 << 40 << 2 << "$"
+                                  << "Al";
+        QTest::newRow("no picks") << QByteArray("0,40,2,\"$\",\"Al\"\r\n") << 6 << 40 << 2 << "$"
+                                  << "Al";
+        QTest::newRow("highest 61") << QByteArray("5,61,2,\"$\",\"Al\"\r\n") << 5 << 49 << 2 << "$"
+                                    << "Al";
+        QTest::newRow("11 entries") << QByteArray("5,40,11,\"$\",\"Al\"\r\n") << 5 << 40 << 1 << "$"
+                                    << "Al";
+        QTest::newRow("half to even") << QByteArray("6.5,40.5,1.5,\"$\",\"\"\r\n") << 6 << 40 << 2 << "$"
+                                      << "";
+        QTest::newRow("empty symbol") << QByteArray("6,49,1,\"\",\"Al\"\r\n") << 6 << 49 << 1 << "$"
+                                      << "Al";
         QTest::newRow("sixth field ignored")
-            << QByteArray("7,40,2,\"$\",\"Al\",\"extra\",9\r\nmore\r\n") << 7 << 40 << 2 << "$" << "Al";
-        QTest::newRow("leading blanks in the name")
-            << QByteArray("6,49,1,\"$\",\"  Ann\"\r\n") << 6 << 49 << 1 << "$" << "  Ann";
-        QTest::newRow("short file: numbers read are dropped")
-            << QByteArray("7,40\r\n") << 6 << 49 << 1 << "$" << "";
+            << QByteArray("7,40,2,\"$\",\"Al\",\"extra\",9\r\nmore\r\n") << 7 << 40 << 2 << "$"
+            << "Al";
+        QTest::newRow("leading blanks in the name") << QByteArray("6,49,1,\"$\",\"  Ann\"\r\n") << 6 << 49 << 1 << "$"
+                                                    << "  Ann";
+        QTest::newRow("short file: numbers read are dropped") << QByteArray("7,40\r\n") << 6 << 49 << 1 << "$"
+                                                              << "";
         QTest::newRow("symbol read before the failure stays")
             << QByteArray("7,40,2,\"\x80\"\r\n") << 6 << 49 << 1 << euro << "";
-        QTest::newRow("unmatched quote in the name")
-            << QByteArray("7,40,2,\"kr\",\"Al\r\n") << 6 << 49 << 1 << "kr" << "";
-        QTest::newRow("word for a number") << QByteArray("six,40,2,\"kr\",\"Al\"\r\n") << 6 << 49 << 1 << "$" << "";
-        QTest::newRow("empty file") << QByteArray("") << 6 << 49 << 1 << "$" << "";
-        QTest::newRow("binary") << QByteArray("\x00\xff\x8d\x22\x01", 5) << 6 << 49 << 1 << "$" << "";
+        QTest::newRow("unmatched quote in the name") << QByteArray("7,40,2,\"kr\",\"Al\r\n") << 6 << 49 << 1 << "kr"
+                                                     << "";
+        QTest::newRow("word for a number") << QByteArray("six,40,2,\"kr\",\"Al\"\r\n") << 6 << 49 << 1 << "$"
+                                           << "";
+        QTest::newRow("empty file") << QByteArray("") << 6 << 49 << 1 << "$"
+                                    << "";
+        QTest::newRow("binary") << QByteArray("\x00\xff\x8d\x22\x01", 5) << 6 << 49 << 1 << "$"
+                                << "";
         // Longer texts are cut to the name box's length, so that they are written back
         // within the part of the file that is read, also one running past that part.
         const QString longest(SettingsTextLength, u'n');
-        QTest::newRow("name longer than its box")
-            << "7,40,2,\"$\",\"" + QByteArray(SettingsTextLength + 1, 'n') + "\"\r\n" << 7 << 40 << 2 << "$" << longest;
-        QTest::newRow("unquoted name past the part read")
-            << "7,40,2,\"$\"," + QByteArray(70'000, 'n') + "\r\n" << 7 << 40 << 2 << "$" << longest;
+        QTest::newRow("name longer than its box") << "7,40,2,\"$\",\"" + QByteArray(SettingsTextLength + 1, 'n')
+                + "\"\r\n" << 7 << 40 << 2 << "$" << longest;
+        QTest::newRow("unquoted name past the part read") << "7,40,2,\"$\"," + QByteArray(70'000, 'n') + "\r\n"
+                                                          << 7 << 40 << 2 << "$" << longest;
         const QString zloty = QStringLiteral("z\u0142");
         QTest::newRow("UTF-8") << QByteArray("5,45,3,\"\xE2\x82\xAC\",\"Ren\xC3\xA9\"\r\n") << 5 << 45 << 3 << euro
                                << QStringLiteral("Ren\u00E9");
-        QTest::newRow("UTF-8 with a byte-order mark")
-            << QByteArray("\xEF\xBB\xBF" "5,45,3,\"z\xC5\x82\",\"Ren\xC3\xA9\"\r\n") << 5 << 45 << 3 << zloty
-            << QStringLiteral("Ren\u00E9");
+        QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                                    "5,45,3,\"z\xC5\x82\",\"Ren\xC3\xA9\"\r\n")
+                                                      << 5 << 45 << 3 << zloty << QStringLiteral("Ren\u00E9");
         QTest::newRow("UTF-8 cut in a character where the read stops")
-            << "7,40,2,\"z\xC5\x82\",\"Al\"," + QByteArray(65'535 - 18, 'n') + "\xC5\x82\r\n" << 7 << 40 << 2 << zloty
-            << "Al";
-        QTest::newRow("symbol longer than the name box")
-            << "7,40,2,\"" + QByteArray(200, 'n') + "\",\"Al\"\r\n" << 7 << 40 << 2 << longest << "Al";
+            << "7,40,2,\"z\xC5\x82\",\"Al\"," + QByteArray(65'535 - 18, 'n') + "\xC5\x82\r\n"
+            << 7 << 40 << 2 << zloty << "Al";
+        QTest::newRow("symbol longer than the name box") << "7,40,2,\"" + QByteArray(200, 'n') + "\",\"Al\"\r\n"
+                                                         << 7 << 40 << 2 << longest << "Al";
     }
     void load()
     {
@@ -135,16 +147,18 @@ private slots:
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("defaults") << QList<int>{6, 49, 1} << "$" << "" << QByteArray("6,49,1,\"$\",\"\"\r\n");
-        QTest::newRow("euro and a name") << QList<int>{5, 45, 3} << QStringLiteral("\u20AC")
-                                         << "Jane Doe" << QByteArray("5,45,3,\"\x80\",\"Jane Doe\"\r\n");
-        QTest::newRow("quote in the name") << QList<int>{6, 49, 1} << "$" << "Al \"Lucky\" Smith"
-                                           << QByteArray("6,49,1,\"$\",\"Al 'Lucky' Smith\"\r\n");
+        QTest::newRow("defaults") << QList<int>{6, 49, 1} << "$"
+                                  << "" << QByteArray("6,49,1,\"$\",\"\"\r\n");
+        QTest::newRow("euro and a name") << QList<int>{5, 45, 3} << QStringLiteral("\u20AC") << "Jane Doe"
+                                         << QByteArray("5,45,3,\"\x80\",\"Jane Doe\"\r\n");
+        QTest::newRow("quote in the name")
+            << QList<int>{6, 49, 1} << "$"
+            << "Al \"Lucky\" Smith" << QByteArray("6,49,1,\"$\",\"Al 'Lucky' Smith\"\r\n");
         QTest::newRow("a name Windows-1252 cannot hold, in UTF-8")
             << QList<int>{6, 49, 1} << QStringLiteral("\u20AC") << QStringLiteral("\u0141ukasz")
             << QByteArray("6,49,1,\"\xE2\x82\xAC\",\"\xC5\x81ukasz\"\r\n");
-        QTest::newRow("comma in the name") << QList<int>{6, 49, 1} << "$" << "Smith, Al"
-                                           << QByteArray("6,49,1,\"$\",\"Smith, Al\"\r\n");
+        QTest::newRow("comma in the name") << QList<int>{6, 49, 1} << "$"
+                                           << "Smith, Al" << QByteArray("6,49,1,\"$\",\"Smith, Al\"\r\n");
     }
     void write()
     {

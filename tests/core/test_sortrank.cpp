@@ -30,7 +30,10 @@ QList<int> Tags(const ProgramState& state)
     return tags;
 }
 
-Cell D(int y, int m, int d) { return Cell::fromDate(QDate(y, m, d)); }
+Cell D(int y, int m, int d)
+{
+    return Cell::fromDate(QDate(y, m, d));
+}
 
 // The sort as it once was, moving whole rows as it compares: the order of rows the sort
 // works out now must leave exactly the same table, also when it stops part way.
@@ -95,8 +98,7 @@ private slots:
         QTest::newRow("empty") << QList<Cell>{} << QList<int>{};
         QTest::newRow("one") << QList<Cell>{D(1998, 1, 3)} << QList<int>{1};
         QTest::newRow("only draw dated 19 February 2500") << QList<Cell>{far} << QList<int>{1};
-        QTest::newRow("reversed")
-            << QList<Cell>{D(1998, 1, 17), D(1998, 1, 10), D(1998, 1, 3)} << QList<int>{3, 2, 1};
+        QTest::newRow("reversed") << QList<Cell>{D(1998, 1, 17), D(1998, 1, 10), D(1998, 1, 3)} << QList<int>{3, 2, 1};
         QTest::newRow("19 February 2500 first sorts last and stays")
             << QList<Cell>{far, D(1998, 1, 3), D(1998, 1, 10)} << QList<int>{2, 3, 1};
         QTest::newRow("two draws dated 19 February 2500 stay")
@@ -104,8 +106,7 @@ private slots:
         QTest::newRow("text dates take part")
             << QList<Cell>{Cell::fromText("1/10/1998"), D(1998, 1, 3)} << QList<int>{2, 1};
         QTest::newRow("inserted in the middle")
-            << QList<Cell>{D(1998, 1, 3), D(1998, 1, 10), D(1998, 1, 17), D(1998, 1, 7)}
-            << QList<int>{1, 4, 2, 3};
+            << QList<Cell>{D(1998, 1, 3), D(1998, 1, 10), D(1998, 1, 17), D(1998, 1, 7)} << QList<int>{1, 4, 2, 3};
     }
     void sortDraws()
     {
@@ -187,13 +188,13 @@ private slots:
             QList<Cell> dates;
             QDate last(1998, 1, 3);
             for (int r = 0; r < n; ++r) {
-                const QDate date = round % 4 == 0   ? (last = last.addDays(qint64(random.bounded(2))))
-                                   : round % 4 == 1 ? (last = last.addDays(qint64(random.bounded(3))))
-                                                    : QDate(1998, 1, 3).addDays(qint64(random.bounded(12)));
+                const QDate date = round % 4 == 0 ? (last = last.addDays(qint64(random.bounded(2))))
+                    : round % 4 == 1              ? (last = last.addDays(qint64(random.bounded(3))))
+                                                  : QDate(1998, 1, 3).addDays(qint64(random.bounded(12)));
                 const quint32 form = round % 8 == 1 ? 39 : random.bounded(40);
-                dates << (form == 0 ? Cell::fromText(QStringLiteral("never"))
-                          : form < 12 ? Cell::fromText(ShortDateText(date))
-                                      : Cell::fromDate(date));
+                dates << (form == 0       ? Cell::fromText(QStringLiteral("never"))
+                              : form < 12 ? Cell::fromText(ShortDateText(date))
+                                          : Cell::fromDate(date));
             }
             const int removed = int(random.bounded(n + 2));
             ProgramState before;
@@ -268,20 +269,16 @@ private slots:
         QTest::addColumn<bool>("numberOrder");
         QTest::addColumn<QList<int>>("numbers");
         QTest::newRow("5 7 7 3") << 4 << QList<int>{5, 7, 7, 3} << false << QList<int>{2, 3, 1, 4};
-        QTest::newRow("all equal") << 6 << QList<int>{0, 0, 0, 0, 0, 0} << false
-                                   << QList<int>{1, 2, 3, 4, 5, 6};
-        QTest::newRow("number order") << 4 << QList<int>{5, 7, 7, 3} << true
-                                      << QList<int>{1, 2, 3, 4};
+        QTest::newRow("all equal") << 6 << QList<int>{0, 0, 0, 0, 0, 0} << false << QList<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("number order") << 4 << QList<int>{5, 7, 7, 3} << true << QList<int>{1, 2, 3, 4};
         QTest::newRow("highest 1") << 1 << QList<int>{9} << false << QList<int>{1};
-        QTest::newRow("ascending counts") << 5 << QList<int>{1, 2, 3, 4, 5} << false
-                                          << QList<int>{5, 4, 3, 2, 1};
+        QTest::newRow("ascending counts") << 5 << QList<int>{1, 2, 3, 4, 5} << false << QList<int>{5, 4, 3, 2, 1};
         // A long run of ties that the shell sort scrambles needs more than five
         // neighbour passes: the ranking leaves it partly out of number order.
         QList<int> ties(20, 1);
         ties[19] = 2;
-        QTest::newRow("five passes only") << 20 << ties << false
-                                          << QList<int>{20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12,
-                                                        13, 14, 10, 15, 16, 17, 18, 19};
+        QTest::newRow("five passes only")
+            << 20 << ties << false << QList<int>{20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 10, 15, 16, 17, 18, 19};
     }
     void rank()
     {

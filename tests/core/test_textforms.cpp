@@ -37,10 +37,14 @@ private slots:
         QTest::addColumn<qint64>("value");
         QTest::addColumn<QString>("hash");
         QTest::addColumn<QString>("signedForm");
-        QTest::newRow("zero") << qint64(0) << "" << " 0";
-        QTest::newRow("seven") << qint64(7) << "7" << " 7";
-        QTest::newRow("negative") << qint64(-3) << "-3" << "-3";
-        QTest::newRow("large") << qint64(2002) << "2002" << " 2002";
+        QTest::newRow("zero") << qint64(0) << ""
+                              << " 0";
+        QTest::newRow("seven") << qint64(7) << "7"
+                               << " 7";
+        QTest::newRow("negative") << qint64(-3) << "-3"
+                                  << "-3";
+        QTest::newRow("large") << qint64(2002) << "2002"
+                               << " 2002";
     }
     void numberPatterns()
     {
@@ -142,10 +146,18 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("text");
-        QTest::newRow("en_US") << "en_US" << "M/d/yyyy" << "1/3/1998";
-        QTest::newRow("en_GB") << "en_GB" << "dd/MM/yyyy" << "03/01/1998";
-        QTest::newRow("de_DE") << "de_DE" << "dd.MM.yyyy" << "03.01.1998";
-        QTest::newRow("C names the month") << "C" << "yyyy-MM-dd" << "1998-01-03";
+        QTest::newRow("en_US") << "en_US"
+                               << "M/d/yyyy"
+                               << "1/3/1998";
+        QTest::newRow("en_GB") << "en_GB"
+                               << "dd/MM/yyyy"
+                               << "03/01/1998";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "dd.MM.yyyy"
+                               << "03.01.1998";
+        QTest::newRow("C names the month") << "C"
+                                           << "yyyy-MM-dd"
+                                           << "1998-01-03";
     }
     void shortDate()
     {

@@ -61,10 +61,7 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(useTemporaryHome()); }
-    void init()
-    {
-        startProgram();
-    }
+    void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 
     void openingSampleEndsOnTheFilledScreen()

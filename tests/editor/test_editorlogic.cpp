@@ -76,21 +76,17 @@ private slots:
         auto w = [](qint64 v) { return Cell::fromWhole(v); };
         auto r = [](double v) { return Cell::fromReal(v); };
         QTest::newRow("no draws") << Draws{} << Counts{};
-        QTest::newRow("one draw of six")
-            << Draws{{w(3), w(9), w(17), w(25), w(38), w(44), w(0), w(0), w(0), w(0)}}
-            << Counts{{3, 1}, {9, 1}, {17, 1}, {25, 1}, {38, 1}, {44, 1}};
-        QTest::newRow("typed reals count like file wholes")
-            << Draws{{r(5), w(5), none, none}} << Counts{{5, 2}};
+        QTest::newRow("one draw of six") << Draws{{w(3), w(9), w(17), w(25), w(38), w(44), w(0), w(0), w(0), w(0)}}
+                                         << Counts{{3, 1}, {9, 1}, {17, 1}, {25, 1}, {38, 1}, {44, 1}};
+        QTest::newRow("typed reals count like file wholes") << Draws{{r(5), w(5), none, none}} << Counts{{5, 2}};
         QTest::newRow("columns beyond the picks count too")
-            << Draws{{w(1), none, none, none, none, none, none, none, none, w(60)}}
-            << Counts{{1, 1}, {60, 1}};
+            << Draws{{w(1), none, none, none, none, none, none, none, none, w(60)}} << Counts{{1, 1}, {60, 1}};
         QTest::newRow("outside 1..60, fractions and texts count nothing")
             << Draws{{w(0), w(61), w(-3), r(7.5), Cell::fromText("8"), Cell::fromText("x"),
-                                   Cell::fromDate(QDate(2026, 1, 1)), r(1e30), w(60), r(1)}}
+                      Cell::fromDate(QDate(2026, 1, 1)), r(1e30), w(60), r(1)}}
             << Counts{{60, 1}, {1, 1}};
         QTest::newRow("several draws add up")
-            << Draws{{w(7), w(8)}, {w(7), w(9)}, {r(7), w(8)}}
-            << Counts{{7, 3}, {8, 2}, {9, 1}};
+            << Draws{{w(7), w(8)}, {w(7), w(9)}, {r(7), w(8)}} << Counts{{7, 3}, {8, 2}, {9, 1}};
     }
     void countNumbers()
     {
@@ -161,12 +157,10 @@ private slots:
         QTest::newRow("one draw, ties by number")
             << 6 << 49 << Counts{{44, 1}, {3, 1}, {38, 1}, {9, 1}, {25, 1}, {17, 1}}
             << "Distribution of numbers in database.  Top  6 =   3   9   17   25   38   44  ";
-        QTest::newRow("most drawn first")
-            << 3 << 10 << Counts{{1, 5}, {2, 7}, {3, 7}, {4, 3}}
-            << "Distribution of numbers in database.  Top  3 =   2   3   1  ";
-        QTest::newRow("one pick")
-            << 1 << 60 << Counts{{60, 2}, {1, 1}}
-            << "Distribution of numbers in database.  Top  1 =   60  ";
+        QTest::newRow("most drawn first") << 3 << 10 << Counts{{1, 5}, {2, 7}, {3, 7}, {4, 3}}
+                                          << "Distribution of numbers in database.  Top  3 =   2   3   1  ";
+        QTest::newRow("one pick") << 1 << 60 << Counts{{60, 2}, {1, 1}}
+                                  << "Distribution of numbers in database.  Top  1 =   60  ";
         QTest::newRow("ten picks of few numbers drawn")
             << 10 << 12 << Counts{{12, 4}}
             << "Distribution of numbers in database.  Top  10 =   12   1   2   3   4   5   6   7   8   9  ";
@@ -283,14 +277,30 @@ private slots:
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("number");
-        QTest::newRow("whole 7") << Cell::fromWhole(7) << "   7" << "7" << "  7";
-        QTest::newRow("real 5") << Cell::fromReal(5) << "   5" << "5" << "  5";
-        QTest::newRow("2000") << Cell::fromWhole(2000) << "2000" << "2000" << "200";
-        QTest::newRow("zero shows nothing") << Cell::fromWhole(0) << "    " << "0" << "   ";
-        QTest::newRow("empty") << Cell() << "    " << "" << "   ";
-        QTest::newRow("date value") << Cell::fromDate(QDate(1998, 2, 7)) << "2/7/" << "2/7/1998" << "2/7";
-        QTest::newRow("text date") << Cell::fromText("02/07/1998") << "02/0" << "2/7/1998" << "02/";
-        QTest::newRow("text") << Cell::fromText("ab") << "  ab" << "ab" << " ab";
+        QTest::newRow("whole 7") << Cell::fromWhole(7) << "   7"
+                                 << "7"
+                                 << "  7";
+        QTest::newRow("real 5") << Cell::fromReal(5) << "   5"
+                                << "5"
+                                << "  5";
+        QTest::newRow("2000") << Cell::fromWhole(2000) << "2000"
+                              << "2000"
+                              << "200";
+        QTest::newRow("zero shows nothing") << Cell::fromWhole(0) << "    "
+                                            << "0"
+                                            << "   ";
+        QTest::newRow("empty") << Cell() << "    "
+                               << ""
+                               << "   ";
+        QTest::newRow("date value") << Cell::fromDate(QDate(1998, 2, 7)) << "2/7/"
+                                    << "2/7/1998"
+                                    << "2/7";
+        QTest::newRow("text date") << Cell::fromText("02/07/1998") << "02/0"
+                                   << "2/7/1998"
+                                   << "02/";
+        QTest::newRow("text") << Cell::fromText("ab") << "  ab"
+                              << "ab"
+                              << " ab";
     }
     void gridTexts()
     {
@@ -364,28 +374,35 @@ private slots:
         const int refused = int(DrawCheck::Refused);
         const QString entry = QStringLiteral("Entry Error");
         const Texts six{"3", "9", "17", "25", "38", "44"};
-        QTest::newRow("a good draw") << 5 << "2/11/1998" << six << store << "" << "";
+        QTest::newRow("a good draw") << 5 << "2/11/1998" << six << store << ""
+                                     << "";
         QTest::newRow("zero") << 5 << "2/11/1998" << Texts{"7", "0", "0", "25", "38", "44"} << refused
                               << " Correct: number 0 not allowed in Draw." << entry;
         QTest::newRow("second box empty") << 5 << "2/11/1998" << Texts{"7", "", "17", "25", "38", "44"} << refused
                                           << " Correct: missing number." << entry;
         QTest::newRow("50 of 49") << 5 << "2/11/1998" << Texts{"7", "50", "17", "25", "38", "44"} << refused
                                   << " Correct: number 50 is higher than allowed in Draw." << entry;
-        QTest::newRow("49 of 49") << 5 << "2/11/1998" << Texts{"7", "49", "17", "25", "38", "44"} << store << "" << "";
+        QTest::newRow("49 of 49") << 5 << "2/11/1998" << Texts{"7", "49", "17", "25", "38", "44"} << store << ""
+                                  << "";
         QTest::newRow("box by box: 0 before 99") << 5 << "2/11/1998" << Texts{"7", "0", "99", "25", "38", "44"}
                                                  << refused << " Correct: number 0 not allowed in Draw." << entry;
         QTest::newRow("box by box: 99 before the empty box")
             << 5 << "2/11/1998" << Texts{"7", "99", "", "25", "38", "44"} << refused
             << " Correct: number 99 is higher than allowed in Draw." << entry;
-        QTest::newRow("1,999 held") << 1999 << "2/11/1998" << six << store << "" << "";
-        QTest::newRow("2,000 held") << 2000 << "2/11/1998" << six << refused << "Max amount of records = 2000" << "Help";
-        QTest::newRow("limit said with an empty row") << 2000 << "" << Texts(6) << refused
-                                                      << "Max amount of records = 2000" << "Help";
-        QTest::newRow("empty row says nothing") << 5 << "" << Texts(6) << int(DrawCheck::Nothing) << "" << "";
+        QTest::newRow("1,999 held") << 1999 << "2/11/1998" << six << store << ""
+                                    << "";
+        QTest::newRow("2,000 held") << 2000 << "2/11/1998" << six << refused << "Max amount of records = 2000"
+                                    << "Help";
+        QTest::newRow("limit said with an empty row")
+            << 2000 << "" << Texts(6) << refused << "Max amount of records = 2000"
+            << "Help";
+        QTest::newRow("empty row says nothing") << 5 << "" << Texts(6) << int(DrawCheck::Nothing) << ""
+                                                << "";
         QTest::newRow("date no date") << 5 << "13/45/1998" << six << int(DrawCheck::BadDate)
-                                      << "Not a proper date, try again. " << "Entry error";
-        QTest::newRow("numbers before the date") << 5 << "" << Texts{"7", "", "17", "25", "38", "44"} << refused
-                                                 << " Correct: missing number." << entry;
+                                      << "Not a proper date, try again. "
+                                      << "Entry error";
+        QTest::newRow("numbers before the date")
+            << 5 << "" << Texts{"7", "", "17", "25", "38", "44"} << refused << " Correct: missing number." << entry;
     }
     void newDrawChecks()
     {
@@ -434,23 +451,33 @@ private slots:
         const int mend = int(EditStep::Mend);
         const Texts six{"1", "2", "3", "4", "5", "6"};
         // Ten draws, the last on 3/11/2026.
-        QTest::newRow("correct record 3") << 1 << 3 << "1/21/2026" << six << finish << "" << "" << 10 << 1;
-        QTest::newRow("correct: missing") << 1 << 3 << "1/21/2026" << Texts{"1", "", "3", "4", "5", "6"} << mend
-                                          << " Missing number" << "Entry Error" << 10 << 0;
+        QTest::newRow("correct record 3") << 1 << 3 << "1/21/2026" << six << finish << ""
+                                          << "" << 10 << 1;
+        QTest::newRow("correct: missing")
+            << 1 << 3 << "1/21/2026" << Texts{"1", "", "3", "4", "5", "6"} << mend << " Missing number"
+            << "Entry Error" << 10 << 0;
         QTest::newRow("correct: too high") << 1 << 3 << "1/21/2026" << Texts{"1", "2", "3", "4", "5", "50"} << mend
-                                           << " Correct: number 50 is higher than allowed in Draw." << "Entry Error" << 10 << 0;
+                                           << " Correct: number 50 is higher than allowed in Draw."
+                                           << "Entry Error" << 10 << 0;
         QTest::newRow("correct: zero") << 1 << 3 << "1/21/2026" << Texts{"1", "0", "3", "4", "5", "6"} << mend
-                                       << " Correct: number 0 not allowed in Draw." << "Entry Error" << 10 << 0;
-        QTest::newRow("correct: bad date") << 1 << 3 << "1/41/2026" << six << int(EditStep::BadDate)
-                                           << "Not a proper date, try again. " << "Entry error" << 10 << 0;
-        QTest::newRow("correct last a day later") << 1 << 10 << "3/12/2026" << six << finish
-                                                  << " Date cannot be greater than last record. 3/11/2026" << "Help" << 10 << 0;
-        QTest::newRow("correct on the last date") << 1 << 3 << "3/11/2026" << six << finish << "" << "" << 10 << 1;
-        QTest::newRow("insert") << 2 << 1 << "2/5/2026" << six << finish << "" << "" << 11 << 1;
-        QTest::newRow("insert later than the last") << 2 << 1 << "3/12/2026" << six << finish
-                                                    << " Date cannot be greater than last record. 3/11/2026" << "Help" << 10 << 0;
+                                       << " Correct: number 0 not allowed in Draw."
+                                       << "Entry Error" << 10 << 0;
+        QTest::newRow("correct: bad date")
+            << 1 << 3 << "1/41/2026" << six << int(EditStep::BadDate) << "Not a proper date, try again. "
+            << "Entry error" << 10 << 0;
+        QTest::newRow("correct last a day later")
+            << 1 << 10 << "3/12/2026" << six << finish << " Date cannot be greater than last record. 3/11/2026"
+            << "Help" << 10 << 0;
+        QTest::newRow("correct on the last date") << 1 << 3 << "3/11/2026" << six << finish << ""
+                                                  << "" << 10 << 1;
+        QTest::newRow("insert") << 2 << 1 << "2/5/2026" << six << finish << ""
+                                << "" << 11 << 1;
+        QTest::newRow("insert later than the last")
+            << 2 << 1 << "3/12/2026" << six << finish << " Date cannot be greater than last record. 3/11/2026"
+            << "Help" << 10 << 0;
         QTest::newRow("insert: missing") << 2 << 1 << "2/5/2026" << Texts{"1", "2", "3", "4", "5", ""} << mend
-                                         << " Missing number" << "Entry Error" << 10 << 0;
+                                         << " Missing number"
+                                         << "Entry Error" << 10 << 0;
     }
     void editedDraws()
     {
@@ -483,8 +510,8 @@ private slots:
         QCOMPARE(state.DrawTable(1, row), Cell::fromDate(*ParseShortDate(date)));
         QCOMPARE(state.DrawTable(2, row), Cell::fromReal(1));
         QCOMPARE(state.DrawTable(7, row), Cell::fromReal(6));
-        QCOMPARE(state.DrawTable(0, row), before.DrawTable(0, row).isEmpty() ? Cell::fromWhole(row)
-                                                                             : before.DrawTable(0, row));
+        QCOMPARE(state.DrawTable(0, row),
+                 before.DrawTable(0, row).isEmpty() ? Cell::fromWhole(row) : before.DrawTable(0, row));
     }
 
     void finishingSortsAndRenumbers()
@@ -542,12 +569,9 @@ private slots:
         QTest::newRow("the last") << 10 << 10 << 9 << QDate();
         QTest::newRow("the first") << 10 << 1 << 9 << QDate();
         QTest::newRow("the only one") << 1 << 1 << 0 << QDate();
-        QTest::newRow("5 of 10, the last dated 2600")
-            << 10 << 5 << 9 << QDate(2600, 3, 1);
-        QTest::newRow("the first of 2, the last dated 20 February 2500")
-            << 2 << 1 << 1 << QDate(2500, 2, 20);
-        QTest::newRow("5 of 10, the last dated 19 February 2500")
-            << 10 << 5 << 9 << QDate(2500, 2, 19);
+        QTest::newRow("5 of 10, the last dated 2600") << 10 << 5 << 9 << QDate(2600, 3, 1);
+        QTest::newRow("the first of 2, the last dated 20 February 2500") << 2 << 1 << 1 << QDate(2500, 2, 20);
+        QTest::newRow("5 of 10, the last dated 19 February 2500") << 10 << 5 << 9 << QDate(2500, 2, 19);
     }
     void deleteDraw()
     {
@@ -691,17 +715,21 @@ private slots:
         QTest::addColumn<bool>("taken");
         const QString picks = QStringLiteral(" Must be from 1 to 10");
         const QString range = QStringLiteral(" Must be from 1 to 60");
-        const QString records =
-            QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first.");
-        QTest::newRow("7 picks") << false << " 7" << 0 << "" << " 7" << true;
-        QTest::newRow("1 pick") << false << " 1" << 0 << "" << " 1" << true;
-        QTest::newRow("10 picks") << false << "10" << 0 << "" << "10" << true;
+        const QString records = QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first.");
+        QTest::newRow("7 picks") << false << " 7" << 0 << ""
+                                 << " 7" << true;
+        QTest::newRow("1 pick") << false << " 1" << 0 << ""
+                                << " 1" << true;
+        QTest::newRow("10 picks") << false << "10" << 0 << ""
+                                  << "10" << true;
         QTest::newRow("11 picks") << false << "11" << 0 << picks << " 6" << false;
         QTest::newRow("0 picks shows blanks") << false << "  " << 0 << picks << " 6" << false;
         QTest::newRow("picks with draws") << false << " 7" << 3 << records << " 6" << false;
         QTest::newRow("the range speaks before the draws") << false << "11" << 3 << picks << " 6" << false;
-        QTest::newRow("highest 60") << true << "60" << 0 << "" << "60" << true;
-        QTest::newRow("highest 1") << true << " 1" << 0 << "" << " 1" << true;
+        QTest::newRow("highest 60") << true << "60" << 0 << ""
+                                    << "60" << true;
+        QTest::newRow("highest 1") << true << " 1" << 0 << ""
+                                   << " 1" << true;
         QTest::newRow("highest 61") << true << "61" << 0 << range << "49" << false;
         QTest::newRow("highest 0") << true << "  " << 0 << range << "49" << false;
         QTest::newRow("highest with draws") << true << "40" << 1 << records << "49" << false;
@@ -740,12 +768,32 @@ private slots:
         QTest::addColumn<QString>("next");
         QTest::addColumn<int>("ada1Days");
         const QString refused = QStringLiteral(" Must be from 1 to 6");
-        QTest::newRow("3") << "3" << "" << "3" << "4" << " Next: 3 days from New" << 3;
-        QTest::newRow("6") << "6" << "" << "6" << "1" << " Next: 6 days from New" << 6;
-        QTest::newRow("0 is once a week") << "0" << "" << "0" << "7" << " Next: 7 days from New" << 0;
-        QTest::newRow("emptied") << "" << "" << "" << "7" << " Next: 7 days from New" << 0;
-        QTest::newRow("7 keeps the old rhythm") << "7" << refused << "2" << "" << "" << 2;
-        QTest::newRow("9") << "9" << refused << "2" << "" << "" << 2;
+        QTest::newRow("3") << "3"
+                           << ""
+                           << "3"
+                           << "4"
+                           << " Next: 3 days from New" << 3;
+        QTest::newRow("6") << "6"
+                           << ""
+                           << "6"
+                           << "1"
+                           << " Next: 6 days from New" << 6;
+        QTest::newRow("0 is once a week") << "0"
+                                          << ""
+                                          << "0"
+                                          << "7"
+                                          << " Next: 7 days from New" << 0;
+        QTest::newRow("emptied") << ""
+                                 << ""
+                                 << ""
+                                 << "7"
+                                 << " Next: 7 days from New" << 0;
+        QTest::newRow("7 keeps the old rhythm") << "7" << refused << "2"
+                                                << ""
+                                                << "" << 2;
+        QTest::newRow("9") << "9" << refused << "2"
+                           << ""
+                           << "" << 2;
     }
     void advanceBox()
     {
@@ -829,11 +877,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("short date") << "1/14/2026" << "1/14/2026";
-        QTest::newRow("dashes, two-digit year") << "1-4-26" << "1/4/2026";
-        QTest::newRow("no month 13") << "13/1/2026" << "";
-        QTest::newRow("emptied") << "" << "";
-        QTest::newRow("19 February 2500") << "2/19/2500" << "2/19/2500";
+        QTest::newRow("short date") << "1/14/2026"
+                                    << "1/14/2026";
+        QTest::newRow("dashes, two-digit year") << "1-4-26"
+                                                << "1/4/2026";
+        QTest::newRow("no month 13") << "13/1/2026"
+                                     << "";
+        QTest::newRow("emptied") << ""
+                                 << "";
+        QTest::newRow("19 February 2500") << "2/19/2500"
+                                          << "2/19/2500";
     }
     void dateBox()
     {

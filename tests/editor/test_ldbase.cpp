@@ -7,22 +7,22 @@
 
 #include "core/programstate.h"
 #include "core/textforms.h"
-#include "editor/inrecnum.h"
 #include "editor/distribution.h"
+#include "editor/inrecnum.h"
 #include "editor/ldbase.h"
 #include "platform/grid.h"
 #include "platform/inputbox.h"
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QImage>
-#include <QScreen>
-#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -31,22 +31,23 @@ namespace {
 using Texts = QStringList;
 
 const QString HelpTitle = QStringLiteral("Help");
-const QString CannotChange =
-    QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first.");
+const QString CannotChange = QStringLiteral(" Cannot change while records exist in a database. 'Delete All' first.");
 
 // The first draw is on Wednesday 7 January 2026, then one a week; draw r holds the
 // numbers r+1 .. r+picks folded into 1..highest.
 void FillDraws(ProgramState& state, int records, int picks, int highest)
 {
     state.RecordCount = 0;
-    state = DrawBuilder(state).shape(picks, highest).draws(
-        records, [](int r) { return QDate(2026, 1, 7).addDays(7 * (r - 1)); },
-        [picks, highest](int r) {
-            QList<int> numbers;
-            for (int c = 2; c < picks + 2; ++c)
-                numbers.append((r + c - 2) % highest + 1);
-            return numbers;
-        });
+    state = DrawBuilder(state)
+                .shape(picks, highest)
+                .draws(
+                    records, [](int r) { return QDate(2026, 1, 7).addDays(7 * (r - 1)); },
+                    [picks, highest](int r) {
+                        QList<int> numbers;
+                        for (int c = 2; c < picks + 2; ++c)
+                            numbers.append((r + c - 2) % highest + 1);
+                        return numbers;
+                    });
 }
 
 }  // namespace
@@ -197,9 +198,15 @@ private slots:
         QTest::addColumn<QString>("numCol");
         QTest::addColumn<QString>("heading41");
         QTest::addColumn<QString>("heading50");
-        QTest::newRow("6/49") << 6 << 49 << " 6" << " 41" << "";
-        QTest::newRow("1/20") << 1 << 20 << " 1" << "" << "";
-        QTest::newRow("10/60") << 10 << 60 << "10" << " 41" << " 50";
+        QTest::newRow("6/49") << 6 << 49 << " 6"
+                              << " 41"
+                              << "";
+        QTest::newRow("1/20") << 1 << 20 << " 1"
+                              << ""
+                              << "";
+        QTest::newRow("10/60") << 10 << 60 << "10"
+                               << " 41"
+                               << " 50";
     }
     void opensEmptyWithThePersonalSettings()
     {
@@ -346,16 +353,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("changed");
-        QTest::newRow("first box empty") << Texts{"", "9", "17", "25", "38", "44"}
-                                         << " No record to add to database." << HelpTitle << 0;
+        QTest::newRow("first box empty") << Texts{"", "9", "17", "25", "38", "44"} << " No record to add to database."
+                                         << HelpTitle << 0;
         QTest::newRow("5 and 05") << Texts{"5", "05", "17", "25", "38", "44"} << " Correct: duplicate numbers."
                                   << HelpTitle << 0;
         QTest::newRow("second box empty") << Texts{"7", "", "17", "25", "38", "44"} << " Correct: missing number."
                                           << "Entry Error" << 1;
         QTest::newRow("0 before 99") << Texts{"7", "0", "99", "25", "38", "44"}
-                                     << " Correct: number 0 not allowed in Draw." << "Entry Error" << 1;
+                                     << " Correct: number 0 not allowed in Draw."
+                                     << "Entry Error" << 1;
         QTest::newRow("50 of 49") << Texts{"7", "50", "17", "25", "38", "44"}
-                                  << " Correct: number 50 is higher than allowed in Draw." << "Entry Error" << 1;
+                                  << " Correct: number 50 is higher than allowed in Draw."
+                                  << "Entry Error" << 1;
     }
     void refusedDrawsChangeNothing()
     {
@@ -382,12 +391,24 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("number box") << "DYourNumIn(0)" << "a-.5 7" << "57" << 4;
-        QTest::newRow("number box holds two") << "DYourNumIn(2)" << "123" << "12" << 0;
-        QTest::newRow("date box") << "InDate" << "1a/2-3.x" << "1/2-3." << 2;
-        QTest::newRow("pick count") << "NumCol" << "x7" << "7" << 1;
-        QTest::newRow("date advance holds one") << "ADA1" << "34" << "3" << 0;
-        QTest::newRow("title refuses the double quote") << "InFileName" << "\"My\" Lotto" << "My Lotto" << 0;
+        QTest::newRow("number box") << "DYourNumIn(0)"
+                                    << "a-.5 7"
+                                    << "57" << 4;
+        QTest::newRow("number box holds two") << "DYourNumIn(2)"
+                                              << "123"
+                                              << "12" << 0;
+        QTest::newRow("date box") << "InDate"
+                                  << "1a/2-3.x"
+                                  << "1/2-3." << 2;
+        QTest::newRow("pick count") << "NumCol"
+                                    << "x7"
+                                    << "7" << 1;
+        QTest::newRow("date advance holds one") << "ADA1"
+                                                << "34"
+                                                << "3" << 0;
+        QTest::newRow("title refuses the double quote") << "InFileName"
+                                                        << "\"My\" Lotto"
+                                                        << "My Lotto" << 0;
     }
     void keysThatBoxesRefuse()
     {
@@ -429,14 +450,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("changed");
-        const QString sixty = QStringLiteral("Lotto, 6/49, Wed & Sat \u2014 \u20ac2 Z\u00fcrich Fr. 1234567890 ABCDEFGHIJ");
-        QTest::newRow("new title") << "Lotto" << "Lotto Max" << "Lotto Max" << 1;
-        QTest::newRow("same title typed again") << "Lotto" << "Lotto" << "Lotto" << 0;
+        const QString sixty = QStringLiteral(
+            "Lotto, 6/49, Wed & Sat \u2014 \u20ac2 Z\u00fcrich Fr. 1234567890 ABCDEFGHIJ");
+        QTest::newRow("new title") << "Lotto"
+                                   << "Lotto Max"
+                                   << "Lotto Max" << 1;
+        QTest::newRow("same title typed again") << "Lotto"
+                                                << "Lotto"
+                                                << "Lotto" << 0;
         QTest::newRow("only visited") << "Lotto" << QString() << "Lotto" << 0;
         QTest::newRow("60 characters from a file, only visited") << sixty << QString() << sixty << 0;
         // The file keeps a title as typed: a quote and a letter it cannot hold are refused.
-        QTest::newRow("quote and Polish letters refused")
-            << "Lotto" << "\"\u0141\u00f3d\u017a\" \u017e" << "\u00f3d \u017e" << 1;
+        QTest::newRow("quote and Polish letters refused") << "Lotto"
+                                                          << "\"\u0141\u00f3d\u017a\" \u017e"
+                                                          << "\u00f3d \u017e" << 1;
     }
     void titleBoxKeepsAndMarksTheTitle()
     {
@@ -461,12 +488,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a date") << "2/3/26" << "2/3/2026";
-        QTest::newRow("other separators") << "2-3.2026" << "2/3/2026";
-        QTest::newRow("no such day") << "2/30/2026" << "";
-        QTest::newRow("not a date") << "13/45/2026" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("19 February 2500") << "2/19/2500" << "2/19/2500";
+        QTest::newRow("a date") << "2/3/26"
+                                << "2/3/2026";
+        QTest::newRow("other separators") << "2-3.2026"
+                                          << "2/3/2026";
+        QTest::newRow("no such day") << "2/30/2026"
+                                     << "";
+        QTest::newRow("not a date") << "13/45/2026"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("19 February 2500") << "2/19/2500"
+                                          << "2/19/2500";
     }
     void theDateBox()
     {
@@ -547,7 +580,8 @@ private slots:
         QCOMPARE(gridRow(21)[2], QString("  1"));
         QCOMPARE(gridRow(1)[1], ShortDateText(QDate(2026, 12, 20).addDays(7 * 20)));
         QCOMPARE(countShown(41), QString("21"));
-        QCOMPARE(text("Label4"), QString("Distribution of numbers in database.  Top  6 =   41   42   43   44   45   1  "));
+        QCOMPARE(text("Label4"),
+                 QString("Distribution of numbers in database.  Top  6 =   41   42   43   44   45   1  "));
         QCOMPARE(m_services->messages.size(), 0);
     }
 
@@ -656,8 +690,8 @@ private slots:
         *m_state = DrawBuilder().draws(
             Limits::MaxRecords, [](int r) { return QDate(1990, 1, 1).addDays(r); },
             [](int r) -> QList<int> {
-                return {1, r <= 2000 ? 2 : 7, r <= 1999 ? 3 : 8, r <= 1000 ? 4 : 9, r <= 999 ? 5 : 10,
-                        r <= 1111 ? 6 : 11};
+                return {
+                    1, r <= 2000 ? 2 : 7, r <= 1999 ? 3 : 8, r <= 1000 ? 4 : 9, r <= 999 ? 5 : 10, r <= 1111 ? 6 : 11};
             });
         QVERIFY(open());
         const QList<std::pair<int, QString>> counts = {{1, "2002"}, {2, "2000"}, {3, "1999"}, {4, "1000"},
@@ -667,8 +701,8 @@ private slots:
         for (const auto& [n, count] : counts) {
             QCOMPARE(countShown(n), count);
             // The ink of the cell's text is as wide as the whole count, not cut or shortened.
-            const QRect cell = counted->visualRect(counted->model()->index(0, n - 1))
-                                   .translated(counted->viewport()->pos());
+            const QRect cell
+                = counted->visualRect(counted->model()->index(0, n - 1)).translated(counted->viewport()->pos());
             int first = cell.right() + 1;
             int last = cell.left() - 1;
             for (int x = cell.left(); x <= cell.right(); ++x) {
@@ -683,7 +717,12 @@ private slots:
             const int ink = QFontMetrics(counted->font()).tightBoundingRect(count).width();
             QVERIFY2(last - first + 1 >= ink - 1 && first > cell.left() && last < cell.right(),
                      qPrintable(QStringLiteral("%1: ink %2..%3 of %4 in %5..%6")
-                                    .arg(count).arg(first).arg(last).arg(ink).arg(cell.left()).arg(cell.right())));
+                                    .arg(count)
+                                    .arg(first)
+                                    .arg(last)
+                                    .arg(ink)
+                                    .arg(cell.left())
+                                    .arg(cell.right())));
         }
         QCOMPARE(gridRow(1)[0], QString("2002"));
         QCOMPARE(grid("DGrid1")->rowAt(0), 0);
@@ -910,8 +949,8 @@ private slots:
             CountNumbers(fresh);
             return fresh.NumberCounts;
         };
-        for (const QStringList& draw : {QStringList{"1", "2", "3", "4", "5", "6"},
-                                        QStringList{"1", "7", "8", "9", "10", "11"}}) {
+        for (const QStringList& draw :
+             {QStringList{"1", "2", "3", "4", "5", "6"}, QStringList{"1", "7", "8", "9", "10", "11"}}) {
             typeRow(draw);
             click("DCalc");
             QCOMPARE(m_state->NumberCounts, countedAfresh());
@@ -1041,16 +1080,42 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("columns");
         QTest::addColumn<int>("highest");
-        QTest::newRow("picks held by records") << 5 << "NumCol" << "6" << CannotChange << " 6" << 8 << 49;
-        QTest::newRow("picks emptied") << 5 << "NumCol" << "" << " Must be from 1 to 10" << " 6" << 8 << 49;
-        QTest::newRow("picks 0") << 0 << "NumCol" << "0" << " Must be from 1 to 10" << " 6" << 8 << 49;
-        QTest::newRow("picks 11") << 0 << "NumCol" << "11" << " Must be from 1 to 10" << " 6" << 8 << 49;
-        QTest::newRow("picks 10") << 0 << "NumCol" << "10" << "" << "10" << 12 << 49;
-        QTest::newRow("picks 3") << 0 << "NumCol" << "03" << "" << " 3" << 5 << 49;
-        QTest::newRow("highest held by records") << 5 << "HighNum" << "40" << CannotChange << "49" << 8 << 49;
-        QTest::newRow("highest 61") << 0 << "HighNum" << "61" << " Must be from 1 to 60" << "49" << 8 << 49;
-        QTest::newRow("highest 0") << 0 << "HighNum" << "0" << " Must be from 1 to 60" << "49" << 8 << 49;
-        QTest::newRow("highest 7") << 0 << "HighNum" << "7" << "" << " 7" << 8 << 7;
+        QTest::newRow("picks held by records") << 5 << "NumCol"
+                                               << "6" << CannotChange << " 6" << 8 << 49;
+        QTest::newRow("picks emptied") << 5 << "NumCol"
+                                       << ""
+                                       << " Must be from 1 to 10"
+                                       << " 6" << 8 << 49;
+        QTest::newRow("picks 0") << 0 << "NumCol"
+                                 << "0"
+                                 << " Must be from 1 to 10"
+                                 << " 6" << 8 << 49;
+        QTest::newRow("picks 11") << 0 << "NumCol"
+                                  << "11"
+                                  << " Must be from 1 to 10"
+                                  << " 6" << 8 << 49;
+        QTest::newRow("picks 10") << 0 << "NumCol"
+                                  << "10"
+                                  << ""
+                                  << "10" << 12 << 49;
+        QTest::newRow("picks 3") << 0 << "NumCol"
+                                 << "03"
+                                 << ""
+                                 << " 3" << 5 << 49;
+        QTest::newRow("highest held by records") << 5 << "HighNum"
+                                                 << "40" << CannotChange << "49" << 8 << 49;
+        QTest::newRow("highest 61") << 0 << "HighNum"
+                                    << "61"
+                                    << " Must be from 1 to 60"
+                                    << "49" << 8 << 49;
+        QTest::newRow("highest 0") << 0 << "HighNum"
+                                   << "0"
+                                   << " Must be from 1 to 60"
+                                   << "49" << 8 << 49;
+        QTest::newRow("highest 7") << 0 << "HighNum"
+                                   << "7"
+                                   << ""
+                                   << " 7" << 8 << 7;
     }
     void setupBoxes()
     {
@@ -1130,7 +1195,8 @@ private slots:
         enter();
         QCOMPARE(m_services->messages.size(), 0);
         QCOMPARE(m_state->RecordCount, 1);
-        QCOMPARE(gridRow(1).mid(2), (QStringList{" 51", " 52", " 53", " 54", " 55", " 56", " 57", " 58", " 59", " 60"}));
+        QCOMPARE(gridRow(1).mid(2),
+                 (QStringList{" 51", " 52", " 53", " 54", " 55", " 56", " 57", " 58", " 59", " 60"}));
         QCOMPARE(countShown(60), QString("1"));
     }
 
@@ -1141,12 +1207,24 @@ private slots:
         QTest::addColumn<int>("ada1");
         QTest::addColumn<QString>("ada2");
         QTest::addColumn<QString>("announced");
-        QTest::newRow("3") << "3" << "" << 3 << "4" << " Next: 3 days from New";
-        QTest::newRow("6") << "6" << "" << 6 << "1" << " Next: 6 days from New";
-        QTest::newRow("0: once a week") << "0" << "" << 0 << "7" << " Next: 7 days from New";
-        QTest::newRow("empty counts as 0") << "" << "" << 0 << "7" << " Next: 7 days from New";
-        QTest::newRow("7") << "7" << " Must be from 1 to 6" << 2 << "5" << " Next: 5 days from New";
-        QTest::newRow("9") << "9" << " Must be from 1 to 6" << 2 << "5" << " Next: 5 days from New";
+        QTest::newRow("3") << "3"
+                           << "" << 3 << "4"
+                           << " Next: 3 days from New";
+        QTest::newRow("6") << "6"
+                           << "" << 6 << "1"
+                           << " Next: 6 days from New";
+        QTest::newRow("0: once a week") << "0"
+                                        << "" << 0 << "7"
+                                        << " Next: 7 days from New";
+        QTest::newRow("empty counts as 0") << ""
+                                           << "" << 0 << "7"
+                                           << " Next: 7 days from New";
+        QTest::newRow("7") << "7"
+                           << " Must be from 1 to 6" << 2 << "5"
+                           << " Next: 5 days from New";
+        QTest::newRow("9") << "9"
+                           << " Must be from 1 to 6" << 2 << "5"
+                           << " Next: 5 days from New";
     }
     void theDateAdvanceBox()
     {
@@ -1222,12 +1300,24 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("DExit") << "DExit" << "E&xit to Menu" << "Alt+X" << TwipsRectForTest(90, 1455);
-        QTest::newRow("DGraphs") << "DGraphs" << "&Show Graph" << "Alt+S" << TwipsRectForTest(1665, 1455);
-        QTest::newRow("DDeleteAll") << "DDeleteAll" << "&Delete All" << "Alt+D" << TwipsRectForTest(3285, 1230);
-        QTest::newRow("DCorrectRec") << "DCorrectRec" << "Correct &Record" << "Alt+R" << TwipsRectForTest(4635, 1770);
-        QTest::newRow("DHelp") << "DHelp" << "Quick &Help" << "Alt+H" << TwipsRectForTest(6480, 1320);
-        QTest::newRow("DCalc") << "DCalc" << "&Add Record" << "Alt+A" << TwipsRectForTest(7920, 1455);
+        QTest::newRow("DExit") << "DExit"
+                               << "E&xit to Menu"
+                               << "Alt+X" << TwipsRectForTest(90, 1455);
+        QTest::newRow("DGraphs") << "DGraphs"
+                                 << "&Show Graph"
+                                 << "Alt+S" << TwipsRectForTest(1665, 1455);
+        QTest::newRow("DDeleteAll") << "DDeleteAll"
+                                    << "&Delete All"
+                                    << "Alt+D" << TwipsRectForTest(3285, 1230);
+        QTest::newRow("DCorrectRec") << "DCorrectRec"
+                                     << "Correct &Record"
+                                     << "Alt+R" << TwipsRectForTest(4635, 1770);
+        QTest::newRow("DHelp") << "DHelp"
+                               << "Quick &Help"
+                               << "Alt+H" << TwipsRectForTest(6480, 1320);
+        QTest::newRow("DCalc") << "DCalc"
+                               << "&Add Record"
+                               << "Alt+A" << TwipsRectForTest(7920, 1455);
     }
     void buttonsAndAccessKeys()
     {
@@ -1251,8 +1341,10 @@ private slots:
         }
         m_state->DbTitle = QString(40, u'W');
         QVERIFY(open());
-        QCOMPARE(text("Label4"),
-                 QString("Distribution of numbers in database.  Top  10 =   50   51   52   53   54   55   56   57   58   59  "));
+        QCOMPARE(
+            text("Label4"),
+            QString(
+                "Distribution of numbers in database.  Top  10 =   50   51   52   53   54   55   56   57   58   59  "));
         QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
         click("DHelp");
         QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());

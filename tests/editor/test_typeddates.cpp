@@ -91,14 +91,18 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
-        ProgramState state = DrawBuilder(6, 49).title(QStringLiteral("Lotto")).draws(
-            6, [](int r) { return QDate(1998, 1, 3).addDays(7 * (r - 1)); },
-            [](int r) { return QList<int>{r, 9, 17, 25, 38, 44}; });
+        ProgramState state = DrawBuilder(6, 49)
+                                 .title(QStringLiteral("Lotto"))
+                                 .draws(
+                                     6, [](int r) { return QDate(1998, 1, 3).addDays(7 * (r - 1)); },
+                                     [](int r) { return QList<int>{r, 9, 17, 25, 38, 44}; });
 
         // Add Record: the date of the first draw again, a leap day, a year of one digit
         // that sorts first, and a year typed in two digits.
-        const QList<QPair<QDate, bool>> added{{QDate(1998, 1, 3), true}, {QDate(2000, 2, 29), false},
-                                              {QDate(5, 3, 1), false}, {QDate(2029, 12, 31), true}};
+        const QList<QPair<QDate, bool>> added{{QDate(1998, 1, 3), true},
+                                              {QDate(2000, 2, 29), false},
+                                              {QDate(5, 3, 1), false},
+                                              {QDate(2029, 12, 31), true}};
         QList<int> typedRows;
         for (const auto& [date, shortYear] : added) {
             AppendDraw(state, {Typed(date, shortYear), {"3", "9", "17", "25", "38", "44"}});
@@ -114,9 +118,9 @@ private slots:
         typedRows << state.RecordCount;
         state.RecEditMode = 1;
         state.RecNoInput = 2;
-        QCOMPARE(StoreEditedDraw(state, {Typed(QDate(1997, 12, 30), false), {"7", "9", "17", "25", "38", "44"}},
-                                 services),
-                 EditStep::Finish);
+        QCOMPARE(
+            StoreEditedDraw(state, {Typed(QDate(1997, 12, 30), false), {"7", "9", "17", "25", "38", "44"}}, services),
+            EditStep::Finish);
         typedRows << 2;
         QVERIFY(services.messages.isEmpty());
 

@@ -17,8 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -131,15 +131,33 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("message");
         const QString lowRange = QStringLiteral(" Must be between 1 and  10");
-        QTest::newRow("start 3") << "LowRecNo" << "3" << "   3" << 3.0 << "";
-        QTest::newRow("start 007") << "LowRecNo" << "007" << "   7" << 7.0 << "";
-        QTest::newRow("start 0") << "LowRecNo" << "0" << "   1" << 1.0 << lowRange;
-        QTest::newRow("start emptied") << "LowRecNo" << "" << "   1" << 1.0 << lowRange;
-        QTest::newRow("start 11") << "LowRecNo" << "11" << "   1" << 1.0 << lowRange;
-        QTest::newRow("end 5") << "HighRecNo" << "5" << "   5" << 5.0 << "";
-        QTest::newRow("end 12 of 10") << "HighRecNo" << "12" << "  10" << 10.0 << " Must be between  1 and  10";
-        QTest::newRow("end 99999") << "HighRecNo" << "99999" << "  10" << 10.0 << " Must be between  1 and  10";
-        QTest::newRow("end emptied") << "HighRecNo" << "" << "  10" << 10.0 << " Must be between  1 and  10";
+        QTest::newRow("start 3") << "LowRecNo"
+                                 << "3"
+                                 << "   3" << 3.0 << "";
+        QTest::newRow("start 007") << "LowRecNo"
+                                   << "007"
+                                   << "   7" << 7.0 << "";
+        QTest::newRow("start 0") << "LowRecNo"
+                                 << "0"
+                                 << "   1" << 1.0 << lowRange;
+        QTest::newRow("start emptied") << "LowRecNo"
+                                       << ""
+                                       << "   1" << 1.0 << lowRange;
+        QTest::newRow("start 11") << "LowRecNo"
+                                  << "11"
+                                  << "   1" << 1.0 << lowRange;
+        QTest::newRow("end 5") << "HighRecNo"
+                               << "5"
+                               << "   5" << 5.0 << "";
+        QTest::newRow("end 12 of 10") << "HighRecNo"
+                                      << "12"
+                                      << "  10" << 10.0 << " Must be between  1 and  10";
+        QTest::newRow("end 99999") << "HighRecNo"
+                                   << "99999"
+                                   << "  10" << 10.0 << " Must be between  1 and  10";
+        QTest::newRow("end emptied") << "HighRecNo"
+                                     << ""
+                                     << "  10" << 10.0 << " Must be between  1 and  10";
     }
     void boxes()
     {

@@ -38,14 +38,22 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("1") << "1" << "   1";
-        QTest::newRow("12") << "12" << "  12";
-        QTest::newRow("leading zeros") << "0012" << "  12";
-        QTest::newRow("0") << "0" << "    ";
-        QTest::newRow("empty") << "" << "    ";
-        QTest::newRow("five digits keep the first four") << "99999" << "9999";
-        QTest::newRow("thirty digits") << "123456789012345678901234567890" << "1234";
-        QTest::newRow("right-justified already") << "   7" << "   7";
+        QTest::newRow("1") << "1"
+                           << "   1";
+        QTest::newRow("12") << "12"
+                            << "  12";
+        QTest::newRow("leading zeros") << "0012"
+                                       << "  12";
+        QTest::newRow("0") << "0"
+                           << "    ";
+        QTest::newRow("empty") << ""
+                               << "    ";
+        QTest::newRow("five digits keep the first four") << "99999"
+                                                         << "9999";
+        QTest::newRow("thirty digits") << "123456789012345678901234567890"
+                                       << "1234";
+        QTest::newRow("right-justified already") << "   7"
+                                                 << "   7";
     }
     void boxText()
     {
@@ -61,12 +69,18 @@ private slots:
         QTest::addColumn<double>("low");
         QTest::addColumn<QString>("message");
         const QString outside = QStringLiteral(" Must be between 1 and  10");
-        QTest::newRow("3") << "3" << "   3" << 3.0 << "";
-        QTest::newRow("10") << "10" << "  10" << 10.0 << "";
-        QTest::newRow("0") << "0" << "   1" << 1.0 << outside;
-        QTest::newRow("nothing") << "" << "   1" << 1.0 << outside;
-        QTest::newRow("11") << "11" << "   1" << 1.0 << outside;
-        QTest::newRow("99999") << "99999" << "   1" << 1.0 << outside;
+        QTest::newRow("3") << "3"
+                           << "   3" << 3.0 << "";
+        QTest::newRow("10") << "10"
+                            << "  10" << 10.0 << "";
+        QTest::newRow("0") << "0"
+                           << "   1" << 1.0 << outside;
+        QTest::newRow("nothing") << ""
+                                 << "   1" << 1.0 << outside;
+        QTest::newRow("11") << "11"
+                            << "   1" << 1.0 << outside;
+        QTest::newRow("99999") << "99999"
+                               << "   1" << 1.0 << outside;
     }
     void startBox()
     {
@@ -97,15 +111,21 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("high");
         QTest::addColumn<QString>("message");
-        QTest::newRow("5 after 3") << "   3" << 3.0 << "5" << "   5" << 5.0 << "";
-        QTest::newRow("equal to the start") << "   3" << 3.0 << "3" << "   3" << 3.0 << "";
-        QTest::newRow("10 of 10") << "   1" << 1.0 << "10" << "  10" << 10.0 << "";
-        QTest::newRow("12 of 10") << "   3" << 3.0 << "12" << "  10" << 10.0 << " Must be between  3 and  10";
-        QTest::newRow("below the start") << "   7" << 7.0 << "4" << "  10" << 10.0 << " Must be between  7 and  10";
-        QTest::newRow("nothing") << "   1" << 1.0 << "" << "  10" << 10.0 << " Must be between  1 and  10";
+        QTest::newRow("5 after 3") << "   3" << 3.0 << "5"
+                                   << "   5" << 5.0 << "";
+        QTest::newRow("equal to the start") << "   3" << 3.0 << "3"
+                                            << "   3" << 3.0 << "";
+        QTest::newRow("10 of 10") << "   1" << 1.0 << "10"
+                                  << "  10" << 10.0 << "";
+        QTest::newRow("12 of 10") << "   3" << 3.0 << "12"
+                                  << "  10" << 10.0 << " Must be between  3 and  10";
+        QTest::newRow("below the start") << "   7" << 7.0 << "4"
+                                         << "  10" << 10.0 << " Must be between  7 and  10";
+        QTest::newRow("nothing") << "   1" << 1.0 << ""
+                                 << "  10" << 10.0 << " Must be between  1 and  10";
         // Delete empties a box without counting as an edit: the start box is then not checked.
-        QTest::newRow("0 after a start box emptied by Delete") << "" << 1.0 << "0" << "  10" << 10.0
-                                                              << " Must be between  1 and  10";
+        QTest::newRow("0 after a start box emptied by Delete") << "" << 1.0 << "0"
+                                                               << "  10" << 10.0 << " Must be between  1 and  10";
     }
     void endBox()
     {
@@ -240,9 +260,12 @@ private slots:
         QTest::addColumn<double>("high");
         QTest::addColumn<int>("changed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("start after the end, unsaved") << 8.0 << 5.0 << 1 << " No records between  8 and  5. Nothing was extracted.";
-        QTest::newRow("start one past the end, saved") << 6.0 << 5.0 << 0 << " No records between  6 and  5. Nothing was extracted.";
-        QTest::newRow("beyond the last draw") << 11.0 << 12.0 << 1 << " No records between  11 and  12. Nothing was extracted.";
+        QTest::newRow("start after the end, unsaved")
+            << 8.0 << 5.0 << 1 << " No records between  8 and  5. Nothing was extracted.";
+        QTest::newRow("start one past the end, saved")
+            << 6.0 << 5.0 << 0 << " No records between  6 and  5. Nothing was extracted.";
+        QTest::newRow("beyond the last draw")
+            << 11.0 << 12.0 << 1 << " No records between  11 and  12. Nothing was extracted.";
     }
     void emptyRangeRefused()
     {
@@ -304,8 +327,14 @@ private slots:
         const QString text = ExtractHelpText();
         const QStringList paragraphs = text.split(QStringLiteral("\r\n\r\n"));
         QCOMPARE(paragraphs.size(), 6);
-        QCOMPARE(paragraphs[0], QString("To view a group of records between any two dates, a new database is created with records from the existing database."));
-        QCOMPARE(paragraphs[3], QString("The new database will be titled 'Extracted' and if saving to disk is named 'Extract.LTO'. It can be renamed."));
+        QCOMPARE(
+            paragraphs[0],
+            QString(
+                "To view a group of records between any two dates, a new database is created with records from the existing database."));
+        QCOMPARE(
+            paragraphs[3],
+            QString(
+                "The new database will be titled 'Extracted' and if saving to disk is named 'Extract.LTO'. It can be renamed."));
         QCOMPARE(paragraphs[5], QString("The original database in memory is deleted."));
         QVERIFY(!text.contains(QStringLiteral("\r\n\r\n\r\n")));
         QVERIFY(!text.endsWith(QStringLiteral("\n")));

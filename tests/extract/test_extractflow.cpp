@@ -88,9 +88,15 @@ private slots:
         QTest::addColumn<int>("records");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("proposed");
-        QTest::newRow("a run of the sample, Wednesday last") << "3" << "5" << 3 << 3 << "" << "1/20/2024";
-        QTest::newRow("the boxes as they open") << "" << "" << 1 << 300 << "" << "11/18/2026";
-        QTest::newRow("one draw, on a Saturday") << "120" << "120" << 120 << 1 << "" << "2/26/2025";
+        QTest::newRow("a run of the sample, Wednesday last") << "3"
+                                                             << "5" << 3 << 3 << ""
+                                                             << "1/20/2024";
+        QTest::newRow("the boxes as they open") << ""
+                                                << "" << 1 << 300 << ""
+                                                << "11/18/2026";
+        QTest::newRow("one draw, on a Saturday") << "120"
+                                                 << "120" << 120 << 1 << ""
+                                                 << "2/26/2025";
     }
     void extractEndsOnTheDatabaseScreen()
     {
@@ -151,7 +157,8 @@ private slots:
         runExtract("3", "5", "EExtractRecs", seen);
         QVERIFY(seen);
         clickOn(current(), "DExit");
-        QCOMPARE(m_program->menu()->findChild<QLabel*>("InfoLabel")->text(), QString(" File in Memory \n  Extracted  "));
+        QCOMPARE(m_program->menu()->findChild<QLabel*>("InfoLabel")->text(),
+                 QString(" File in Memory \n  Extracted  "));
 
         QSignalSpy quit(m_program.get(), &Program::quitRequested);
         m_services->answers.enqueue(MsgAnswer::Yes);

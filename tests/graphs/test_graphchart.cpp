@@ -86,9 +86,8 @@ private slots:
             << QList<int>{9, 4, 1, 0, 0, 0};
         QTest::newRow("ranked, no draws: number order")
             << QList<int>{0, 0, 0} << true << QStringList{"1", "2", "3"} << QList<int>{0, 0, 0};
-        QTest::newRow("normal again")
-            << QList<int>{0, 4, 0, 9, 1, 0} << false << QStringList{"1", "2", "3", "4", "5", "6"}
-            << QList<int>{0, 4, 0, 9, 1, 0};
+        QTest::newRow("normal again") << QList<int>{0, 4, 0, 9, 1, 0} << false
+                                      << QStringList{"1", "2", "3", "4", "5", "6"} << QList<int>{0, 4, 0, 9, 1, 0};
     }
     void reordered()
     {
@@ -102,8 +101,7 @@ private slots:
         if (!sorted)
             ReorderGraphBars(state, false);
         QCOMPARE(state.AppMode, AppModes::None);
-        const GraphChart chart =
-            ChartOfGraph(state, sorted ? GraphViews::Sorted : GraphViews::Normal, true, 1);
+        const GraphChart chart = ChartOfGraph(state, sorted ? GraphViews::Sorted : GraphViews::Normal, true, 1);
         QCOMPARE(chart.labels, labels);
         QCOMPARE(chart.values, values);
         QVERIFY(chart.threeD);

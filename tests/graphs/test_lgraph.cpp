@@ -87,11 +87,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<QString>("key");
-        QTest::newRow("exit") << "ExitGrp" << "E&xit to Menu" << TwipsRect(180, 6000, 1555, 325) << "Alt+X";
-        QTest::newRow("order") << "ChngView" << "&Show Sorted" << TwipsRect(2160, 6000, 1815, 325) << "Alt+S";
-        QTest::newRow("statistics") << "StatsBut" << "Statist&ics" << TwipsRect(4140, 6000, 1455, 325) << "Alt+I";
-        QTest::newRow("kind") << "TwoDBut" << "&ThreeD Graph" << TwipsRect(5760, 6000, 1950, 325) << "Alt+T";
-        QTest::newRow("printer") << "Printer3" << "To &Printer" << TwipsRect(8010, 6000, 1320, 325) << "Alt+P";
+        QTest::newRow("exit") << "ExitGrp"
+                              << "E&xit to Menu" << TwipsRect(180, 6000, 1555, 325) << "Alt+X";
+        QTest::newRow("order") << "ChngView"
+                               << "&Show Sorted" << TwipsRect(2160, 6000, 1815, 325) << "Alt+S";
+        QTest::newRow("statistics") << "StatsBut"
+                                    << "Statist&ics" << TwipsRect(4140, 6000, 1455, 325) << "Alt+I";
+        QTest::newRow("kind") << "TwoDBut"
+                              << "&ThreeD Graph" << TwipsRect(5760, 6000, 1950, 325) << "Alt+T";
+        QTest::newRow("printer") << "Printer3"
+                                 << "To &Printer" << TwipsRect(8010, 6000, 1320, 325) << "Alt+P";
     }
     void buttons()
     {
@@ -152,21 +157,30 @@ private slots:
         const QString normal3D("Normal distribution of numbers in  12 Draws");
         const QString sortedFlat("Sorted distribution of numbers in 12 Draws");
         const QString sorted3D("Sorted distribution of numbers in  12 Draws");
-        QTest::newRow("on opening") << "" << "&Show Sorted" << "&ThreeD Graph" << false << normalFlat
-                                    << numberOrder << counts;
-        QTest::newRow("sorted") << "o" << "&Show Normal" << "&ThreeD Graph" << false << sortedFlat << ranked
-                                << rankedCounts;
-        QTest::newRow("3-D") << "k" << "&Show Sorted" << "&TwoD Graph" << true << normal3D << numberOrder << counts;
-        QTest::newRow("3-D then sorted") << "ko" << "&Show Normal" << "&TwoD Graph" << true << sorted3D << ranked
-                                         << rankedCounts;
-        QTest::newRow("sorted then 3-D") << "ok" << "&Show Normal" << "&TwoD Graph" << true << sorted3D << ranked
-                                         << rankedCounts;
-        QTest::newRow("sorted, normal again") << "oo" << "&Show Sorted" << "&ThreeD Graph" << false << normalFlat
-                                              << numberOrder << counts;
-        QTest::newRow("3-D and back, kept sorted") << "okk" << "&Show Normal" << "&ThreeD Graph" << false
-                                                   << sortedFlat << ranked << rankedCounts;
-        QTest::newRow("3-D sorted, normal again") << "koo" << "&Show Sorted" << "&TwoD Graph" << true << normal3D
-                                                  << numberOrder << counts;
+        QTest::newRow("on opening") << ""
+                                    << "&Show Sorted"
+                                    << "&ThreeD Graph" << false << normalFlat << numberOrder << counts;
+        QTest::newRow("sorted") << "o"
+                                << "&Show Normal"
+                                << "&ThreeD Graph" << false << sortedFlat << ranked << rankedCounts;
+        QTest::newRow("3-D") << "k"
+                             << "&Show Sorted"
+                             << "&TwoD Graph" << true << normal3D << numberOrder << counts;
+        QTest::newRow("3-D then sorted") << "ko"
+                                         << "&Show Normal"
+                                         << "&TwoD Graph" << true << sorted3D << ranked << rankedCounts;
+        QTest::newRow("sorted then 3-D") << "ok"
+                                         << "&Show Normal"
+                                         << "&TwoD Graph" << true << sorted3D << ranked << rankedCounts;
+        QTest::newRow("sorted, normal again") << "oo"
+                                              << "&Show Sorted"
+                                              << "&ThreeD Graph" << false << normalFlat << numberOrder << counts;
+        QTest::newRow("3-D and back, kept sorted") << "okk"
+                                                   << "&Show Normal"
+                                                   << "&ThreeD Graph" << false << sortedFlat << ranked << rankedCounts;
+        QTest::newRow("3-D sorted, normal again") << "koo"
+                                                  << "&Show Sorted"
+                                                  << "&TwoD Graph" << true << normal3D << numberOrder << counts;
     }
     void views()
     {
@@ -261,7 +275,10 @@ private slots:
                 for (int x = 0; x < screen.width(); ++x) {
                     const QRgb a = screen.pixel(x, y), b = printedPage.pixel(x, y);
                     differing += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
-                                         + std::abs(qBlue(a) - qBlue(b)) > 24 ? 1 : 0;
+                                + std::abs(qBlue(a) - qBlue(b))
+                            > 24
+                        ? 1
+                        : 0;
                 }
             }
             QVERIFY2(differing < screen.width() * screen.height() / 200, qPrintable(QString::number(differing)));

@@ -73,8 +73,7 @@ private slots:
             << QByteArray("Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Machine\r\n"
                           "21-Dec-2024,4,11,19,30,41,47,2,Lancelot\r\n"
                           "18-Dec-2024,3,12,19,24,27,38,45,Arthur\r\n")
-            << comma << 1 << 0 << 1 << 6 << 47
-            << Draws{{d21, {4, 11, 19, 30, 41, 47}}, {d18, {3, 12, 19, 24, 27, 38}}};
+            << comma << 1 << 0 << 1 << 6 << 47 << Draws{{d21, {4, 11, 19, 30, 41, 47}}, {d18, {3, 12, 19, 24, 27, 38}}};
         QTest::newRow("US dates, numbers in one quoted field")
             << QByteArray("Draw Date,Winning Numbers,Bonus #\n"
                           "09/25/2024,\"03 12 19 24 27 38\",07\n"
@@ -92,11 +91,10 @@ private slots:
                           "Sat 21 Dec 2024\t6\t7\t15\t20\t33\t40\n")
             << int(HistorySeparator::Tab) << 0 << 0 << 1 << 6 << 40
             << Draws{{d18, {3, 12, 19, 24, 27, 38}}, {d21, {6, 7, 15, 20, 33, 40}}};
-        QTest::newRow("blanks, no header, ISO dates")
-            << QByteArray("2024-12-21  1  5 22 23 36\n"
-                          "2024-12-18  8  9 10 29 35\n")
-            << int(HistorySeparator::Blanks) << 0 << 0 << 1 << 5 << 36
-            << Draws{{d21, {1, 5, 22, 23, 36}}, {d18, {8, 9, 10, 29, 35}}};
+        QTest::newRow("blanks, no header, ISO dates") << QByteArray("2024-12-21  1  5 22 23 36\n"
+                                                                    "2024-12-18  8  9 10 29 35\n")
+                                                      << int(HistorySeparator::Blanks) << 0 << 0 << 1 << 5 << 36
+                                                      << Draws{{d21, {1, 5, 22, 23, 36}}, {d18, {8, 9, 10, 29, 35}}};
         QTest::newRow("draw number and year before the numbers")
             << QByteArray("No,Year,Date,N1,N2,N3,N4,N5,N6\n"
                           "3001,2024,11/12/2024,5,18,27,30,33,41\n"
@@ -107,9 +105,9 @@ private slots:
                      {QDate(2024, 12, 14), {2, 4, 6, 31, 36, 39}},
                      {d18, {7, 8, 12, 25, 43, 44}}};
         QTest::newRow("UTF-8 mark, two-digit years")
-            << QByteArray("\xEF\xBB\xBF" "Date,A,B,C\n18/12/24,1,2,3\n21/12/24,4,5,6\n")
-            << comma << 1 << 0 << 1 << 3 << 6
-            << Draws{{d18, {1, 2, 3}}, {d21, {4, 5, 6}}};
+            << QByteArray("\xEF\xBB\xBF"
+                          "Date,A,B,C\n18/12/24,1,2,3\n21/12/24,4,5,6\n")
+            << comma << 1 << 0 << 1 << 3 << 6 << Draws{{d18, {1, 2, 3}}, {d21, {4, 5, 6}}};
     }
     void detectsPublishedShapes()
     {
@@ -157,13 +155,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("eleven numbers")
-            << QByteArray("D,A,B,C,D,E,F,G,H,I,J,K\n"
-                          "1/1/2024,1,2,3,4,5,6,7,8,9,10,11\n2/1/2024,11,12,13,14,15,16,17,18,19,20,21\n")
-            << "Columns 2 to 12 hold 11 numbers a draw; the program holds at most 10.";
-        QTest::newRow("a number above 60")
-            << QByteArray("Date,N1,N2,N3\n1/1/2024,1,2,3\n2/1/2024,4,69,5\n")
-            << "Line 3 holds the number 69; the program holds numbers 1 to 60.";
+        QTest::newRow("eleven numbers") << QByteArray(
+            "D,A,B,C,D,E,F,G,H,I,J,K\n"
+            "1/1/2024,1,2,3,4,5,6,7,8,9,10,11\n2/1/2024,11,12,13,14,15,16,17,18,19,20,21\n")
+                                        << "Columns 2 to 12 hold 11 numbers a draw; the program holds at most 10.";
+        QTest::newRow("a number above 60") << QByteArray("Date,N1,N2,N3\n1/1/2024,1,2,3\n2/1/2024,4,69,5\n")
+                                           << "Line 3 holds the number 69; the program holds numbers 1 to 60.";
     }
     void limitsAreSaid()
     {
@@ -246,15 +243,15 @@ private slots:
         QCOMPARE(state.RecordCount, 2000);
         QCOMPARE(*CellDate(state.DrawTable(1, 1)), QDate(2000, 1, 4));
         QCOMPARE(outcome.summary,
-                 QStringLiteral("Imported 2000 draws. The oldest 3 draws were left out: the database holds at most 2,000 draws."));
+                 QStringLiteral(
+                     "Imported 2000 draws. The oldest 3 draws were left out: the database holds at most 2,000 draws."));
     }
 
     // Added, identical skipped, conflicts listed and kept out; then sorted.
     void addUpdatesTheDatabase()
     {
-        ProgramState state = DrawBuilder(3, 20)
-                                 .draw(QDate(2024, 12, 11), {1, 2, 3})
-                                 .draw(QDate(2024, 12, 18), {4, 5, 6});
+        ProgramState state
+            = DrawBuilder(3, 20).draw(QDate(2024, 12, 11), {1, 2, 3}).draw(QDate(2024, 12, 18), {4, 5, 6});
         const QByteArray file("Date,N1,N2,N3\n"
                               "14/12/2024,7,8,9\n"
                               "18/12/2024,6,5,4\n"
@@ -264,15 +261,20 @@ private slots:
         const HistoryReading reading = Detected(file, QStringLiteral("u.csv"), &layout);
         layout.highest = 20;
         ScriptedServices services;
-        const HistoryOutcome outcome = AddHistory(ReadHistory(DecodeHistory(file).lines, layout), layout, state, services);
+        const HistoryOutcome outcome = AddHistory(ReadHistory(DecodeHistory(file).lines, layout), layout, state,
+                                                  services);
         QVERIFY(outcome.done);
         QCOMPARE(outcome.added, 2);
         QCOMPARE(outcome.identical, 1);
         QCOMPARE(outcome.conflicts, 1);
-        QVERIFY2(outcome.summary.startsWith(QStringLiteral("Added 2 draws; 1 draw already in the database skipped; 1 draw in conflict.")),
+        QVERIFY2(outcome.summary.startsWith(
+                     QStringLiteral("Added 2 draws; 1 draw already in the database skipped; 1 draw in conflict.")),
                  qPrintable(outcome.summary));
-        QCOMPARE(DrawsOf(state), (Draws{{QDate(2024, 12, 11), {1, 2, 3}}, {QDate(2024, 12, 14), {7, 8, 9}},
-                                        {QDate(2024, 12, 18), {4, 5, 6}}, {QDate(2024, 12, 21), {10, 11, 12}}}));
+        QCOMPARE(DrawsOf(state),
+                 (Draws{{QDate(2024, 12, 11), {1, 2, 3}},
+                        {QDate(2024, 12, 14), {7, 8, 9}},
+                        {QDate(2024, 12, 18), {4, 5, 6}},
+                        {QDate(2024, 12, 21), {10, 11, 12}}}));
         QCOMPARE(state.DbChanged, 1);
     }
 
@@ -285,16 +287,20 @@ private slots:
         ScriptedServices services;
         const HistoryOutcome outcome = AddHistory(reading, layout, state, services);
         QVERIFY(!outcome.done);
-        QCOMPARE(outcome.summary, QStringLiteral("These draws have 3 numbers from 1 to 9, the database in memory 6 "
-                                                 "numbers from 1 to 49. Nothing was added."));
+        QCOMPARE(outcome.summary,
+                 QStringLiteral("These draws have 3 numbers from 1 to 9, the database in memory 6 "
+                                "numbers from 1 to 49. Nothing was added."));
         QCOMPARE(DrawsOf(state), DrawsOf(before));
         QCOMPARE(state.DbChanged, before.DbChanged);
     }
 
     void addStopsAt2000()
     {
-        ProgramState state = DrawBuilder(2, 9).draws(1999, [](int r) { return QDate(2000, 1, 1).addDays(r); },
-                                               [](int) { return QList<int>{1, 2}; });
+        ProgramState state = DrawBuilder(2, 9).draws(
+            1999, [](int r) { return QDate(2000, 1, 1).addDays(r); },
+            [](int) {
+                return QList<int>{1, 2};
+            });
         const QByteArray file("Date,A,B\n01/01/2030,3,4\n02/01/2030,5,6\n03/01/2030,7,8\n");
         HistoryLayout layout;
         const HistoryReading reading = Detected(file, QStringLiteral("u.csv"), &layout);
@@ -309,9 +315,8 @@ private slots:
     // Export, then import: the same draws.
     void exportReadsBack()
     {
-        const ProgramState state = DrawBuilder(4, 30)
-                                       .draw(QDate(2024, 12, 18), {3, 9, 17, 25})
-                                       .draw(QDate(2024, 12, 11), {1, 2, 28, 30});
+        const ProgramState state
+            = DrawBuilder(4, 30).draw(QDate(2024, 12, 18), {3, 9, 17, 25}).draw(QDate(2024, 12, 11), {1, 2, 28, 30});
         const QByteArray csv = WriteHistoryCsv(state);
         QCOMPARE(csv.left(csv.indexOf('\n') + 1), QByteArray("Draw,Date,N1,N2,N3,N4\r\n"));
         QVERIFY(csv.contains("1,2024-12-11,1,2,28,30\r\n2,2024-12-18,3,9,17,25\r\n"));

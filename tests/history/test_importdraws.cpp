@@ -12,9 +12,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -189,7 +189,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << QByteArray() << "This file is empty: there are no draws to import. Nothing was changed.";
+        QTest::newRow("empty") << QByteArray()
+                               << "This file is empty: there are no draws to import. Nothing was changed.";
         QTest::newRow("binary") << QByteArray("\x89PNG\x00\x00", 6)
                                 << "This file holds no text, so it cannot be a draw history. Nothing was changed.";
     }

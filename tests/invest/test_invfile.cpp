@@ -22,8 +22,8 @@ namespace {
 
 const QString NotFound = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
 const QString BadFilename = QStringLiteral(" Bad Filename. Must be in the form MYFILE.ZBK");
-const QString UnsavedTail =
-    QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?.");
+const QString UnsavedTail = QStringLiteral(
+    " file in memory will be erased. Do you want to go back and save it to Disk?.");
 
 QString Corpus(const QString& name)
 {
@@ -77,8 +77,8 @@ private slots:
             << Cell::fromText("Lotto 6/49, 2 lines, Saturday") << Cell::fromReal(-6)
             << QByteArray("\"Lotto 6/49, 2 lines, Saturday\",-6") << Cell::fromText("Lotto 6/49, 2 lines, Saturday")
             << Cell::fromWhole(-6);
-        QTest::newRow("two decimals") << Cell::fromText("Win") << Cell::fromReal(12.56)
-                                      << QByteArray("\"Win\",12.56") << Cell::fromText("Win") << Cell::fromReal(12.56);
+        QTest::newRow("two decimals") << Cell::fromText("Win") << Cell::fromReal(12.56) << QByteArray("\"Win\",12.56")
+                                      << Cell::fromText("Win") << Cell::fromReal(12.56);
         QTest::newRow("below 1") << Cell::fromText("Win") << Cell::fromReal(-0.5) << QByteArray("\"Win\",-0.5")
                                  << Cell::fromText("Win") << Cell::fromReal(-0.5);
         QTest::newRow("at most 15 significant digits")
@@ -87,23 +87,23 @@ private slots:
         QTest::newRow("a large whole value")
             << Cell::fromText("Jackpot") << Cell::fromReal(1e20) << QByteArray("\"Jackpot\",100000000000000000000")
             << Cell::fromText("Jackpot") << Cell::fromReal(1e20);
-        QTest::newRow("the largest amount") << Cell::fromText("Max") << Cell::fromReal(1.7976931348623157e308)
-                                            << QByteArray() << Cell::fromText("Max")
-                                            << Cell::fromReal(1.7976931348623157e308);
-        QTest::newRow("a row meant to stay blank") << Cell::fromText(" ") << Cell() << QByteArray("\" \",")
-                                                   << Cell::fromText(" ") << Cell();
+        QTest::newRow("the largest amount")
+            << Cell::fromText("Max") << Cell::fromReal(1.7976931348623157e308) << QByteArray() << Cell::fromText("Max")
+            << Cell::fromReal(1.7976931348623157e308);
+        QTest::newRow("a row meant to stay blank")
+            << Cell::fromText(" ") << Cell() << QByteArray("\" \",") << Cell::fromText(" ") << Cell();
         QTest::newRow("an inserted row") << Cell::fromText("BlankLine") << Cell() << QByteArray("\"BlankLine\",")
                                          << Cell::fromText("BlankLine") << Cell();
         QTest::newRow("a double quote from elsewhere becomes an apostrophe")
             << Cell::fromText("The \"big\" win") << Cell::fromWhole(5) << QByteArray("\"The 'big' win\",5")
             << Cell::fromText("The 'big' win") << Cell::fromWhole(5);
         QTest::newRow("the euro sign in Windows-1252")
-            << Cell::fromText(QString::fromUtf8("Prize \u20ac")) << Cell::fromReal(3)
-            << QByteArray("\"Prize \x80\",3") << Cell::fromText(QString::fromUtf8("Prize \u20ac")) << Cell::fromWhole(3);
-        QTest::newRow("a number as description") << Cell::fromWhole(2024) << Cell() << QByteArray("2024,")
-                                                 << Cell::fromWhole(2024) << Cell();
-        QTest::newRow("an amount without a description") << Cell() << Cell::fromReal(7) << QByteArray(",7") << Cell()
-                                                         << Cell::fromWhole(7);
+            << Cell::fromText(QString::fromUtf8("Prize \u20ac")) << Cell::fromReal(3) << QByteArray("\"Prize \x80\",3")
+            << Cell::fromText(QString::fromUtf8("Prize \u20ac")) << Cell::fromWhole(3);
+        QTest::newRow("a number as description")
+            << Cell::fromWhole(2024) << Cell() << QByteArray("2024,") << Cell::fromWhole(2024) << Cell();
+        QTest::newRow("an amount without a description")
+            << Cell() << Cell::fromReal(7) << QByteArray(",7") << Cell() << Cell::fromWhole(7);
     }
     void cellsComeBackAsWritten()
     {
@@ -146,9 +146,11 @@ private slots:
                                       << QByteArray("\"Caf\xE9 \x80\",3");
         QTest::newRow("UTF-8") << QByteArray("\"Caf\xC3\xA9 \xE2\x82\xAC\",3") << QStringLiteral("Caf\u00E9 \u20AC")
                                << QByteArray("\"Caf\xE9 \x80\",3");
-        QTest::newRow("a letter outside Windows-1252")
-            << QByteArray("\"\xC5\x81\xC3\xB3""d\xC5\xBA\",3") << QStringLiteral("\u0141\u00F3d\u017A")
-            << QByteArray("\"\xC5\x81\xC3\xB3""d\xC5\xBA\",3");
+        QTest::newRow("a letter outside Windows-1252") << QByteArray("\"\xC5\x81\xC3\xB3"
+                                                                     "d\xC5\xBA\",3")
+                                                       << QStringLiteral("\u0141\u00F3d\u017A")
+                                                       << QByteArray("\"\xC5\x81\xC3\xB3"
+                                                                     "d\xC5\xBA\",3");
     }
     void encodings()
     {
@@ -190,17 +192,16 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QStringList>("saved");
-        QTest::newRow("three decimals")
-            << QStringList{"1.1", "2.705"} << QStringList{"1.10", "2.71", "3.81"} << "3.81"
-            << QStringList{"1.1", "2.705", "3.805"};
-        QTest::newRow("seventeen digits") << QStringList{"922337203685477.58"}
-                                          << QStringList{"922,337,203,685,477.58", "922,337,203,685,477.58"}
-                                          << "922,337,203,685,477.58"
-                                          << QStringList{"922337203685477.58", "922337203685477.58"};
-        QTest::newRow("large and small")
-            << QStringList{"921000000000000", ".1", ".2"}
-            << QStringList{"921,000,000,000,000.00", ".10", ".20", "921,000,000,000,000.30"}
-            << "921,000,000,000,000.30" << QStringList{"921000000000000", "0.1", "0.2", "921000000000000.3"};
+        QTest::newRow("three decimals") << QStringList{"1.1", "2.705"} << QStringList{"1.10", "2.71", "3.81"} << "3.81"
+                                        << QStringList{"1.1", "2.705", "3.805"};
+        QTest::newRow("seventeen digits")
+            << QStringList{"922337203685477.58"} << QStringList{"922,337,203,685,477.58", "922,337,203,685,477.58"}
+            << "922,337,203,685,477.58" << QStringList{"922337203685477.58", "922337203685477.58"};
+        QTest::newRow("large and small") << QStringList{"921000000000000", ".1", ".2"}
+                                         << QStringList{"921,000,000,000,000.00", ".10", ".20",
+                                                        "921,000,000,000,000.30"}
+                                         << "921,000,000,000,000.30"
+                                         << QStringList{"921000000000000", "0.1", "0.2", "921000000000000.3"};
         QTest::newRow("ordinary amounts keep their form")
             << QStringList{"-10", "12.5", "0.1"} << QStringList{"-10.00", "12.50", ".10", "2.60"} << "2.60"
             << QStringList{"-10", "12.5", "0.1", "2.6"};
@@ -265,7 +266,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<QString>("first");   // the first row's description when ok
+        QTest::addColumn<QString>("first");  // the first row's description when ok
         QTest::addColumn<QString>("second");
         const QString tickets = QStringLiteral("Tickets");
         const QString win = QStringLiteral("Win");
@@ -276,24 +277,31 @@ private slots:
         QTest::newRow("fields after the last one needed") << "extra-fields.inv" << true << tickets << win;
         QTest::newRow("a count with a fraction") << "count-real.inv" << true << tickets << win;
         QTest::newRow("texts without quotes") << "unquoted-texts.inv" << true << tickets << win;
-        QTest::newRow("a line of one comma after the last")
-            << "trailing-comma-line.inv" << true << tickets << win;
-        QTest::newRow("control characters in a text")
-            << "binary-after-count.inv" << true << tickets << QString(u'W') + QChar(0) + QChar(1) + QStringLiteral("in");
+        QTest::newRow("a line of one comma after the last") << "trailing-comma-line.inv" << true << tickets << win;
+        QTest::newRow("control characters in a text") << "binary-after-count.inv" << true << tickets
+                                                      << QString(u'W') + QChar(0) + QChar(1) + QStringLiteral("in");
         QTest::newRow("a text of 5,000 characters keeps 1,000")
             << "huge-line.inv" << true << tickets << QString(1000, u'x');
-        QTest::newRow("a text of 300 characters kept whole")
-            << "long-text.inv" << true << QString(300, u'y') << win;
+        QTest::newRow("a text of 300 characters kept whole") << "long-text.inv" << true << QString(300, u'y') << win;
         QTest::newRow("113 lines") << "too-many-lines.inv" << true << tickets << win;
-        QTest::newRow("short") << "short.inv" << false << "" << "";
-        QTest::newRow("empty") << "empty.inv" << false << "" << "";
-        QTest::newRow("first field not a number") << "count-not-number.inv" << false << "" << "";
-        QTest::newRow("first field a quoted number") << "count-quoted.inv" << false << "" << "";
-        QTest::newRow("first field empty") << "count-empty.inv" << false << "" << "";
-        QTest::newRow("binary") << "binary.inv" << false << "" << "";
-        QTest::newRow("unmatched quote") << "unmatched-quote.inv" << false << "" << "";
-        QTest::newRow("no such date") << "bad-date.inv" << false << "" << "";
-        QTest::newRow("a number too large") << "number-overflow.inv" << false << "" << "";
+        QTest::newRow("short") << "short.inv" << false << ""
+                               << "";
+        QTest::newRow("empty") << "empty.inv" << false << ""
+                               << "";
+        QTest::newRow("first field not a number") << "count-not-number.inv" << false << ""
+                                                  << "";
+        QTest::newRow("first field a quoted number") << "count-quoted.inv" << false << ""
+                                                     << "";
+        QTest::newRow("first field empty") << "count-empty.inv" << false << ""
+                                           << "";
+        QTest::newRow("binary") << "binary.inv" << false << ""
+                                << "";
+        QTest::newRow("unmatched quote") << "unmatched-quote.inv" << false << ""
+                                         << "";
+        QTest::newRow("no such date") << "bad-date.inv" << false << ""
+                                      << "";
+        QTest::newRow("a number too large") << "number-overflow.inv" << false << ""
+                                            << "";
     }
     void corpus()
     {

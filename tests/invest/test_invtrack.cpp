@@ -20,14 +20,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
-#include <QStyle>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -35,10 +35,13 @@
 
 namespace {
 
-const QString UnsavedTail =
-    QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?.");
+const QString UnsavedTail = QStringLiteral(
+    " file in memory will be erased. Do you want to go back and save it to Disk?.");
 
-QString SourceSample() { return QStringLiteral(BREVANTO_SOURCE_DATA "/Sample.inv"); }
+QString SourceSample()
+{
+    return QStringLiteral(BREVANTO_SOURCE_DATA "/Sample.inv");
+}
 
 }  // namespace
 
@@ -46,13 +49,9 @@ class TestInvTrack : public ProgramTest {
     Q_OBJECT
 
 private:
-
     LInvTrack* screen() const { return qobject_cast<LInvTrack*>(m_program->host().current()); }
     Grid* grid() const { return screen()->grid(); }
-    QPushButton* button(const char* name) const
-    {
-        return screen()->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
+    QPushButton* button(const char* name) const { return screen()->findChild<QPushButton*>(QString::fromLatin1(name)); }
     QLabel* changeLabel() const { return screen()->findChild<QLabel*>(QStringLiteral("IChange")); }
 
     void openScreen()
@@ -191,13 +190,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("InsertAss") << "InsertAss" << "&Insert blank line" << QRect(1890, 5580, 5685, 330);
-        QTest::newRow("IExit") << "IExit" << "E&xit to Menu" << QRect(180, 6000, 1455, 325);
-        QTest::newRow("IPrinter") << "IPrinter" << "To &Printer" << QRect(1890, 6000, 1230, 325);
-        QTest::newRow("IHelp") << "IHelp" << "Quick &Help" << QRect(3465, 6000, 1320, 325);
-        QTest::newRow("IOpenFile") << "IOpenFile" << "&Open File" << QRect(5085, 6000, 1230, 325);
-        QTest::newRow("ISaveFile") << "ISaveFile" << "&Save File" << QRect(6525, 6000, 1230, 325);
-        QTest::newRow("ICalc") << "ICalc" << "&Calculate" << QRect(8010, 6000, 1230, 325);
+        QTest::newRow("InsertAss") << "InsertAss"
+                                   << "&Insert blank line" << QRect(1890, 5580, 5685, 330);
+        QTest::newRow("IExit") << "IExit"
+                               << "E&xit to Menu" << QRect(180, 6000, 1455, 325);
+        QTest::newRow("IPrinter") << "IPrinter"
+                                  << "To &Printer" << QRect(1890, 6000, 1230, 325);
+        QTest::newRow("IHelp") << "IHelp"
+                               << "Quick &Help" << QRect(3465, 6000, 1320, 325);
+        QTest::newRow("IOpenFile") << "IOpenFile"
+                                   << "&Open File" << QRect(5085, 6000, 1230, 325);
+        QTest::newRow("ISaveFile") << "ISaveFile"
+                                   << "&Save File" << QRect(6525, 6000, 1230, 325);
+        QTest::newRow("ICalc") << "ICalc"
+                               << "&Calculate" << QRect(8010, 6000, 1230, 325);
     }
     void controls()
     {
@@ -242,26 +248,38 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<Cell>("cell");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("1 2 . 5 6 7: the third decimal is ignored")
-            << 1 << "12.567" << "12.56" << Cell::fromReal(12.56) << 0;
-        QTest::newRow("minus alone") << 1 << "-" << ".00" << Cell::fromReal(0) << 0;
-        QTest::newRow("minus then 5") << 1 << "-5" << "-5.00" << Cell::fromReal(-5) << 0;
-        QTest::newRow("the leading number counts") << 1 << "1-2" << "1.00" << Cell::fromReal(1) << 0;
-        QTest::newRow("thousands shown grouped") << 1 << "1234.5" << "1,234.50" << Cell::fromReal(1234.5) << 0;
-        QTest::newRow("a letter beeps") << 1 << "a" << "" << Cell() << 1;
-        QTest::newRow("a letter among digits") << 1 << "4x" << "4.00" << Cell::fromReal(4) << 1;
-        QTest::newRow("a double quote in an amount") << 1 << "\"" << "" << Cell() << 0;
-        QTest::newRow("backspace clears an amount") << 1 << "12\b" << "" << Cell() << 0;
-        QTest::newRow("a description") << 0 << "Tickets" << "Tickets" << Cell::fromText("Tickets") << 0;
-        QTest::newRow("a double quote in a description") << 0 << "Say \"hi\"" << "Say hi" << Cell::fromText("Say hi")
-                                                         << 0;
-        QTest::newRow("a letter the file cannot hold") << 0 << "\u0141\u00f3d\u017a" << "\u00f3d"
-                                                       << Cell::fromText("\u00f3d") << 0;
-        QTest::newRow("backspace trims a description") << 0 << "Wins\b" << "Win" << Cell::fromText("Win") << 0;
-        QTest::newRow("backspace down to nothing") << 0 << "W\b\b" << "" << Cell() << 0;
-        QTest::newRow("46 characters at most") << 0 << QString(50, u'x') << QString(46, u'x')
-                                               << Cell::fromText(QString(46, u'x')) << 0;
-        QTest::newRow("a blank is a description") << 0 << " " << " " << Cell::fromText(" ") << 0;
+        QTest::newRow("1 2 . 5 6 7: the third decimal is ignored") << 1 << "12.567"
+                                                                   << "12.56" << Cell::fromReal(12.56) << 0;
+        QTest::newRow("minus alone") << 1 << "-"
+                                     << ".00" << Cell::fromReal(0) << 0;
+        QTest::newRow("minus then 5") << 1 << "-5"
+                                      << "-5.00" << Cell::fromReal(-5) << 0;
+        QTest::newRow("the leading number counts") << 1 << "1-2"
+                                                   << "1.00" << Cell::fromReal(1) << 0;
+        QTest::newRow("thousands shown grouped") << 1 << "1234.5"
+                                                 << "1,234.50" << Cell::fromReal(1234.5) << 0;
+        QTest::newRow("a letter beeps") << 1 << "a"
+                                        << "" << Cell() << 1;
+        QTest::newRow("a letter among digits") << 1 << "4x"
+                                               << "4.00" << Cell::fromReal(4) << 1;
+        QTest::newRow("a double quote in an amount") << 1 << "\""
+                                                     << "" << Cell() << 0;
+        QTest::newRow("backspace clears an amount") << 1 << "12\b"
+                                                    << "" << Cell() << 0;
+        QTest::newRow("a description") << 0 << "Tickets"
+                                       << "Tickets" << Cell::fromText("Tickets") << 0;
+        QTest::newRow("a double quote in a description") << 0 << "Say \"hi\""
+                                                         << "Say hi" << Cell::fromText("Say hi") << 0;
+        QTest::newRow("a letter the file cannot hold") << 0 << "\u0141\u00f3d\u017a"
+                                                       << "\u00f3d" << Cell::fromText("\u00f3d") << 0;
+        QTest::newRow("backspace trims a description") << 0 << "Wins\b"
+                                                       << "Win" << Cell::fromText("Win") << 0;
+        QTest::newRow("backspace down to nothing") << 0 << "W\b\b"
+                                                   << "" << Cell() << 0;
+        QTest::newRow("46 characters at most")
+            << 0 << QString(50, u'x') << QString(46, u'x') << Cell::fromText(QString(46, u'x')) << 0;
+        QTest::newRow("a blank is a description") << 0 << " "
+                                                  << " " << Cell::fromText(" ") << 0;
     }
     void typingIntoACell()
     {
@@ -362,8 +380,9 @@ private slots:
         typeRows({"Tickets|-10", "Tickets|-10", "Sub Total|", "Win|25", "Sub Total|"});
         QVERIFY(changeLabel()->isVisible());
         click("ICalc");
-        QCOMPARE(gridRows(9), (QStringList{"Tickets|-10.00", "Tickets|-10.00", "Sub Total|-20.00", "Win|25.00",
-                                           "Sub Total|25.00", "|", "|", "Total|$5.00", "|"}));
+        QCOMPARE(gridRows(9),
+                 (QStringList{"Tickets|-10.00", "Tickets|-10.00", "Sub Total|-20.00", "Win|25.00", "Sub Total|25.00",
+                              "|", "|", "Total|$5.00", "|"}));
         QVERIFY(changeLabel()->isHidden());
         QCOMPARE(m_state->InvRowCount, 5.0);
         QCOMPARE(m_state->InvChanged, 1);
@@ -397,13 +416,18 @@ private slots:
             << QStringList{"Low|-922,337,203,685,477.58", "|", "|", "Total|$-922,337,203,685,477.58"} << QStringList{}
             << 0;
         QTest::newRow("a comma is no point where the point is one")
-            << "C" << QStringList{"A|12,50"} << QStringList{"A|1,250.00", "|", "|", "Total|$1,250.00"}
-            << QStringList{} << 1;
+            << "C" << QStringList{"A|12,50"} << QStringList{"A|1,250.00", "|", "|", "Total|$1,250.00"} << QStringList{}
+            << 1;
         QTest::newRow("a sum beyond the range on the way back into it")
             << "en_US"
             << QStringList{"A|922337203685477.58", "B|922337203685477.58", "Sub Total|", "C|-922337203685477.58"}
-            << QStringList{"A|922,337,203,685,477.58", "B|922,337,203,685,477.58", "Sub Total|Out of range",
-                           "C|-922,337,203,685,477.58", "|", "|", "Total|$922,337,203,685,477.58"}
+            << QStringList{"A|922,337,203,685,477.58",
+                           "B|922,337,203,685,477.58",
+                           "Sub Total|Out of range",
+                           "C|-922,337,203,685,477.58",
+                           "|",
+                           "|",
+                           "Total|$922,337,203,685,477.58"}
             << QStringList{limit} << 0;
         QTest::newRow("a total beyond the range")
             << "en_US" << QStringList{"A|922337203685477.58", "B|.01"}
@@ -411,8 +435,8 @@ private slots:
             << 0;
         QTest::newRow("a digit that would type beyond the range")
             << "en_US" << QStringList{"A|9223372036854775"}
-            << QStringList{"A|922,337,203,685,477.00", "|", "|", "Total|$922,337,203,685,477.00"}
-            << QStringList{limit} << 0;
+            << QStringList{"A|922,337,203,685,477.00", "|", "|", "Total|$922,337,203,685,477.00"} << QStringList{limit}
+            << 0;
     }
     void amountsAreExact()
     {
@@ -499,8 +523,9 @@ private slots:
             QVERIFY(!dialog->isVisible());
         });
         QCOMPARE(m_state->RowNoInput, QStringLiteral("3"));
-        QCOMPARE(gridRows(9), (QStringList{"A|1.00", "B|2.00", "BlankLine|", "C|3.00", "D|4.00", "E|5.00", "|", "|",
-                                           "Total|$15.00"}));
+        QCOMPARE(
+            gridRows(9),
+            (QStringList{"A|1.00", "B|2.00", "BlankLine|", "C|3.00", "D|4.00", "E|5.00", "|", "|", "Total|$15.00"}));
         QCOMPARE(m_state->InvRowCount, 6.0);
         QCOMPARE(m_state->InvChanged, 1);
         QVERIFY(changeLabel()->isHidden());
@@ -544,13 +569,13 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("leaves");
         QTest::newRow("nothing done") << QStringList{} << false << false << 0 << false << true;
-        QTest::newRow("calculated, Yes stays") << QStringList{"Tickets|-3"} << true << false << int(MsgAnswer::Yes)
-                                               << true << false;
-        QTest::newRow("calculated, No leaves") << QStringList{"Tickets|-3"} << true << false << int(MsgAnswer::No)
-                                               << true << true;
+        QTest::newRow("calculated, Yes stays")
+            << QStringList{"Tickets|-3"} << true << false << int(MsgAnswer::Yes) << true << false;
+        QTest::newRow("calculated, No leaves")
+            << QStringList{"Tickets|-3"} << true << false << int(MsgAnswer::No) << true << true;
         QTest::newRow("saved") << QStringList{"Tickets|-3"} << true << true << 0 << false << true;
-        QTest::newRow("typed, never calculated") << QStringList{"Tickets|-3"} << false << false
-                                                 << int(MsgAnswer::Yes) << true << false;
+        QTest::newRow("typed, never calculated")
+            << QStringList{"Tickets|-3"} << false << false << int(MsgAnswer::Yes) << true << false;
         QTest::newRow("an empty sheet calculated") << QStringList{} << true << false << 0 << false << true;
         QTest::newRow("only an amount typed") << QStringList{"|-3"} << false << false << 0 << false << true;
     }
@@ -628,7 +653,8 @@ private slots:
         m_services->paths.enqueue(sample);
         click("IOpenFile");
         QCOMPARE(m_services->fileRequests.size(), 1);
-        QCOMPARE(m_services->fileRequests[0].filter.description, QStringLiteral("Investment Tracker Databases (*.inv)"));
+        QCOMPARE(m_services->fileRequests[0].filter.description,
+                 QStringLiteral("Investment Tracker Databases (*.inv)"));
         QVERIFY(m_services->messages.isEmpty());
         QCOMPARE(m_program->host().current(), static_cast<QWidget*>(screen()));
         QVERIFY(screen()->isVisible());

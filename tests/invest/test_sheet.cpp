@@ -48,14 +48,14 @@ private slots:
         QTest::newRow("an empty sheet") << QStringList{} << QStringList{} << "0.00";
         QTest::newRow("sub total in any case, but exactly the words")
             << QStringList{"A|4", "SUB TOTAL|", "B|6", " Sub Total|", "Sub total |1", "SubTotal|2", "sub total|"}
-            << QStringList{"A|4.00", "SUB TOTAL|4.00", "B|6.00", " Sub Total|", "Sub total |1.00", "SubTotal|2.00",
-                           "sub total|9.00"}
+            << QStringList{"A|4.00",          "SUB TOTAL|4.00", "B|6.00",        " Sub Total|",
+                           "Sub total |1.00", "SubTotal|2.00",  "sub total|9.00"}
             << "13.00";
         QTest::newRow("an amount typed into a sub total row is replaced")
             << QStringList{"A|3", "Sub Total|99"} << QStringList{"A|3.00", "Sub Total|3.00"} << "3.00";
         QTest::newRow("a sub total never adds into the next one")
-            << QStringList{"A|1", "Sub Total|", "Sub Total|"} << QStringList{"A|1.00", "Sub Total|1.00", "Sub Total|.00"}
-            << "1.00";
+            << QStringList{"A|1", "Sub Total|", "Sub Total|"}
+            << QStringList{"A|1.00", "Sub Total|1.00", "Sub Total|.00"} << "1.00";
         QTest::newRow("a total below 1 keeps its zero")
             << QStringList{"A|-0.75", "B|0.25"} << QStringList{"A|-.75", "B|.25"} << "-0.50";
     }
@@ -103,8 +103,7 @@ private slots:
         QTest::newRow("half up to even") << QList<double>{0.09375} << qint64(938);
         QTest::newRow("negative half") << QList<double>{-0.03125} << qint64(-312);
         QTest::newRow("each amount rounded before adding") << QList<double>{0.03125, 0.03125} << qint64(624);
-        QTest::newRow("amounts beyond the count leave it")
-            << QList<double>{1e300, 1e300, 1e300} << AmountBeyond;
+        QTest::newRow("amounts beyond the count leave it") << QList<double>{1e300, 1e300, 1e300} << AmountBeyond;
         QTest::newRow("and at its other end") << QList<double>{-1e300, -1e300} << AmountBeyond;
     }
     void totalInTenThousandths()
@@ -172,17 +171,26 @@ private slots:
         QTest::addColumn<qint64>("total");
         QTest::addColumn<QString>("withZero");
         QTest::addColumn<QString>("withoutZero");
-        QTest::newRow("zero") << "en_US" << qint64(0) << "0.00" << ".00";
-        QTest::newRow("five") << "en_US" << qint64(50000) << "5.00" << "5.00";
-        QTest::newRow("negative") << "en_US" << qint64(-120000) << "-12.00" << "-12.00";
-        QTest::newRow("below 1") << "en_US" << qint64(5000) << "0.50" << ".50";
-        QTest::newRow("a half cent rounds away from zero") << "en_US" << qint64(-50) << "-0.01" << "-.01";
-        QTest::newRow("under a half cent") << "en_US" << qint64(-49) << "0.00" << ".00";
-        QTest::newRow("grouped") << "en_US" << qint64(12345000) << "1,234.50" << "1,234.50";
+        QTest::newRow("zero") << "en_US" << qint64(0) << "0.00"
+                              << ".00";
+        QTest::newRow("five") << "en_US" << qint64(50000) << "5.00"
+                              << "5.00";
+        QTest::newRow("negative") << "en_US" << qint64(-120000) << "-12.00"
+                                  << "-12.00";
+        QTest::newRow("below 1") << "en_US" << qint64(5000) << "0.50"
+                                 << ".50";
+        QTest::newRow("a half cent rounds away from zero") << "en_US" << qint64(-50) << "-0.01"
+                                                           << "-.01";
+        QTest::newRow("under a half cent") << "en_US" << qint64(-49) << "0.00"
+                                           << ".00";
+        QTest::newRow("grouped") << "en_US" << qint64(12345000) << "1,234.50"
+                                 << "1,234.50";
         QTest::newRow("the lowest in range") << "en_US" << -LargestAmount << "-922,337,203,685,477.58"
                                              << "-922,337,203,685,477.58";
-        QTest::newRow("beyond the range") << "en_US" << AmountBeyond << "Out of range" << "Out of range";
-        QTest::newRow("the locale's point") << "de_DE" << qint64(0) << "0,00" << ",00";
+        QTest::newRow("beyond the range") << "en_US" << AmountBeyond << "Out of range"
+                                          << "Out of range";
+        QTest::newRow("the locale's point") << "de_DE" << qint64(0) << "0,00"
+                                            << ",00";
     }
     void totalText()
     {
@@ -211,8 +219,8 @@ private slots:
             << QStringList{"A|1.00", "B|2.00", "C|3.00", "D|4.00", "E|5.00", "BlankLine|"};
         QTest::newRow("at 1") << QStringList{"A|1"} << QStringList{} << 1 << true
                               << QStringList{"BlankLine|", "A|1.00"};
-        QTest::newRow("into an empty sheet") << QStringList{} << QStringList{} << 7 << true
-                                             << QStringList{"BlankLine|"};
+        QTest::newRow("into an empty sheet")
+            << QStringList{} << QStringList{} << 7 << true << QStringList{"BlankLine|"};
         QTest::newRow("at 0") << five << QStringList{} << 0 << false
                               << QStringList{"A|1.00", "B|2.00", "C|3.00", "D|4.00", "E|5.00"};
         QTest::newRow("at 105") << five << QStringList{} << 105 << false

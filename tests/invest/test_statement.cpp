@@ -95,8 +95,7 @@ private slots:
         QTest::addColumn<QString>("totalField");
         const QString long47 = QStringLiteral("Lotto 6/49 and Lotto Max, every draw of March!!");
         QTest::newRow("a description of 47 characters is cut to 46")
-            << QStringList{long47 + "|-3"} << "$" << QStringList{Row(long47.left(46), "-3.00")}
-            << "       $-3.00";
+            << QStringList{long47 + "|-3"} << "$" << QStringList{Row(long47.left(46), "-3.00")} << "       $-3.00";
         QTest::newRow("a row without an amount")
             << QStringList{"Heading|", "Win|0.5"} << "$" << QStringList{Row("Heading", ""), Row("Win", ".50")}
             << "         $.50";
@@ -104,8 +103,7 @@ private slots:
             << QStringList{"A|-1.25", "Sub Total|"} << "$" << QStringList{Row("A", "-1.25"), Row("Sub Total", "-1.25")}
             << "       $-1.25";
         QTest::newRow("a total of 0 prints the symbol and .00")
-            << QStringList{"A|2", "B|-2"} << "$" << QStringList{Row("A", "2.00"), Row("B", "-2.00")}
-            << "         $.00";
+            << QStringList{"A|2", "B|-2"} << "$" << QStringList{Row("A", "2.00"), Row("B", "-2.00")} << "         $.00";
         // Too long for its field, an amount reaches further left instead of losing digits.
         QTest::newRow("amounts over 12 characters print whole")
             << QStringList{"Jackpot|12345678.9", "Loss|-1234567.5"} << "$"
@@ -148,7 +146,7 @@ private slots:
     {
         ProgramState state = StateWithSheet({"Tickets|-10"});
         state.InvSheet(0, 1) = Cell::fromText("Tickets, edited");  // within the count: as typed
-        state.InvSheet(0, 2) = Cell::fromText("Typed below");       // below the count: left out
+        state.InvSheet(0, 2) = Cell::fromText("Typed below");      // below the count: left out
         state.InvSheet(1, 2) = Cell::fromReal(4);
         ScriptedServices services;
         const QStringList lines = Printed(state, services);

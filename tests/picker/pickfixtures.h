@@ -53,4 +53,7 @@ public:
 };
 
 // Random values that pick place `index` (1..m) of a pool of m numbers.
-inline double PlaceOf(int index, int m) { return (index - 0.5) / m; }
+inline double PlaceOf(int index, int m)
+{
+    return (index - 0.5) / m;
+}

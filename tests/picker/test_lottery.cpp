@@ -15,6 +15,7 @@
 #include "platform/screenhost.h"
 
 #include <QCheckBox>
+#include <QExposeEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,16 +23,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QExposeEvent>
 #include <QWindow>
 
 namespace {
 
-const QString NoRecordsText = QStringLiteral(
-    " No records to work with. Either start a new Database in\r\n"
-    " 'View and Edit Database' or 'Open a File from Disk'.\r\n"
-    " Open the Sample.Lto file to learn and use all the features. \r\n"
-    " Be sure to read 'How to Use the Program' for full details.");
+const QString NoRecordsText = QStringLiteral(" No records to work with. Either start a new Database in\r\n"
+                                             " 'View and Edit Database' or 'Open a File from Disk'.\r\n"
+                                             " Open the Sample.Lto file to learn and use all the features. \r\n"
+                                             " Be sure to read 'How to Use the Program' for full details.");
 
 const BallColours AfterA = {13, 12, 14, 11, 10, 15};
 const BallColours AfterB = {15, 13, 12, 14, 11, 10};
@@ -59,8 +58,7 @@ private:
     // Builds the screen over the state as the test has set it up, shown and active.
     void openScreen()
     {
-        m_screen = qobject_cast<Lottery*>(
-            m_window.open([this] { return new Lottery(*m_state, *m_services); }));
+        m_screen = qobject_cast<Lottery*>(m_window.open([this] { return new Lottery(*m_state, *m_services); }));
         QVERIFY(m_screen);
     }
 
@@ -81,10 +79,7 @@ private:
     InputBox* box(const char* name) const { return child<InputBox>(name); }
     QPushButton* button(const char* name) const { return child<QPushButton>(name); }
     Grid* grid() const { return child<Grid>("PGrid"); }
-    PickBall* ball(int i) const
-    {
-        return m_screen->findChild<PickBall*>(QStringLiteral("Balls(%1)").arg(i));
-    }
+    PickBall* ball(int i) const { return m_screen->findChild<PickBall*>(QStringLiteral("Balls(%1)").arg(i)); }
     void click(QAbstractButton* control) { QTest::mouseClick(control, Qt::LeftButton); }
     void calculate() { click(button("PCalc")); }
 
@@ -119,10 +114,7 @@ private:
     }
 
     // The window as it stands on the screen, from the backing store, without repainting it.
-    QImage onScreen() const
-    {
-        return m_window.backdrop->screen()->grabWindow(m_window.backdrop->winId()).toImage();
-    }
+    QImage onScreen() const { return m_window.backdrop->screen()->grabWindow(m_window.backdrop->winId()).toImage(); }
     QColor ballCentre(const QImage& shot, int i) const
     {
         const QPoint centre = ball(i)->mapTo(m_window.backdrop.get(), ball(i)->rect().center());
@@ -259,20 +251,62 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
-        QTest::newRow("entry forms") << "InNumRows" << "7" << " 7" << "";
-        QTest::newRow("entry forms, ten") << "InNumRows" << "10" << "10" << "";
-        QTest::newRow("entry forms, eleven") << "InNumRows" << "11" << "10" << " Must be 1 to 10";
-        QTest::newRow("entry forms, none") << "InNumRows" << "0" << "10" << " Must be 1 to 10";
-        QTest::newRow("entry forms, left empty") << "InNumRows" << "" << "10" << " Must be 1 to 10";
-        QTest::newRow("highest") << "InHighNum" << "5" << " 5" << "";
-        QTest::newRow("highest, 61") << "InHighNum" << "61" << "60" << " Must be from 1 to 60";
-        QTest::newRow("highest, left empty") << "InHighNum" << "" << "60" << " Must be from 1 to 60";
-        QTest::newRow("picks") << "InColNum" << "4" << " 4" << "";
-        QTest::newRow("picks, leading zero") << "InColNum" << "07" << " 7" << "";
-        QTest::newRow("picks, 11") << "InColNum" << "11" << "10" << " Must be from 1 to 10";
-        QTest::newRow("picks, 100") << "InColNum" << "100" << "10" << " Must be from 1 to 10";
-        QTest::newRow("picks, left empty") << "InColNum" << "" << "10" << " Must be from 1 to 10";
-        QTest::newRow("letters are refused") << "InHighNum" << "4x2" << "42" << "";
+        QTest::newRow("entry forms") << "InNumRows"
+                                     << "7"
+                                     << " 7"
+                                     << "";
+        QTest::newRow("entry forms, ten") << "InNumRows"
+                                          << "10"
+                                          << "10"
+                                          << "";
+        QTest::newRow("entry forms, eleven") << "InNumRows"
+                                             << "11"
+                                             << "10"
+                                             << " Must be 1 to 10";
+        QTest::newRow("entry forms, none") << "InNumRows"
+                                           << "0"
+                                           << "10"
+                                           << " Must be 1 to 10";
+        QTest::newRow("entry forms, left empty") << "InNumRows"
+                                                 << ""
+                                                 << "10"
+                                                 << " Must be 1 to 10";
+        QTest::newRow("highest") << "InHighNum"
+                                 << "5"
+                                 << " 5"
+                                 << "";
+        QTest::newRow("highest, 61") << "InHighNum"
+                                     << "61"
+                                     << "60"
+                                     << " Must be from 1 to 60";
+        QTest::newRow("highest, left empty") << "InHighNum"
+                                             << ""
+                                             << "60"
+                                             << " Must be from 1 to 60";
+        QTest::newRow("picks") << "InColNum"
+                               << "4"
+                               << " 4"
+                               << "";
+        QTest::newRow("picks, leading zero") << "InColNum"
+                                             << "07"
+                                             << " 7"
+                                             << "";
+        QTest::newRow("picks, 11") << "InColNum"
+                                   << "11"
+                                   << "10"
+                                   << " Must be from 1 to 10";
+        QTest::newRow("picks, 100") << "InColNum"
+                                    << "100"
+                                    << "10"
+                                    << " Must be from 1 to 10";
+        QTest::newRow("picks, left empty") << "InColNum"
+                                           << ""
+                                           << "10"
+                                           << " Must be from 1 to 10";
+        QTest::newRow("letters are refused") << "InHighNum"
+                                             << "4x2"
+                                             << "42"
+                                             << "";
     }
     void setupBoxes()
     {
@@ -427,8 +461,7 @@ private slots:
         QTest::addColumn<int>("picks");
         QTest::addColumn<QString>("message");
         QTest::newRow("fewer allowed, 3") << true << "3" << 3 << "";
-        QTest::newRow("fewer allowed, 8") << true << "8" << 6
-                                          << "Number of picks greater than allowed for database.";
+        QTest::newRow("fewer allowed, 8") << true << "8" << 6 << "Number of picks greater than allowed for database.";
         QTest::newRow("not allowed, 3") << false << "3" << 6 << "";
     }
     void picksFromTheDatabase()
@@ -511,9 +544,14 @@ private slots:
         QTest::addColumn<QString>("picks");
         QTest::addColumn<QString>("highest");
         QTest::addColumn<QString>("message");
-        QTest::newRow("never-drawn number in the bottom third")
-            << "Option4" << "6" << "49" << " Not enough bottom data";
-        QTest::newRow("six picks from 1 to 5") << "Option1" << "6" << "5" << " No enough Data";
+        QTest::newRow("never-drawn number in the bottom third") << "Option4"
+                                                                << "6"
+                                                                << "49"
+                                                                << " Not enough bottom data";
+        QTest::newRow("six picks from 1 to 5") << "Option1"
+                                               << "6"
+                                               << "5"
+                                               << " No enough Data";
     }
     void refusedCalculate()
     {
@@ -568,8 +606,8 @@ private slots:
         const QString picking = QStringLiteral("Picking");
         QList<Picture> expected;
         for (int cycle = 0; cycle < 6; ++cycle) {
-            expected << Picture{RestColours(), shuffling} << Picture{AfterA, shuffling}
-                     << Picture{AfterB, shuffling} << Picture{AfterC, picking} << Picture{AfterD, picking};
+            expected << Picture{RestColours(), shuffling} << Picture{AfterA, shuffling} << Picture{AfterB, shuffling}
+                     << Picture{AfterC, picking} << Picture{AfterD, picking};
         }
         expected << Picture{AfterE, picking};
         QCOMPARE(seen.size(), expected.size());
@@ -630,7 +668,8 @@ private slots:
             QCOMPARE(at(50, 50), PaletteColour(RestColours()[size_t(i)]));
             QCOMPARE(at(50, 20), PaletteColour(RestColours()[size_t(i)]));
             // Outside the radius of 40: the blue of the window.
-            for (const QPointF corner : {QPointF(2, 2), QPointF(97, 2), QPointF(2, 97), QPointF(97, 97), QPointF(50, 5)})
+            for (const QPointF corner :
+                 {QPointF(2, 2), QPointF(97, 2), QPointF(2, 97), QPointF(97, 97), QPointF(50, 5)})
                 QCOMPARE(at(corner.x(), corner.y()), QColor(0, 0, 255));
             // The outline is black: the darkest pixel on the way out from the centre.
             int darkest = 255 * 3;
@@ -784,11 +823,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("width");
-        QTest::newRow("exit") << "PExit" << "E&xit to Menu" << 315 << 1500;
-        QTest::newRow("printer") << "PPrinter" << "To &Printer" << 2295 << 1365;
-        QTest::newRow("clear") << "PClearAll" << "Clear &All" << 4095 << 1230;
-        QTest::newRow("help") << "PHelp" << "Quick &Help" << 5895 << 1410;
-        QTest::newRow("calculate") << "PCalc" << "&Calculate" << 7830 << 1320;
+        QTest::newRow("exit") << "PExit"
+                              << "E&xit to Menu" << 315 << 1500;
+        QTest::newRow("printer") << "PPrinter"
+                                 << "To &Printer" << 2295 << 1365;
+        QTest::newRow("clear") << "PClearAll"
+                               << "Clear &All" << 4095 << 1230;
+        QTest::newRow("help") << "PHelp"
+                              << "Quick &Help" << 5895 << 1410;
+        QTest::newRow("calculate") << "PCalc"
+                                   << "&Calculate" << 7830 << 1320;
     }
     void buttons()
     {

@@ -183,18 +183,18 @@ private slots:
         QTest::newRow("top without draws") << TopThird << 49 << 6 << all49 << 0 << " No records in database";
         QTest::newRow("middle without draws") << MiddleThird << 49 << 6 << all49 << 0 << " No records in database";
         QTest::newRow("bottom without draws") << BottomThird << 49 << 6 << all49 << 0 << " No records in database";
-        QTest::newRow("never-drawn number in the bottom") << BottomThird << 49 << 6 << one49Missing << 100
-                                                          << " Not enough bottom data";
-        QTest::newRow("middle holds never-drawn numbers") << MiddleThird << 49 << 6 << only10Drawn << 100
-                                                          << " Not enough middle data";
-        QTest::newRow("fewer drawn than the top third") << TopThird << 49 << 6 << only10Drawn << 100
-                                                        << " Not enough top data";
+        QTest::newRow("never-drawn number in the bottom")
+            << BottomThird << 49 << 6 << one49Missing << 100 << " Not enough bottom data";
+        QTest::newRow("middle holds never-drawn numbers")
+            << MiddleThird << 49 << 6 << only10Drawn << 100 << " Not enough middle data";
+        QTest::newRow("fewer drawn than the top third")
+            << TopThird << 49 << 6 << only10Drawn << 100 << " Not enough top data";
         QTest::newRow("6 picks from 1 to 5") << FullRange << 5 << 6 << QList<int>{} << 0 << " No enough Data";
-        QTest::newRow("6 picks from a third of 5") << TopThird << 15 << 6 << CountsRisingWithNumber(15) << 100
-                                                   << " No enough Data";
+        QTest::newRow("6 picks from a third of 5")
+            << TopThird << 15 << 6 << CountsRisingWithNumber(15) << 100 << " No enough Data";
         QTest::newRow("empty top third of 1") << TopThird << 1 << 1 << QList<int>{4} << 100 << " No enough Data";
-        QTest::newRow("empty middle third of 2") << MiddleThird << 2 << 1 << QList<int>{4, 5} << 100
-                                                 << " No enough Data";
+        QTest::newRow("empty middle third of 2")
+            << MiddleThird << 2 << 1 << QList<int>{4, 5} << 100 << " No enough Data";
     }
     void refusals()
     {
@@ -363,7 +363,8 @@ private slots:
             QList<int> pool;
             for (int i = 1; i <= Limits::MaxNumber && state.PickPool[0][size_t(i)] != 0; ++i)
                 pool.append(state.PickPool[0][size_t(i)]);
-            QCOMPARE(pool.size(), source == PickSources::FullRange ? Limits::MaxNumber : ThirdRanks(source, highest).size());
+            QCOMPARE(pool.size(),
+                     source == PickSources::FullRange ? Limits::MaxNumber : ThirdRanks(source, highest).size());
             if (source == PickSources::FullRange)
                 pool = pool.mid(0, highest);
             for (int s = 1; s <= 10; ++s) {
@@ -434,9 +435,9 @@ private slots:
     {
         QTest::addColumn<int>("source");
         QTest::addColumn<bool>("allowLess");
-        QTest::addColumn<QStringList>("boxes");     // InColNum, InHighNum, InNumRows as typed
-        QTest::addColumn<QStringList>("after");     // as Calculate leaves them
-        QTest::addColumn<QList<int>>("values");     // PickCount, PickHighNum, EntryCount
+        QTest::addColumn<QStringList>("boxes");  // InColNum, InHighNum, InNumRows as typed
+        QTest::addColumn<QStringList>("after");  // as Calculate leaves them
+        QTest::addColumn<QList<int>>("values");  // PickCount, PickHighNum, EntryCount
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("ready");
         using namespace PickSources;
@@ -446,24 +447,22 @@ private slots:
         QTest::newRow("a third takes the database's picks and range")
             << TopThird << false << QStringList{" 3", " 7", " 2"} << QStringList{" 6", "49", " 2"}
             << QList<int>{6, 49, 2} << "" << true;
-        QTest::newRow("fewer picks allowed")
-            << MiddleThird << true << QStringList{" 3", "20", " 1"} << QStringList{" 3", "49", " 1"}
-            << QList<int>{3, 49, 1} << "" << true;
+        QTest::newRow("fewer picks allowed") << MiddleThird << true << QStringList{" 3", "20", " 1"}
+                                             << QStringList{" 3", "49", " 1"} << QList<int>{3, 49, 1} << "" << true;
         QTest::newRow("more picks than the database has")
             << BottomThird << true << QStringList{" 8", "49", " 1"} << QStringList{" 6", "49", " 1"}
             << QList<int>{6, 49, 1} << "Number of picks greater than allowed for database." << true;
-        QTest::newRow("held to their tops")
-            << FullRange << false << QStringList{"123", "99", "11"} << QStringList{"10", "60", "10"}
-            << QList<int>{10, 60, 10} << "" << true;
+        QTest::newRow("held to their tops") << FullRange << false << QStringList{"123", "99", "11"}
+                                            << QStringList{"10", "60", "10"} << QList<int>{10, 60, 10} << "" << true;
         QTest::newRow("no highest number")
-            << FullRange << false << QStringList{" 6", "", " 1"} << QStringList{" 6", "", " 1"}
-            << QList<int>{6, 0, 1} << "Cannot work with missing number " << false;
-        QTest::newRow("no picks")
-            << FullRange << false << QStringList{" 0", "49", " 1"} << QStringList{" 0", "49", " 1"}
-            << QList<int>{0, 49, 1} << "Cannot work with missing number " << false;
-        QTest::newRow("no entry forms")
-            << FullRange << false << QStringList{" 6", "49", ""} << QStringList{" 6", "49", ""}
-            << QList<int>{6, 49, 0} << "Cannot work with missing number " << false;
+            << FullRange << false << QStringList{" 6", "", " 1"} << QStringList{" 6", "", " 1"} << QList<int>{6, 0, 1}
+            << "Cannot work with missing number " << false;
+        QTest::newRow("no picks") << FullRange << false << QStringList{" 0", "49", " 1"}
+                                  << QStringList{" 0", "49", " 1"} << QList<int>{0, 49, 1}
+                                  << "Cannot work with missing number " << false;
+        QTest::newRow("no entry forms") << FullRange << false << QStringList{" 6", "49", ""}
+                                        << QStringList{" 6", "49", ""} << QList<int>{6, 49, 0}
+                                        << "Cannot work with missing number " << false;
     }
     void setupFromTheBoxes()
     {
@@ -502,20 +501,41 @@ private slots:
         const QString entries = QStringLiteral(" Must be 1 to 10");
         const QString highest = QStringLiteral(" Must be from 1 to 60");
         const QString picks = QStringLiteral(" Must be from 1 to 10");
-        QTest::newRow("entries typed") << "entries" << "3" << 1 << " 3" << "";
-        QTest::newRow("entries unedited stay") << "entries" << " 1" << 0 << " 1" << "";
-        QTest::newRow("entries 10") << "entries" << "10" << 1 << "10" << "";
-        QTest::newRow("entries 11") << "entries" << "11" << 1 << "10" << entries;
-        QTest::newRow("entries emptied") << "entries" << "" << 1 << "10" << entries;
-        QTest::newRow("entries 0 even unedited") << "entries" << "0" << 0 << "10" << entries;
-        QTest::newRow("highest typed") << "highest" << "39" << 1 << "39" << "";
-        QTest::newRow("highest leading zero") << "highest" << "07" << 1 << " 7" << "";
-        QTest::newRow("highest 61") << "highest" << "61" << 1 << "60" << highest;
-        QTest::newRow("highest emptied") << "highest" << "" << 1 << "60" << highest;
-        QTest::newRow("picks typed") << "picks" << "5" << 1 << " 5" << "";
-        QTest::newRow("picks unedited") << "picks" << " 6" << 0 << " 6" << "";
-        QTest::newRow("picks 11") << "picks" << "11" << 1 << "10" << picks;
-        QTest::newRow("picks emptied, unedited") << "picks" << "" << 0 << "10" << picks;
+        QTest::newRow("entries typed") << "entries"
+                                       << "3" << 1 << " 3"
+                                       << "";
+        QTest::newRow("entries unedited stay") << "entries"
+                                               << " 1" << 0 << " 1"
+                                               << "";
+        QTest::newRow("entries 10") << "entries"
+                                    << "10" << 1 << "10"
+                                    << "";
+        QTest::newRow("entries 11") << "entries"
+                                    << "11" << 1 << "10" << entries;
+        QTest::newRow("entries emptied") << "entries"
+                                         << "" << 1 << "10" << entries;
+        QTest::newRow("entries 0 even unedited") << "entries"
+                                                 << "0" << 0 << "10" << entries;
+        QTest::newRow("highest typed") << "highest"
+                                       << "39" << 1 << "39"
+                                       << "";
+        QTest::newRow("highest leading zero") << "highest"
+                                              << "07" << 1 << " 7"
+                                              << "";
+        QTest::newRow("highest 61") << "highest"
+                                    << "61" << 1 << "60" << highest;
+        QTest::newRow("highest emptied") << "highest"
+                                         << "" << 1 << "60" << highest;
+        QTest::newRow("picks typed") << "picks"
+                                     << "5" << 1 << " 5"
+                                     << "";
+        QTest::newRow("picks unedited") << "picks"
+                                        << " 6" << 0 << " 6"
+                                        << "";
+        QTest::newRow("picks 11") << "picks"
+                                  << "11" << 1 << "10" << picks;
+        QTest::newRow("picks emptied, unedited") << "picks"
+                                                 << "" << 0 << "10" << picks;
     }
     void setupBoxLeft()
     {

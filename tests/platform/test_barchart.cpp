@@ -49,7 +49,10 @@ QImage Grab(BarChart& chart)
     return chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-bool IsGrey(QRgb pixel) { return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel); }
+bool IsGrey(QRgb pixel)
+{
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+}
 
 int Saturation(QRgb pixel)
 {
@@ -218,7 +221,11 @@ private slots:
                 const Patch b = PatchOf(shot, next);
                 QVERIFY2(std::abs(a.mean - b.mean) >= 20 || std::abs(a.spread - b.spread) >= 20,
                          qPrintable(QStringLiteral("%1: %2/%3 against %4/%5")
-                                        .arg(labels[bar]).arg(a.mean).arg(a.spread).arg(b.mean).arg(b.spread)));
+                                        .arg(labels[bar])
+                                        .arg(a.mean)
+                                        .arg(a.spread)
+                                        .arg(b.mean)
+                                        .arg(b.spread)));
             }
         }
     }
@@ -287,7 +294,9 @@ private slots:
         const int x = int(std::floor(layout.slotCentre(1)));
         QVERIFY2(std::abs(qGray(shot.pixel(x, y)) - qGray(without.pixel(x, y))) > 60,
                  qPrintable(QStringLiteral("%1 against %2 at %3")
-                                .arg(qGray(shot.pixel(x, y))).arg(qGray(without.pixel(x, y))).arg(y)));
+                                .arg(qGray(shot.pixel(x, y)))
+                                .arg(qGray(without.pixel(x, y)))
+                                .arg(y)));
     }
 
     // The printed chart is drawn by the same painter in the print colour, at any scale.
@@ -325,7 +334,8 @@ private slots:
         }
         QCOMPARE(coloured > 0, colour);
         // Larger, but the same picture.
-        const QImage small = RenderDrawing(drawing, 1.0).scaled(100, 62, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage small
+            = RenderDrawing(drawing, 1.0).scaled(100, 62, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage large = page.scaled(100, 62, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         int far = 0;
         for (int y = 0; y < small.height(); ++y) {

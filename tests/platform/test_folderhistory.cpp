@@ -25,7 +25,8 @@ private slots:
             << QStringList{"*.inv=sheets"} << "*.inv" << false << "sheets";
         QTest::newRow("each kind its own") << QStringList{"*.lto=weeks", "*.inv=sheets"} << "*.lto" << false << "weeks";
         QTest::newRow("another kind's folder is not taken") << QStringList{"*.inv=sheets"} << "*.lto" << true << "open";
-        QTest::newRow("the last choice counts") << QStringList{"*.lto=weeks", "*.lto=older"} << "*.lto" << true << "older";
+        QTest::newRow("the last choice counts")
+            << QStringList{"*.lto=weeks", "*.lto=older"} << "*.lto" << true << "older";
         QTest::newRow("a folder removed since") << QStringList{"*.lto=-gone"} << "*.lto" << false << "save";
     }
     void nextRun()

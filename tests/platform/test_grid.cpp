@@ -14,7 +14,10 @@
 
 namespace {
 
-QString Tag(int row, int col) { return QStringLiteral("%1,%2").arg(row).arg(col); }
+QString Tag(int row, int col)
+{
+    return QStringLiteral("%1,%2").arg(row).arg(col);
+}
 
 void FillTagged(Grid& grid)
 {
@@ -267,9 +270,11 @@ private slots:
         QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Date"));
         QCOMPARE(model->headerData(1, Qt::Vertical).toString(), QStringLiteral("   7"));
         QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("  5"));
-        QCOMPARE(Qt::Alignment(model->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+        QCOMPARE(Qt::Alignment(model->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt())
+                     & Qt::AlignHorizontal_Mask,
                  Qt::AlignHCenter);
-        QCOMPARE(Qt::Alignment(model->headerData(1, Qt::Vertical, Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+        QCOMPARE(Qt::Alignment(model->headerData(1, Qt::Vertical, Qt::TextAlignmentRole).toInt())
+                     & Qt::AlignHorizontal_Mask,
                  Qt::AlignRight);
         QCOMPARE(Qt::Alignment(model->index(1, 1).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
                  Qt::AlignHCenter);

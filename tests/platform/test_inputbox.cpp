@@ -110,15 +110,24 @@ private slots:
         QTest::addColumn<int>("pendingAfter");
         QTest::addColumn<int>("beeps");
         using F = InputBox::FirstKey;
-        QTest::newRow("first digit replaces") << F::EmptiesAlways << Filter::Digits << 0 << "7" << "7" << 1 << 0;
-        QTest::newRow("swallowed letter still empties") << F::EmptiesAlways << Filter::Digits << 0 << "a" << "" << 1 << 1;
-        QTest::newRow("letter after a click changes nothing") << F::EmptiesAlways << Filter::Digits << 1 << "a" << "49" << 1 << 1;
-        QTest::newRow("digits add once pending") << F::EmptiesAlways << Filter::Digits << 1 << "7" << "497" << 1 << 0;
-        QTest::newRow("mixed keys keep the digits") << F::EmptiesAlways << Filter::Digits << 0 << "1x2" << "12" << 1 << 1;
-        QTest::newRow("quote swallowed silently, box kept") << F::EmptiesIfAllowed << Filter::NoQuote << 0 << "\"" << "49" << 0 << 0;
-        QTest::newRow("allowed key replaces") << F::EmptiesIfAllowed << Filter::NoQuote << 0 << "\"A" << "A" << 1 << 0;
-        QTest::newRow("typing box never empties") << F::Types << Filter::NoQuote << 0 << "x\"y" << "49xy" << 0 << 0;
-        QTest::newRow("no filter types anything") << F::Types << Filter::None << 0 << "a\"b" << "49a\"b" << 0 << 0;
+        QTest::newRow("first digit replaces") << F::EmptiesAlways << Filter::Digits << 0 << "7"
+                                              << "7" << 1 << 0;
+        QTest::newRow("swallowed letter still empties") << F::EmptiesAlways << Filter::Digits << 0 << "a"
+                                                        << "" << 1 << 1;
+        QTest::newRow("letter after a click changes nothing") << F::EmptiesAlways << Filter::Digits << 1 << "a"
+                                                              << "49" << 1 << 1;
+        QTest::newRow("digits add once pending") << F::EmptiesAlways << Filter::Digits << 1 << "7"
+                                                 << "497" << 1 << 0;
+        QTest::newRow("mixed keys keep the digits") << F::EmptiesAlways << Filter::Digits << 0 << "1x2"
+                                                    << "12" << 1 << 1;
+        QTest::newRow("quote swallowed silently, box kept") << F::EmptiesIfAllowed << Filter::NoQuote << 0 << "\""
+                                                            << "49" << 0 << 0;
+        QTest::newRow("allowed key replaces") << F::EmptiesIfAllowed << Filter::NoQuote << 0 << "\"A"
+                                              << "A" << 1 << 0;
+        QTest::newRow("typing box never empties") << F::Types << Filter::NoQuote << 0 << "x\"y"
+                                                  << "49xy" << 0 << 0;
+        QTest::newRow("no filter types anything") << F::Types << Filter::None << 0 << "a\"b"
+                                                  << "49a\"b" << 0 << 0;
     }
     void typing()
     {
@@ -294,13 +303,19 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         for (const char* locale : {"de_DE", "C"}) {
-            auto row = [&](const char* name) { return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, locale))); };
-            *row("alt e") << locale << int(Qt::Key_E) << int(Qt::AltModifier) << "e" << "49";
-            *row("alt q") << locale << int(Qt::Key_Q) << int(Qt::AltModifier) << "q" << "49";
+            auto row = [&](const char* name) {
+                return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, locale)));
+            };
+            *row("alt e") << locale << int(Qt::Key_E) << int(Qt::AltModifier) << "e"
+                          << "49";
+            *row("alt q") << locale << int(Qt::Key_Q) << int(Qt::AltModifier) << "q"
+                          << "49";
             *row("ctrl alt e") << locale << int(Qt::Key_E) << int(Qt::ControlModifier | Qt::AltModifier) << "\u20ac"
                                << "49";
-            *row("meta comma") << locale << int(Qt::Key_Comma) << int(Qt::MetaModifier) << "," << "49";
-            *row("alt digit") << locale << int(Qt::Key_5) << int(Qt::AltModifier) << "5" << "459";
+            *row("meta comma") << locale << int(Qt::Key_Comma) << int(Qt::MetaModifier) << ","
+                               << "49";
+            *row("alt digit") << locale << int(Qt::Key_5) << int(Qt::AltModifier) << "5"
+                              << "459";
         }
     }
     void keysWithModifiersMeetTheFilter()

@@ -41,12 +41,18 @@ private slots:
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("style");
-        QTest::newRow("printed: nothing to say") << "" << "" << "" << -1;
-        QTest::newRow("failure") << " The printer P1 could not be started." << ""
+        QTest::newRow("printed: nothing to say") << ""
+                                                 << ""
+                                                 << "" << -1;
+        QTest::newRow("failure") << " The printer P1 could not be started."
+                                 << ""
                                  << " The printer P1 could not be started." << MsgStyle::OkOnly;
-        QTest::newRow("saved elsewhere") << "" << " Saved as /x.pdf" << " Saved as /x.pdf" << MsgStyle::Information;
-        QTest::newRow("a failure outweighs a notice")
-            << " Printing failed." << " Saved as /x.pdf" << " Printing failed." << MsgStyle::OkOnly;
+        QTest::newRow("saved elsewhere") << ""
+                                         << " Saved as /x.pdf"
+                                         << " Saved as /x.pdf" << MsgStyle::Information;
+        QTest::newRow("a failure outweighs a notice") << " Printing failed."
+                                                      << " Saved as /x.pdf"
+                                                      << " Printing failed." << MsgStyle::OkOnly;
     }
 
     // FinishPrintJob: the open line is printed, no blank page follows, the document is

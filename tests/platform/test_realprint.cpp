@@ -37,8 +37,8 @@ int ClosedLocalPort()
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len) != 0
+        || ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
         if (fd >= 0)
             ::close(fd);
         return 1;
@@ -67,9 +67,9 @@ QString PdfText(const QString& pdf, int page = 0)
 
 int PdfPages(const QString& pdf)
 {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-            .match(Poppler("pdfinfo", {pdf}).value_or(QString()));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                                         QRegularExpression::MultilineOption)
+                                          .match(Poppler("pdfinfo", {pdf}).value_or(QString()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -253,10 +253,12 @@ private slots:
         QTest::addColumn<QString>("restart");
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("text");
-        QTest::newRow("rejecting") << "cupsreject" << "cupsaccept" << int(MsgStyle::OkOnly)
+        QTest::newRow("rejecting") << "cupsreject"
+                                   << "cupsaccept" << int(MsgStyle::OkOnly)
                                    << " The printer %1 is not accepting print jobs. Nothing was printed.";
         QTest::newRow("stopped")
-            << "cupsdisable" << "cupsenable" << int(MsgStyle::Information)
+            << "cupsdisable"
+            << "cupsenable" << int(MsgStyle::Information)
             << " The printer %1 is stopped. The printout waits in its queue until the printer is started again.";
     }
     void queueRefuses()
@@ -273,8 +275,8 @@ private slots:
         const auto admin = [&](const QString& tool, const QStringList& args) {
             QProcess process;
             process.start(tool, QStringList{"-h", server} + args);
-            return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-                   process.exitCode() == 0;
+            return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
+                && process.exitCode() == 0;
         };
         QVERIFY2(admin(stop, {queue}), qPrintable(stop));
         // The queue is put back however this case ends, and what it kept is dropped.
@@ -405,8 +407,7 @@ private slots:
         QCOMPARE(pdfs.size(), 1);
         const QString pdf = QDir(documents()).filePath(pdfs.first());
         QCOMPARE(PdfPages(pdf), 3);
-        const QString laidOut =
-            Poppler("pdftotext", {"-layout", "-f", "1", "-l", "1", pdf, "-"}).value_or(QString());
+        const QString laidOut = Poppler("pdftotext", {"-layout", "-f", "1", "-l", "1", pdf, "-"}).value_or(QString());
         QStringList lines;
         for (const QString& line : laidOut.split(u'\n'))
             if (!line.simplified().isEmpty())

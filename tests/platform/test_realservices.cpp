@@ -43,10 +43,12 @@ protected:
 void QueueClickAndKey(QPushButton* button)
 {
     const QPointF at(button->rect().center());
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, at, button->mapToGlobal(at),
-                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, at, button->mapToGlobal(at),
-                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button,
+                                new QMouseEvent(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
+                                                Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(button,
+                                new QMouseEvent(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
+                                                Qt::NoButton, Qt::NoModifier));
     QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
     QCoreApplication::postEvent(button, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
 }
@@ -120,12 +122,18 @@ private slots:
         QTest::addColumn<QString>("expected");
         const int open = int(FileDialogMode::Open);
         const int save = int(FileDialogMode::Save);
-        QTest::newRow("first open") << "" << open << "*.lto" << "data";
-        QTest::newRow("first save") << "" << save << "*.lto" << "Documents";
-        QTest::newRow("first save of a sheet") << "" << save << "*.inv" << "Documents";
-        QTest::newRow("open after an earlier run") << "*.lto" << open << "*.lto" << "Weeks";
-        QTest::newRow("save after an earlier run") << "*.inv" << save << "*.inv" << "Weeks";
-        QTest::newRow("another kind's folder") << "*.inv" << open << "*.lto" << "data";
+        QTest::newRow("first open") << "" << open << "*.lto"
+                                    << "data";
+        QTest::newRow("first save") << "" << save << "*.lto"
+                                    << "Documents";
+        QTest::newRow("first save of a sheet") << "" << save << "*.inv"
+                                               << "Documents";
+        QTest::newRow("open after an earlier run") << "*.lto" << open << "*.lto"
+                                                   << "Weeks";
+        QTest::newRow("save after an earlier run") << "*.inv" << save << "*.inv"
+                                                   << "Weeks";
+        QTest::newRow("another kind's folder") << "*.inv" << open << "*.lto"
+                                               << "data";
     }
     void fileDialogStartFolder()
     {
@@ -215,7 +223,8 @@ private slots:
             name->setText(chosen);
             static_cast<QDialog*>(dialog)->accept();
         });
-        QCOMPARE(services.chooseFile(FileDialogMode(firstMode), QString(), {first}).value_or(FileChoice{}).path, chosen);
+        QCOMPARE(services.chooseFile(FileDialogMode(firstMode), QString(), {first}).value_or(FileChoice{}).path,
+                 chosen);
 
         // The screens propose the bare name of the file last chosen.
         const FileFilter next{QStringLiteral("Files (") + nextPattern + QLatin1Char(')'), nextPattern};
@@ -304,10 +313,14 @@ private slots:
         QTest::addColumn<QString>("title");
         const int open = int(FileDialogMode::Open);
         const int save = int(FileDialogMode::Save);
-        QTest::newRow("open after open") << open << 0 << open << "" << "Open";
-        QTest::newRow("open after an open of all files") << open << 1 << open << "" << "Open";
-        QTest::newRow("save after open") << open << 0 << save << "Evening.lto" << "Save As";
-        QTest::newRow("open after save") << save << 1 << open << "" << "Open";
+        QTest::newRow("open after open") << open << 0 << open << ""
+                                         << "Open";
+        QTest::newRow("open after an open of all files") << open << 1 << open << ""
+                                                         << "Open";
+        QTest::newRow("save after open") << open << 0 << save << "Evening.lto"
+                                         << "Save As";
+        QTest::newRow("open after save") << save << 1 << open << ""
+                                         << "Open";
     }
     void keptDialogStartsAfresh()
     {
@@ -320,8 +333,8 @@ private slots:
         QVERIFY(folder.isValid());
         // An open needs the file; a save over one would ask first.
         const bool openedFirst = firstMode == int(FileDialogMode::Open);
-        const QString chosen = QDir(folder.path()).filePath(openedFirst ? QStringLiteral("Week.lto")
-                                                                        : QStringLiteral("New.lto"));
+        const QString chosen
+            = QDir(folder.path()).filePath(openedFirst ? QStringLiteral("Week.lto") : QStringLiteral("New.lto"));
         if (openedFirst) {
             QFile file(chosen);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -427,8 +440,9 @@ private slots:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        QCOMPARE(services.chooseFile(FileDialogMode::Open, QString(),
-                                     {FileFilter{QStringLiteral("Lottery Files (*.lto)"), QStringLiteral("*.lto")}})
+        QCOMPARE(services
+                     .chooseFile(FileDialogMode::Open, QString(),
+                                 {FileFilter{QStringLiteral("Lottery Files (*.lto)"), QStringLiteral("*.lto")}})
                      .value_or(FileChoice{})
                      .path,
                  chosen);

@@ -17,16 +17,35 @@ QList<int> Run(TextPrinter& printer, const QStringList& steps)
     for (const QString& step : steps) {
         const QString arg = step.mid(1);
         switch (step.at(0).toLatin1()) {
-        case 'p': printer.print(arg); break;
-        case 'l': printer.printLine(arg); break;
-        case 't': printer.tab(arg.toInt()); break;
-        case 'e': printer.endLine(); break;
-        case 'n': printer.newPage(); break;
-        case 'd': printer.endDoc(); break;
-        case 'i': printer.printImage(QImage(4, 3, QImage::Format_RGB32)); break;
-        case 'g': printer.printDrawing(PageDrawing{QSizeF(4, 3), true, {}}); break;
-        case '#': pageNumbers.append(printer.page()); break;
-        default: qFatal("unknown step %s", qPrintable(step));
+        case 'p':
+            printer.print(arg);
+            break;
+        case 'l':
+            printer.printLine(arg);
+            break;
+        case 't':
+            printer.tab(arg.toInt());
+            break;
+        case 'e':
+            printer.endLine();
+            break;
+        case 'n':
+            printer.newPage();
+            break;
+        case 'd':
+            printer.endDoc();
+            break;
+        case 'i':
+            printer.printImage(QImage(4, 3, QImage::Format_RGB32));
+            break;
+        case 'g':
+            printer.printDrawing(PageDrawing{QSizeF(4, 3), true, {}});
+            break;
+        case '#':
+            pageNumbers.append(printer.page());
+            break;
+        default:
+            qFatal("unknown step %s", qPrintable(step));
         }
     }
     return pageNumbers;
@@ -60,14 +79,12 @@ private slots:
             << QStringList{"lone\r\n", "ltwo"} << QStringList{"one", "", "two"};
         QTest::newRow("tab after CR LF measures from the new line")
             << QStringList{"pabcdef\r\n", "t3", "px", "e"} << QStringList{"abcdef", "  x"};
-        QTest::newRow("bare line feed counts as a line end")
-            << QStringList{"la\nb"} << QStringList{"a", "b"};
+        QTest::newRow("bare line feed counts as a line end") << QStringList{"la\nb"} << QStringList{"a", "b"};
         QTest::newRow("empty prints are empty lines")
             << QStringList{"l", "lx", "l", "l"} << QStringList{"", "x", "", ""};
         QTest::newRow("open line is continued by the next print")
             << QStringList{"pab", "pcd", "e"} << QStringList{"abcd"};
-        QTest::newRow("blank trailing a tab is kept")
-            << QStringList{"px", "t4", "e"} << QStringList{"x  "};
+        QTest::newRow("blank trailing a tab is kept") << QStringList{"px", "t4", "e"} << QStringList{"x  "};
     }
     void lines()
     {
@@ -85,18 +102,17 @@ private slots:
         QTest::addColumn<Pages>("expected");
         QTest::addColumn<QList<int>>("pageNumbers");
         QTest::newRow("full page advances when the next line comes")
-            << QStringList{"#", "la", "lb", "lc", "#", "ld", "#", "d"}
-            << Pages{{"a", "b", "c"}, {"d"}} << QList<int>{1, 1, 2};
+            << QStringList{"#", "la", "lb", "lc", "#", "ld", "#", "d"} << Pages{{"a", "b", "c"}, {"d"}}
+            << QList<int>{1, 1, 2};
         QTest::newRow("NewPage then EndDoc adds no blank page")
             << QStringList{"la", "n", "#", "d"} << Pages{{"a"}} << QList<int>{2};
         QTest::newRow("NewPage on a full page adds no blank page")
-            << QStringList{"la", "lb", "lc", "n", "ld", "#", "n", "d"}
-            << Pages{{"a", "b", "c"}, {"d"}} << QList<int>{2};
+            << QStringList{"la", "lb", "lc", "n", "ld", "#", "n", "d"} << Pages{{"a", "b", "c"}, {"d"}}
+            << QList<int>{2};
         QTest::newRow("NewPage prints the open line first")
             << QStringList{"la", "pb", "n", "lc", "d"} << Pages{{"a", "b"}, {"c"}} << QList<int>{};
         QTest::newRow("open line that overflows goes on the next page before NewPage")
-            << QStringList{"la", "lb", "lc", "pd", "n", "#", "d"}
-            << Pages{{"a", "b", "c"}, {"d"}} << QList<int>{3};
+            << QStringList{"la", "lb", "lc", "pd", "n", "#", "d"} << Pages{{"a", "b", "c"}, {"d"}} << QList<int>{3};
         QTest::newRow("NewPage on an empty page leaves a blank page when more follows")
             << QStringList{"la", "n", "n", "#", "lb", "d"} << Pages{{"a"}, {}, {"b"}} << QList<int>{3};
         QTest::newRow("NewPage before anything printed leaves page 1 blank")
@@ -104,8 +120,8 @@ private slots:
         QTest::newRow("nothing printed: NewPage then EndDoc prints no page")
             << QStringList{"n", "d"} << Pages{} << QList<int>{};
         QTest::newRow("tab past the column on the last line continues on the next page")
-            << QStringList{"la", "lb", "pcdef", "t2", "px", "#", "e", "d"}
-            << Pages{{"a", "b", "cdef"}, {" x"}} << QList<int>{2};
+            << QStringList{"la", "lb", "pcdef", "t2", "px", "#", "e", "d"} << Pages{{"a", "b", "cdef"}, {" x"}}
+            << QList<int>{2};
         QTest::newRow("CR LF runs over the page end")
             << QStringList{"la\r\nb\r\nc\r\nd", "d"} << Pages{{"a", "b", "c"}, {"d"}} << QList<int>{};
         QTest::newRow("picture after text has a page of its own")
@@ -117,11 +133,11 @@ private slots:
         QTest::newRow("empty lines past the page end make no page when nothing follows")
             << QStringList{"la", "lb", "lc", "l", "l", "#", "d"} << Pages{{"a", "b", "c"}} << QList<int>{1};
         QTest::newRow("empty lines past the page end come first when text follows")
-            << QStringList{"la", "lb", "lc", "l", "#", "ld", "#", "d"}
-            << Pages{{"a", "b", "c"}, {"", "d"}} << QList<int>{1, 2};
+            << QStringList{"la", "lb", "lc", "l", "#", "ld", "#", "d"} << Pages{{"a", "b", "c"}, {"", "d"}}
+            << QList<int>{1, 2};
         QTest::newRow("NewPage drops empty lines past the page end")
-            << QStringList{"la", "lb", "lc", "l", "n", "#", "ld", "d"}
-            << Pages{{"a", "b", "c"}, {"d"}} << QList<int>{2};
+            << QStringList{"la", "lb", "lc", "l", "n", "#", "ld", "d"} << Pages{{"a", "b", "c"}, {"d"}}
+            << QList<int>{2};
         QTest::newRow("empty lines past the page end make no page before a picture")
             << QStringList{"la", "lb", "lc", "l", "g", "#", "d"} << Pages{{"a", "b", "c"}, {}} << QList<int>{2};
         QTest::newRow("more empty lines past the page end than a page holds")

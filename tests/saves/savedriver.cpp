@@ -17,8 +17,8 @@
 
 #include <cstdio>
 
-#include <sys/prctl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 
 namespace {
 

@@ -75,11 +75,11 @@ inline ProgramState SaveContent(SaveKind kind, int variant)
         state.InvSheet = NewInvSheet();
         const int rows = variant == 0 ? SheetLimits::Rows : SheetLimits::Rows - 15;
         for (int row = 1; row <= rows; ++row) {
-            const QString description =
-                QStringLiteral("%1 week %2 tickets and winnings")
-                    .arg(variant == 0 ? QStringLiteral("Saturday") : QStringLiteral("Wednesday"))
-                    .arg(row)
-                    .left(SheetLimits::DescriptionLength);
+            const QString description = QStringLiteral("%1 week %2 tickets and winnings")
+                                            .arg(variant == 0 ? QStringLiteral("Saturday")
+                                                              : QStringLiteral("Wednesday"))
+                                            .arg(row)
+                                            .left(SheetLimits::DescriptionLength);
             state.InvSheet(0, row) = Cell::fromText(description);
             state.InvSheet(1, row) = Cell::fromReal(row % 3 == 0 ? 12.5 * row : -2.25 - variant);
         }
@@ -103,8 +103,8 @@ inline ProgramState SaveContent(SaveKind kind, int variant)
 // What a save through the program's own function ended with.
 struct SaveResult {
     QList<ScriptedServices::Message> messages;
-    int changed = 0;    // DbChanged or InvChanged afterwards; the settings have none
-    bool written = true; // what WriteSettings answered; the other saves report by message
+    int changed = 0;      // DbChanged or InvChanged afterwards; the settings have none
+    bool written = true;  // what WriteSettings answered; the other saves report by message
 };
 
 // Saves `state` into `folder` as the program does from its menu, the file dialog

@@ -77,8 +77,8 @@ bool ReadsBackAs(SaveKind kind, const QString& folder, int variant)
     read.SettingsPath = SettingsPathIn(folder);
     LoadSettings(read);
     return read.DefaultPicks == expected.DefaultPicks && read.DefaultHighNum == expected.DefaultHighNum
-           && read.DefaultEntries == expected.DefaultEntries
-           && read.CurrencySymbol == expected.CurrencySymbol && read.OwnerName == expected.OwnerName;
+        && read.DefaultEntries == expected.DefaultEntries && read.CurrencySymbol == expected.CurrencySymbol
+        && read.OwnerName == expected.OwnerName;
 }
 
 // The bytes each content of `kind` saves as, saved in-process under `scratch`.
@@ -91,8 +91,7 @@ std::optional<std::array<QByteArray, 2>> SavedBytes(SaveKind kind, const QString
             return std::nullopt;
         ProgramState state = SaveContent(kind, variant);
         const SaveResult result = SaveInto(kind, state, folder);
-        if (!result.messages.isEmpty() || !result.written || result.changed != 0
-            || !ReadsBackAs(kind, folder, variant))
+        if (!result.messages.isEmpty() || !result.written || result.changed != 0 || !ReadsBackAs(kind, folder, variant))
             return std::nullopt;
         saved[variant] = ReadBytes(QDir(folder).filePath(SavedFileName(kind)));
     }
@@ -101,8 +100,7 @@ std::optional<std::array<QByteArray, 2>> SavedBytes(SaveKind kind, const QString
 
 QStringList FolderEntries(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A small tmpfs mounted over `folder` in a mount namespace of this process alone, so
@@ -115,8 +113,7 @@ public:
             m_why = QStringLiteral("mounting a tmpfs needs root");
             return;
         }
-        if (::unshare(CLONE_NEWNS) != 0
-            || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
             m_why = QStringLiteral("no private mount namespace here: %1").arg(qt_error_string(errno));
             return;
         }
@@ -145,8 +142,7 @@ public:
         if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return false;
         const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
+        while (filler.write(block) == block.size()) {}
         filler.close();
         const qint64 full = QFileInfo(path).size();
         return full > room && filler.resize(full - room);
@@ -223,9 +219,8 @@ private slots:
 
             const QByteArray bytes = ReadBytes(target);
             const int variant = bytes == (*saved)[0] ? 0 : bytes == (*saved)[1] ? 1 : -1;
-            QVERIFY2(variant >= 0, qPrintable(QStringLiteral("round %1: %2 bytes, neither content")
-                                                  .arg(round)
-                                                  .arg(bytes.size())));
+            QVERIFY2(variant >= 0,
+                     qPrintable(QStringLiteral("round %1: %2 bytes, neither content").arg(round).arg(bytes.size())));
             QVERIFY2(ReadsBackAs(kind, folder, variant), qPrintable(QStringLiteral("round %1").arg(round)));
             ++found[variant];
             // A kill between naming the finished temporary file and renaming it over
@@ -235,8 +230,8 @@ private slots:
                     const QString path = QDir(folder).filePath(name);
                     const QByteArray left = ReadBytes(path);
                     leftovers << name
-                                     + (left == (*saved)[0] || left == (*saved)[1] ? QStringLiteral(" (whole)")
-                                                                                   : QStringLiteral(" (partial)"));
+                            + (left == (*saved)[0] || left == (*saved)[1] ? QStringLiteral(" (whole)")
+                                                                          : QStringLiteral(" (partial)"));
                     QVERIFY(QFile::remove(path));
                 }
         }
@@ -258,10 +253,10 @@ private slots:
         const QByteArray oldDraws("1,8,49,\"Old\",0,7,7\r\n1,#1990-01-06#,1,2,3,4,5,6,0,0,0,0\r\n");
         const QByteArray oldSheet("1\r\n\"Old\",1\r\n");
         const QByteArray oldSettings("7,40,2,\"$\",\"Old\"\r\n");
-        const QStringList draws{"message  Bad Filename. Must be in the form MYFILE.LTO|Saving Error|0",
-                                "changed 1", "written 1"};
-        const QStringList sheet{"message  Bad Filename. Must be in the form MYFILE.ZBK|Saving Error|0",
-                                "changed 1", "written 1"};
+        const QStringList draws{"message  Bad Filename. Must be in the form MYFILE.LTO|Saving Error|0", "changed 1",
+                                "written 1"};
+        const QStringList sheet{"message  Bad Filename. Must be in the form MYFILE.ZBK|Saving Error|0", "changed 1",
+                                "written 1"};
         // The settings are written without a message; the caller is told.
         const QStringList settings{"changed 0", "written 0"};
         for (bool smallDisk : {true, false}) {
@@ -319,8 +314,7 @@ private slots:
         QVERIFY(driver.waitForFinished(30'000));
         QCOMPARE(driver.exitStatus(), QProcess::NormalExit);
         QCOMPARE(driver.exitCode(), 0);
-        const QStringList lines =
-            QString::fromUtf8(driver.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromUtf8(driver.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines, said);
         QCOMPARE(ReadBytes(target), old);
         QCOMPARE(FolderEntries(folder), entries);

@@ -110,11 +110,14 @@ private slots:
         QTest::newRow("Check Numbers") << "CheckWin" << QString() << false;
         QTest::newRow("Graphs") << "ShowGraph1" << QString() << false;
         QTest::newRow("Investment Tracker") << "InvTrack" << QString() << false;
-        QTest::newRow("Statistics") << "ShowGraph1" << "StatsBut" << false;
+        QTest::newRow("Statistics") << "ShowGraph1"
+                                    << "StatsBut" << false;
         QTest::newRow("Personalize") << QString() << "PtrFnt" << true;
         QTest::newRow("Extract") << QString() << "SelectRec" << true;
-        QTest::newRow("record number") << "DBaseForm" << "DCorrectRec" << true;
-        QTest::newRow("row number") << "InvTrack" << "InsertAss" << true;
+        QTest::newRow("record number") << "DBaseForm"
+                                       << "DCorrectRec" << true;
+        QTest::newRow("row number") << "InvTrack"
+                                    << "InsertAss" << true;
     }
     void everyControlHasANameOfItsOwn()
     {
@@ -156,13 +159,20 @@ private slots:
         QTest::addColumn<bool>("buddy");  // a buddy makes "&" an access key
         QTest::addColumn<QString>("detail");
         QTest::addColumn<QString>("name");
-        QTest::newRow("spaces as shown") << " Numbers in the   lottery\n range" << false << "" << "Numbers in the lottery range";
-        QTest::newRow("access key") << " Count the &last" << true << "" << "Count the last";
-        QTest::newRow("doubled ampersand") << "Fish && &Chips&" << true << "" << "Fish & Chips&";
-        QTest::newRow("ampersand as a letter") << "Tom & Jerry" << false << "" << "Tom & Jerry";
-        QTest::newRow("markup stays text") << "<b>Title</b>" << false << "" << "<b>Title</b>";
-        QTest::newRow("detail") << " Enter numbers to check" << false << "3" << "Enter numbers to check, 3";
-        QTest::newRow("detail alone") << "" << false << "Date" << "Date";
+        QTest::newRow("spaces as shown") << " Numbers in the   lottery\n range" << false << ""
+                                         << "Numbers in the lottery range";
+        QTest::newRow("access key") << " Count the &last" << true << ""
+                                    << "Count the last";
+        QTest::newRow("doubled ampersand") << "Fish && &Chips&" << true << ""
+                                           << "Fish & Chips&";
+        QTest::newRow("ampersand as a letter") << "Tom & Jerry" << false << ""
+                                               << "Tom & Jerry";
+        QTest::newRow("markup stays text") << "<b>Title</b>" << false << ""
+                                           << "<b>Title</b>";
+        QTest::newRow("detail") << " Enter numbers to check" << false << "3"
+                                << "Enter numbers to check, 3";
+        QTest::newRow("detail alone") << "" << false << "Date"
+                                      << "Date";
     }
     void nameIsTheLabelsWords()
     {
@@ -190,11 +200,21 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Database picks") << "DBaseForm" << "NumCol" << "Number of Picks to select in the lottery";
-        QTest::newRow("Database title") << "DBaseForm" << "InFileName" << "Title";
-        QTest::newRow("Database entry") << "DBaseForm" << "DYourNumIn(2)" << "New, number 3";
-        QTest::newRow("Check Numbers entry") << "CheckWin" << "CInYourNum(0)" << "Enter numbers to check, 1";
-        QTest::newRow("Pick-a-Winner forms") << "PickForm" << "InNumRows" << "Number of entry forms being played";
+        QTest::newRow("Database picks") << "DBaseForm"
+                                        << "NumCol"
+                                        << "Number of Picks to select in the lottery";
+        QTest::newRow("Database title") << "DBaseForm"
+                                        << "InFileName"
+                                        << "Title";
+        QTest::newRow("Database entry") << "DBaseForm"
+                                        << "DYourNumIn(2)"
+                                        << "New, number 3";
+        QTest::newRow("Check Numbers entry") << "CheckWin"
+                                             << "CInYourNum(0)"
+                                             << "Enter numbers to check, 1";
+        QTest::newRow("Pick-a-Winner forms") << "PickForm"
+                                             << "InNumRows"
+                                             << "Number of entry forms being played";
     }
     void boxesAreNamedByTheirLabels()
     {

@@ -21,32 +21,40 @@ private slots:
         QTest::addColumn<QString>("output");  // a part of what is printed
 
         const QString version = QStringLiteral("Brevanto Win95 ") + QLatin1String(ProgramVersion) + u'\n';
-        QTest::newRow("nothing") << QStringList{} << Action::Run << "" << "" << QStringList{} << "";
-        QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << "" << "" << QStringList{} << version;
-        QTest::newRow("-v") << QStringList{"-v"} << Action::ShowVersion << "" << "" << QStringList{} << version;
-        QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << "" << "" << QStringList{}
-                                << "Usage: brevanto [options] [files...]\n";
-        QTest::newRow("-h before a file") << QStringList{"a.lto", "-h"} << Action::ShowHelp << "" << ""
-                                          << QStringList{} << "--version";
+        QTest::newRow("nothing") << QStringList{} << Action::Run << ""
+                                 << "" << QStringList{} << "";
+        QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << ""
+                                   << "" << QStringList{} << version;
+        QTest::newRow("-v") << QStringList{"-v"} << Action::ShowVersion << ""
+                            << "" << QStringList{} << version;
+        QTest::newRow("--help") << QStringList{"--help"} << Action::ShowHelp << ""
+                                << "" << QStringList{} << "Usage: brevanto [options] [files...]\n";
+        QTest::newRow("-h before a file") << QStringList{"a.lto", "-h"} << Action::ShowHelp << ""
+                                          << "" << QStringList{} << "--version";
         // An unknown option does not hide a help asked for beside it.
-        QTest::newRow("help wins over an unknown option") << QStringList{"--nonsense", "--help"} << Action::ShowHelp
-                                                          << "" << "" << QStringList{} << "--help";
-        QTest::newRow("unknown option") << QStringList{"--nonsense"} << Action::Refused << "" << ""
-                                        << QStringList{} << "nonsense";
-        QTest::newRow("relative draw file") << QStringList{"Lotto.lto"} << Action::Run << "/home/u/Lotto.lto" << ""
-                                            << QStringList{} << "";
-        QTest::newRow("upper case, absolute") << QStringList{"/data/LOTTO.LTO", "/data/MONEY.INV"} << Action::Run
-                                              << "/data/LOTTO.LTO" << "/data/MONEY.INV" << QStringList{} << "";
-        QTest::newRow("the first of each kind") << QStringList{"b.inv", "a.lto", "c.lto", "d.inv"} << Action::Run
-                                                << "/home/u/a.lto" << "/home/u/b.inv" << QStringList{} << "";
-        QTest::newRow("other kinds passed over") << QStringList{"notes.txt", "lto", "x.lto.bak", "x.lto"} << Action::Run
-                                                 << "/home/u/x.lto" << "" << QStringList{"notes.txt", "lto", "x.lto.bak"} << "";
+        QTest::newRow("help wins over an unknown option")
+            << QStringList{"--nonsense", "--help"} << Action::ShowHelp << ""
+            << "" << QStringList{} << "--help";
+        QTest::newRow("unknown option") << QStringList{"--nonsense"} << Action::Refused << ""
+                                        << "" << QStringList{} << "nonsense";
+        QTest::newRow("relative draw file") << QStringList{"Lotto.lto"} << Action::Run << "/home/u/Lotto.lto"
+                                            << "" << QStringList{} << "";
+        QTest::newRow("upper case, absolute")
+            << QStringList{"/data/LOTTO.LTO", "/data/MONEY.INV"} << Action::Run << "/data/LOTTO.LTO"
+            << "/data/MONEY.INV" << QStringList{} << "";
+        QTest::newRow("the first of each kind")
+            << QStringList{"b.inv", "a.lto", "c.lto", "d.inv"} << Action::Run << "/home/u/a.lto"
+            << "/home/u/b.inv" << QStringList{} << "";
+        QTest::newRow("other kinds passed over")
+            << QStringList{"notes.txt", "lto", "x.lto.bak", "x.lto"} << Action::Run << "/home/u/x.lto"
+            << "" << QStringList{"notes.txt", "lto", "x.lto.bak"} << "";
         QTest::newRow("a file URL") << QStringList{"file:///tmp/My%20Draws.lto"} << Action::Run << "/tmp/My Draws.lto"
                                     << "" << QStringList{} << "";
-        QTest::newRow("a name that looks like an option, after --") << QStringList{"--", "-x.lto"} << Action::Run
-                                                                    << "/home/u/-x.lto" << "" << QStringList{} << "";
-        QTest::newRow("parent folder") << QStringList{"../shared/s.inv"} << Action::Run << "" << "/home/shared/s.inv"
-                                       << QStringList{} << "";
+        QTest::newRow("a name that looks like an option, after --")
+            << QStringList{"--", "-x.lto"} << Action::Run << "/home/u/-x.lto"
+            << "" << QStringList{} << "";
+        QTest::newRow("parent folder") << QStringList{"../shared/s.inv"} << Action::Run << ""
+                                       << "/home/shared/s.inv" << QStringList{} << "";
     }
     void parse()
     {
@@ -57,8 +65,8 @@ private slots:
         QFETCH(QStringList, ignored);
         QFETCH(QString, output);
 
-        const CommandLine command =
-            ParseCommandLine(QStringList{QStringLiteral("brevanto")} + arguments, QStringLiteral("/home/u"));
+        const CommandLine command = ParseCommandLine(QStringList{QStringLiteral("brevanto")} + arguments,
+                                                     QStringLiteral("/home/u"));
         QCOMPARE(command.action, action);
         QCOMPARE(command.files.drawFile, drawFile);
         QCOMPARE(command.files.sheetFile, sheetFile);
@@ -75,11 +83,13 @@ private slots:
         QTest::addColumn<QString>("drawFile");
         QTest::addColumn<QString>("sheetFile");
         QTest::addColumn<int>("ignored");
-        QTest::newRow("one of each")
-            << QList<QUrl>{QUrl::fromLocalFile("/d/x.inv"), QUrl::fromLocalFile("/d/y.lto"), QUrl::fromLocalFile("/d/z.lto")}
-            << "/d/y.lto" << "/d/x.inv" << 0;
+        QTest::newRow("one of each") << QList<QUrl>{QUrl::fromLocalFile("/d/x.inv"), QUrl::fromLocalFile("/d/y.lto"),
+                                                    QUrl::fromLocalFile("/d/z.lto")}
+                                     << "/d/y.lto"
+                                     << "/d/x.inv" << 0;
         QTest::newRow("not on this machine")
-            << QList<QUrl>{QUrl("https://example.org/draws.lto"), QUrl::fromLocalFile("/d/a.txt")} << "" << "" << 2;
+            << QList<QUrl>{QUrl("https://example.org/draws.lto"), QUrl::fromLocalFile("/d/a.txt")} << ""
+            << "" << 2;
     }
     void drop()
     {

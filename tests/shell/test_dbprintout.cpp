@@ -73,7 +73,10 @@ Pages Print(ProgramState& state, ScriptedServices& services)
     return services.printedJobs.isEmpty() ? Pages() : services.printedJobs.first().pages;
 }
 
-QString PageNumberLine(int page) { return QString(39, u' ') + QStringLiteral("Page %1 ").arg(page); }
+QString PageNumberLine(int page)
+{
+    return QString(39, u' ') + QStringLiteral("Page %1 ").arg(page);
+}
 
 }  // namespace
 
@@ -93,16 +96,14 @@ private slots:
         QTest::addColumn<QStringList>("numbered");  // "page:line" of each page number, from 0
         QTest::addColumn<QString>("summaryAt");
         QTest::newRow("1 draw") << 1 << 49 << 1 << QStringList{} << "0:8";
-        QTest::newRow("46 draws: no page break, no page number")
-            << 46 << 49 << 1 << QStringList{} << "0:53";
+        QTest::newRow("46 draws: no page break, no page number") << 46 << 49 << 1 << QStringList{} << "0:53";
         QTest::newRow("46 draws of 1..60: the last line runs onto the next page")
             << 46 << 60 << 2 << QStringList{} << "0:53";
         QTest::newRow("47 draws: page 1 full, the distribution on page 2")
             << 47 << 49 << 2 << QStringList{"0:53"} << "1:6";
         QTest::newRow("95 draws: the distribution to the foot of page 2")
             << 95 << 49 << 2 << QStringList{"0:53"} << "1:54";
-        QTest::newRow("96 draws: the distribution on page 3")
-            << 96 << 49 << 3 << QStringList{"0:53", "1:54"} << "2:6";
+        QTest::newRow("96 draws: the distribution on page 3") << 96 << 49 << 3 << QStringList{"0:53", "1:54"} << "2:6";
         QTest::newRow("145 draws") << 145 << 49 << 4 << QStringList{"0:53", "1:54", "2:54"} << "3:6";
     }
     void pages()
@@ -186,7 +187,8 @@ private slots:
             << "    12/31/2025" + QString(8, u' ') + "1    2    3    4    5    6    7    8    9   10" << 65;
         QTest::newRow("one number") << 1 << january << whole({7}) << "    1/3/2024" + QString(10, u' ') + "7" << 20;
         QTest::newRow("typed in the editor: a date text and real numbers")
-            << 3 << Cell::fromText("1/10/2024") << QList<Cell>{Cell::fromReal(4), Cell::fromReal(40), Cell::fromReal(44)}
+            << 3 << Cell::fromText("1/10/2024")
+            << QList<Cell>{Cell::fromReal(4), Cell::fromReal(40), Cell::fromReal(44)}
             << "    1/10/2024" + QString(9, u' ') + "4   40   44" << 30;
         QTest::newRow("a date that cannot be read is printed as it stands")
             << 3 << Cell::fromText("soon") << whole({1, 2, 3}) << "    soon" + QString(14, u' ') + "1    2    3" << 30;
@@ -234,16 +236,22 @@ private slots:
             }
             return line;
         };
-        QTest::newRow("1..18: two lines") << 18
-                                          << QStringList{numbers(1, 18), counts(1, 18), "", "", "", "", "", "", "", "", ""};
-        QTest::newRow("1..49: three groups")
-            << 49
-            << QStringList{numbers(1, 18), counts(1, 18), "", numbers(19, 36), counts(19, 36), "",
-                           numbers(37, 49), counts(37, 49), "", "", ""};
+        QTest::newRow("1..18: two lines")
+            << 18 << QStringList{numbers(1, 18), counts(1, 18), "", "", "", "", "", "", "", "", ""};
+        QTest::newRow("1..49: three groups") << 49 << QStringList{numbers(1, 18),
+                                                                  counts(1, 18),
+                                                                  "",
+                                                                  numbers(19, 36),
+                                                                  counts(19, 36),
+                                                                  "",
+                                                                  numbers(37, 49),
+                                                                  counts(37, 49),
+                                                                  "",
+                                                                  "",
+                                                                  ""};
         QTest::newRow("1..60: four groups")
-            << 60
-            << QStringList{numbers(1, 18), counts(1, 18), "", numbers(19, 36), counts(19, 36), "",
-                           numbers(37, 54), counts(37, 54), "", numbers(55, 60), counts(55, 60)};
+            << 60 << QStringList{numbers(1, 18),  counts(1, 18),  "", numbers(19, 36), counts(19, 36), "",
+                                 numbers(37, 54), counts(37, 54), "", numbers(55, 60), counts(55, 60)};
     }
     void distribution()
     {

@@ -27,9 +27,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("type");
-        QTest::newRow("lto") << "Lotto.lto" << "application/x-brevanto-draws";
-        QTest::newRow("LTO") << "LOTTO.LTO" << "application/x-brevanto-draws";
-        QTest::newRow("inv") << "Money.inv" << "application/x-brevanto-sheet";
+        QTest::newRow("lto") << "Lotto.lto"
+                             << "application/x-brevanto-draws";
+        QTest::newRow("LTO") << "LOTTO.LTO"
+                             << "application/x-brevanto-draws";
+        QTest::newRow("inv") << "Money.inv"
+                             << "application/x-brevanto-sheet";
     }
     void byName()
     {

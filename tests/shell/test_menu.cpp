@@ -4,16 +4,16 @@
 #include "programtest.h"
 
 #include "core/programstate.h"
+#include "invest/sheet.h"
+#include "platform/grid.h"
 #include "platform/helpviewer.h"
 #include "platform/screenhost.h"
 #include "shell/backdrop.h"
 #include "shell/iconpixels.h"
 #include "shell/lotomenu.h"
 #include "shell/program.h"
-#include "invest/sheet.h"
 #include "shell/recovery.h"
 #include "shell/screenrouter.h"
-#include "platform/grid.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -22,24 +22,23 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QResource>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QLineEdit>
-#include <QPointer>
 
 namespace {
 
-const QString NoRecordsText = QStringLiteral(
-    " No records to work with. Either start a new Database in\r\n"
-    " 'View and Edit Database' or 'Open a File from Disk'.\r\n"
-    " Open the Sample.Lto file to learn and use all the features. \r\n"
-    " Be sure to read 'How to Use the Program' for full details.");
+const QString NoRecordsText = QStringLiteral(" No records to work with. Either start a new Database in\r\n"
+                                             " 'View and Edit Database' or 'Open a File from Disk'.\r\n"
+                                             " Open the Sample.Lto file to learn and use all the features. \r\n"
+                                             " Be sure to read 'How to Use the Program' for full details.");
 
 const QString UnsavedTail = QStringLiteral(
     " file in memory will be erased. Do you want to go back and Save File to Disk?.");
@@ -50,7 +49,6 @@ class TestMenu : public ProgramTest {
     Q_OBJECT
 
 private:
-
     void click(const char* name) { clickMenu(name); }
 
 private slots:
@@ -212,9 +210,12 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("View and Edit Database") << "DBaseForm" << "Database";
-        QTest::newRow("Pick-a-Winner") << "PickForm" << "Pick-a-Winner";
-        QTest::newRow("Investment Tracker") << "InvTrack" << "Investment Tracker";
+        QTest::newRow("View and Edit Database") << "DBaseForm"
+                                                << "Database";
+        QTest::newRow("Pick-a-Winner") << "PickForm"
+                                       << "Pick-a-Winner";
+        QTest::newRow("Investment Tracker") << "InvTrack"
+                                            << "Investment Tracker";
     }
     void screensOpenWithoutDraws()
     {
@@ -255,9 +256,12 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("topic");
         QTest::newRow("menu") << QString() << "menu";
-        QTest::newRow("database") << "DBaseForm" << "database";
-        QTest::newRow("pick") << "PickForm" << "pick";
-        QTest::newRow("invest") << "InvTrack" << "invest";
+        QTest::newRow("database") << "DBaseForm"
+                                  << "database";
+        QTest::newRow("pick") << "PickForm"
+                              << "pick";
+        QTest::newRow("invest") << "InvTrack"
+                                << "invest";
     }
     void f1OpensTheScreensSection()
     {
@@ -280,10 +284,16 @@ private slots:
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("topic");
         QTest::addColumn<bool>("escapeCancels");
-        QTest::newRow("Personalize") << QString() << "PtrFnt" << "personal" << false;
-        QTest::newRow("Extract") << QString() << "SelectRec" << "extract" << true;
-        QTest::newRow("Correct Record") << "DBaseForm" << "DCorrectRec" << "database" << true;
-        QTest::newRow("Insert blank line") << "InvTrack" << "InsertAss" << "invest" << true;
+        QTest::newRow("Personalize") << QString() << "PtrFnt"
+                                     << "personal" << false;
+        QTest::newRow("Extract") << QString() << "SelectRec"
+                                 << "extract" << true;
+        QTest::newRow("Correct Record") << "DBaseForm"
+                                        << "DCorrectRec"
+                                        << "database" << true;
+        QTest::newRow("Insert blank line") << "InvTrack"
+                                           << "InsertAss"
+                                           << "invest" << true;
     }
     void modalWindowsOpenTheirHelp()
     {
@@ -331,8 +341,10 @@ private slots:
         QTest::addColumn<bool>("modal");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("Personalize") << "PtrFnt" << true << "InNumChoices" << "7";
-        QTest::newRow("Pick-a-Winner") << "PickForm" << false << "InColNum" << "5";
+        QTest::newRow("Personalize") << "PtrFnt" << true << "InNumChoices"
+                                     << "7";
+        QTest::newRow("Pick-a-Winner") << "PickForm" << false << "InColNum"
+                                       << "5";
     }
     void nextWindowStartsWithNothingEdited()
     {
@@ -377,8 +389,10 @@ private slots:
         QTest::addColumn<QString>("opener");
         QTest::newRow("Personalize") << QString() << "PtrFnt";
         QTest::newRow("Extract") << QString() << "SelectRec";
-        QTest::newRow("Correct Record") << "DBaseForm" << "DCorrectRec";
-        QTest::newRow("Insert blank line") << "InvTrack" << "InsertAss";
+        QTest::newRow("Correct Record") << "DBaseForm"
+                                        << "DCorrectRec";
+        QTest::newRow("Insert blank line") << "InvTrack"
+                                           << "InsertAss";
     }
     void keyboardIsBackAfterAModalWindow()
     {
@@ -415,8 +429,7 @@ private slots:
         QFile document(":/help/howtouse.html");
         QVERIFY(document.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(document.readAll());
-        for (const char* topic :
-             {"menu", "personal", "database", "pick", "check", "graphs", "extract", "invest"})
+        for (const char* topic : {"menu", "personal", "database", "pick", "check", "graphs", "extract", "invest"})
             QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(topic))), topic);
     }
 
@@ -504,8 +517,7 @@ private slots:
         QCOMPARE(m_services->fileRequests.last().filter.description,
                  QString("Lottery Winning Numbers Database (*.lto)"));
 
-        QTest::mouseClick(m_program->host().current()->findChild<QPushButton*>("DExit"),
-                          Qt::LeftButton);
+        QTest::mouseClick(m_program->host().current()->findChild<QPushButton*>("DExit"), Qt::LeftButton);
         auto* info = m_program->menu()->findChild<QLabel*>("InfoLabel");
         QVERIFY(info->isVisible());
         QCOMPARE(info->text(), QString(" File in Memory \n  Sample 6/49 Lotto  "));
@@ -651,11 +663,17 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("text");
-        QTest::newRow("short title") << "InfoLabel" << "Lotto";
+        QTest::newRow("short title") << "InfoLabel"
+                                     << "Lotto";
         QTest::newRow("60-character title")
-            << "InfoLabel" << QStringLiteral("Lotto, 6/49, Wed & Sat \u2014 \u20ac2 Z\u00fcrich Fr. 1234567890 ABCDEFGHIJ");
-        QTest::newRow("short name") << "MyName" << "Kim";
-        QTest::newRow("long name") << "MyName" << QStringLiteral("Jean-Fran\u00e7oise O'Brien-Smythe, Esq., of 1234 Very Long Street Name, Apartment 99, Springfield");
+            << "InfoLabel"
+            << QStringLiteral("Lotto, 6/49, Wed & Sat \u2014 \u20ac2 Z\u00fcrich Fr. 1234567890 ABCDEFGHIJ");
+        QTest::newRow("short name") << "MyName"
+                                    << "Kim";
+        QTest::newRow("long name")
+            << "MyName"
+            << QStringLiteral(
+                   "Jean-Fran\u00e7oise O'Brien-Smythe, Esq., of 1234 Very Long Street Name, Apartment 99, Springfield");
     }
     void longTitleAndNameShowWhole()
     {
@@ -703,8 +721,7 @@ private slots:
         const QString html = QString::fromUtf8(file.readAll());
         for (QPushButton* button : m_program->menu()->findChildren<QPushButton*>()) {
             const QString caption = button->text().remove('&');
-            QVERIFY2(html.contains(caption.chopped(caption.endsWith("...") ? 3 : 0)),
-                     qPrintable(caption));
+            QVERIFY2(html.contains(caption.chopped(caption.endsWith("...") ? 3 : 0)), qPrintable(caption));
         }
     }
 };

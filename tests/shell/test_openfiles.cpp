@@ -60,13 +60,20 @@ private slots:
         QTest::addColumn<QString>("dbFileName");
         QTest::addColumn<QString>("invFileName");
         const QString loading = QStringLiteral("|Loading Error|0");
-        QTest::newRow("draws") << SampleDraws << "" << "LDbase" << QStringList{} << "Sample.lto" << "";
-        QTest::newRow("bad draws") << BadDraws << "" << "LDbase" << QStringList{OlderForm + loading, NotRead + loading}
-                                   << "" << "";
-        QTest::newRow("missing draws") << "/nonexistent/Lotto.lto" << "" << "LDbase" << QStringList{NotRead + loading}
-                                       << "" << "";
-        QTest::newRow("sheet") << "" << SampleSheet << "LInvTrack" << QStringList{} << "" << "Sample.inv";
-        QTest::newRow("bad sheet") << "" << BadSheet << "LInvTrack" << QStringList{NotRead + loading} << "" << "";
+        QTest::newRow("draws") << SampleDraws << ""
+                               << "LDbase" << QStringList{} << "Sample.lto"
+                               << "";
+        QTest::newRow("bad draws") << BadDraws << ""
+                                   << "LDbase" << QStringList{OlderForm + loading, NotRead + loading} << ""
+                                   << "";
+        QTest::newRow("missing draws") << "/nonexistent/Lotto.lto"
+                                       << ""
+                                       << "LDbase" << QStringList{NotRead + loading} << ""
+                                       << "";
+        QTest::newRow("sheet") << "" << SampleSheet << "LInvTrack" << QStringList{} << ""
+                               << "Sample.inv";
+        QTest::newRow("bad sheet") << "" << BadSheet << "LInvTrack" << QStringList{NotRead + loading} << ""
+                                   << "";
         // Both: the draws stay in memory behind the sheet.
         QTest::newRow("both") << SampleDraws << SampleSheet << "LInvTrack" << QStringList{} << "Sample.lto"
                               << "Sample.inv";
@@ -104,8 +111,9 @@ private slots:
         m_state->DbChanged = 1;
         m_services->answers.enqueue(MsgAnswer::Yes);
         m_program->openFiles(FilesToOpen{BadDraws, SampleSheet, {}});
-        QCOMPARE(said(), QStringList{QStringLiteral("Sample.lto file in memory will be erased. Do you want to go "
-                                                    "back and Save File to Disk?.|Changed File in Memory|4")});
+        QCOMPARE(said(),
+                 QStringList{QStringLiteral("Sample.lto file in memory will be erased. Do you want to go "
+                                            "back and Save File to Disk?.|Changed File in Memory|4")});
         QCOMPARE(current(), m_program->menu());
         QCOMPARE(m_state->DbFileName, QStringLiteral("Sample.lto"));
         QCOMPARE(m_state->DbChanged, 1);
@@ -121,8 +129,8 @@ private slots:
         const QUrl draws = QUrl::fromLocalFile(SampleDraws);
         const QUrl text = QUrl::fromLocalFile(QStringLiteral(BREVANTO_SOURCE_DATA "/howtouse.html"));
         QTest::newRow("draws on the menu") << true << QList<QUrl>{text, draws} << true << "LDbase";
-        QTest::newRow("sheet on the backdrop") << false << QList<QUrl>{QUrl::fromLocalFile(SampleSheet)} << true
-                                               << "LInvTrack";
+        QTest::newRow("sheet on the backdrop")
+            << false << QList<QUrl>{QUrl::fromLocalFile(SampleSheet)} << true << "LInvTrack";
         QTest::newRow("no file of ours") << true << QList<QUrl>{text} << false << "LotoMenu";
         QTest::newRow("a web address") << true << QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.lto"))}
                                        << false << "LotoMenu";

@@ -46,8 +46,7 @@ private slots:
         const QString path = m_home.filePath(QStringLiteral("marked.lto"));
         {
             QByteArray bytes;
-            QVERIFY(WriteDrawFile(DrawBuilder().title(text).draw(QDate(1998, 2, 7), {3, 9, 17, 25, 38, 44}),
-                                  bytes));
+            QVERIFY(WriteDrawFile(DrawBuilder().title(text).draw(QDate(1998, 2, 7), {3, 9, 17, 25, 38, 44}), bytes));
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);

@@ -26,8 +26,8 @@ const QString DrawsQuestion = QStringLiteral(
 const QString SheetQuestion = QStringLiteral(
     "Recovery|4|An unsaved investment sheet from 18/11/2026 14:05 was kept when the program was stopped. "
     "Open it?");
-const QString NotRead =
-    QStringLiteral("Loading Error|0|File not found or wrong format. Check Filename and/or Directory.");
+const QString NotRead = QStringLiteral(
+    "Loading Error|0|File not found or wrong format. Check Filename and/or Directory.");
 const QString DrawsExitQuestion = QStringLiteral(
     "Changed File in Memory|4|Evening.lto file in memory will be erased. Do you want to go back and Save File "
     "to Disk?.");
@@ -170,36 +170,38 @@ private slots:
         const QByteArray sheet = SheetBytes(unsaved);
         // A header the tables could hold, then draws cut off: no part may enter memory.
         const QByteArray cutDraws("2,10,60,\"Cut\",0,7,0\r\n1,#2026-11-14#,7,14");
-        const QByteArray binary("\x7f" "ELF\x02\x01\x01\0\0\0", 10);
+        const QByteArray binary("\x7f"
+                                "ELF\x02\x01\x01\0\0\0",
+                                10);
         const QByteArray cutSheet("2\r\n\"Ticket\",2.5\r\n");
         const int yes = MsgAnswer::Yes;
         const int no = MsgAnswer::No;
 
         QTest::newRow("nothing kept") << QByteArray() << QByteArray() << QList<int>{} << QStringList{} << false
                                       << false;
-        QTest::newRow("draws, Yes") << draws << QByteArray() << QList<int>{yes} << QStringList{DrawsQuestion}
-                                    << true << false;
-        QTest::newRow("draws, No") << draws << QByteArray() << QList<int>{no} << QStringList{DrawsQuestion}
-                                   << false << false;
-        QTest::newRow("sheet, Yes") << QByteArray() << sheet << QList<int>{yes} << QStringList{SheetQuestion}
-                                    << false << true;
-        QTest::newRow("sheet, No") << QByteArray() << sheet << QList<int>{no} << QStringList{SheetQuestion}
-                                   << false << false;
-        QTest::newRow("both, No then Yes") << draws << sheet << QList<int>{no, yes}
-                                           << QStringList{DrawsQuestion, SheetQuestion} << false << true;
-        QTest::newRow("both, Yes to both") << draws << sheet << QList<int>{yes, yes}
-                                           << QStringList{DrawsQuestion, SheetQuestion} << true << true;
-        QTest::newRow("cut draw file, Yes") << cutDraws << QByteArray() << QList<int>{yes}
-                                            << QStringList{DrawsQuestion, NotRead} << false << false;
-        QTest::newRow("binary draw file, Yes") << binary << QByteArray() << QList<int>{yes}
-                                               << QStringList{DrawsQuestion, NotRead} << false << false;
-        QTest::newRow("damaged draw file, No") << cutDraws << QByteArray() << QList<int>{no}
-                                               << QStringList{DrawsQuestion} << false << false;
+        QTest::newRow("draws, Yes") << draws << QByteArray() << QList<int>{yes} << QStringList{DrawsQuestion} << true
+                                    << false;
+        QTest::newRow("draws, No") << draws << QByteArray() << QList<int>{no} << QStringList{DrawsQuestion} << false
+                                   << false;
+        QTest::newRow("sheet, Yes") << QByteArray() << sheet << QList<int>{yes} << QStringList{SheetQuestion} << false
+                                    << true;
+        QTest::newRow("sheet, No") << QByteArray() << sheet << QList<int>{no} << QStringList{SheetQuestion} << false
+                                   << false;
+        QTest::newRow("both, No then Yes")
+            << draws << sheet << QList<int>{no, yes} << QStringList{DrawsQuestion, SheetQuestion} << false << true;
+        QTest::newRow("both, Yes to both")
+            << draws << sheet << QList<int>{yes, yes} << QStringList{DrawsQuestion, SheetQuestion} << true << true;
+        QTest::newRow("cut draw file, Yes")
+            << cutDraws << QByteArray() << QList<int>{yes} << QStringList{DrawsQuestion, NotRead} << false << false;
+        QTest::newRow("binary draw file, Yes")
+            << binary << QByteArray() << QList<int>{yes} << QStringList{DrawsQuestion, NotRead} << false << false;
+        QTest::newRow("damaged draw file, No")
+            << cutDraws << QByteArray() << QList<int>{no} << QStringList{DrawsQuestion} << false << false;
         QTest::newRow("cut sheet, Yes") << QByteArray() << cutSheet << QList<int>{yes}
                                         << QStringList{SheetQuestion, NotRead} << false << false;
-        QTest::newRow("damaged draws, then the sheet") << binary << sheet << QList<int>{yes, MsgAnswer::Ok, yes}
-                                                       << QStringList{DrawsQuestion, NotRead, SheetQuestion}
-                                                       << false << true;
+        QTest::newRow("damaged draws, then the sheet")
+            << binary << sheet << QList<int>{yes, MsgAnswer::Ok, yes}
+            << QStringList{DrawsQuestion, NotRead, SheetQuestion} << false << true;
     }
 
     void offersKeptWork()
@@ -274,20 +276,20 @@ private slots:
 
         QTest::newRow("nothing unsaved") << false << false << true << QList<int>{} << QStringList{} << false << 0
                                          << false << 0 << 0;
-        QTest::newRow("draws, go back") << true << false << true << QList<int>{yes}
-                                        << QStringList{DrawsExitQuestion} << true << 1 << false << 1 << 0;
-        QTest::newRow("draws, let go") << true << false << true << QList<int>{no}
-                                       << QStringList{DrawsExitQuestion} << false << 1 << false << 0 << 0;
-        QTest::newRow("sheet, go back") << true << true << true << QList<int>{yes}
-                                        << QStringList{SheetExitQuestion} << true << 1 << false << 1 << 1;
+        QTest::newRow("draws, go back") << true << false << true << QList<int>{yes} << QStringList{DrawsExitQuestion}
+                                        << true << 1 << false << 1 << 0;
+        QTest::newRow("draws, let go") << true << false << true << QList<int>{no} << QStringList{DrawsExitQuestion}
+                                       << false << 1 << false << 0 << 0;
+        QTest::newRow("sheet, go back") << true << true << true << QList<int>{yes} << QStringList{SheetExitQuestion}
+                                        << true << 1 << false << 1 << 1;
         QTest::newRow("sheet let go, draws go back")
-            << true << true << true << QList<int>{no, yes} << QStringList{SheetExitQuestion, DrawsExitQuestion}
-            << true << 1 << false << 1 << 1;
+            << true << true << true << QList<int>{no, yes} << QStringList{SheetExitQuestion, DrawsExitQuestion} << true
+            << 1 << false << 1 << 1;
         QTest::newRow("both let go") << true << true << true << QList<int>{no, no}
-                                     << QStringList{SheetExitQuestion, DrawsExitQuestion} << false << 1 << false
-                                     << 0 << 0;
-        QTest::newRow("no leave to ask") << true << true << false << QList<int>{} << QStringList{} << false << 1
-                                         << true << 1 << 1;
+                                     << QStringList{SheetExitQuestion, DrawsExitQuestion} << false << 1 << false << 0
+                                     << 0;
+        QTest::newRow("no leave to ask") << true << true << false << QList<int>{} << QStringList{} << false << 1 << true
+                                         << 1 << 1;
     }
 
     void answersTheSessionEnd()

@@ -67,13 +67,27 @@ private slots:
         QTest::addColumn<QString>("menuButton");
         QTest::addColumn<QString>("opener");  // a button on that screen, or none
         QTest::addColumn<QString>("exit");
-        QTest::newRow("database") << "DBaseForm" << "" << "DExit";
-        QTest::newRow("pick") << "PickForm" << "" << "PExit";
-        QTest::newRow("check") << "CheckWin" << "" << "CExit";
-        QTest::newRow("graphs from the menu") << "ShowGraph1" << "" << "ExitGrp";
-        QTest::newRow("graphs from the database") << "DBaseForm" << "DGraphs" << "ExitGrp";
-        QTest::newRow("invest") << "InvTrack" << "" << "IExit";
-        QTest::newRow("statistics from the graphs") << "ShowGraph1" << "StatsBut" << "SExit";
+        QTest::newRow("database") << "DBaseForm"
+                                  << ""
+                                  << "DExit";
+        QTest::newRow("pick") << "PickForm"
+                              << ""
+                              << "PExit";
+        QTest::newRow("check") << "CheckWin"
+                               << ""
+                               << "CExit";
+        QTest::newRow("graphs from the menu") << "ShowGraph1"
+                                              << ""
+                                              << "ExitGrp";
+        QTest::newRow("graphs from the database") << "DBaseForm"
+                                                  << "DGraphs"
+                                                  << "ExitGrp";
+        QTest::newRow("invest") << "InvTrack"
+                                << ""
+                                << "IExit";
+        QTest::newRow("statistics from the graphs") << "ShowGraph1"
+                                                    << "StatsBut"
+                                                    << "SExit";
     }
     void exitLandsWhereItShould()
     {

@@ -27,7 +27,10 @@
 
 namespace {
 
-QDate Week(int r) { return QDate(2024, 1, 1).addDays(7 * (r - 1)); }
+QDate Week(int r)
+{
+    return QDate(2024, 1, 1).addDays(7 * (r - 1));
+}
 
 // 3 of 7, four draws, the newest last: 1 2 3, 2 4 6, 1 2 5, 3 4 2.
 ProgramState FourDraws()
@@ -74,7 +77,8 @@ private:
     {
         auto* box = child<InputBox>(name);
         QVERIFY(box);
-        pages()->setCurrentWidget(box->parentWidget() == m_screen.get() ? pages()->currentWidget() : box->parentWidget());
+        pages()->setCurrentWidget(box->parentWidget() == m_screen.get() ? pages()->currentWidget()
+                                                                        : box->parentWidget());
         QTest::mouseClick(box, Qt::LeftButton);
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Tab);
@@ -116,8 +120,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("key");
-        QTest::newRow("exit") << "SExit" << "E&xit to Graphs" << "Alt+X";
-        QTest::newRow("printer") << "SPrinter" << "To &Printer" << "Alt+P";
+        QTest::newRow("exit") << "SExit"
+                              << "E&xit to Graphs"
+                              << "Alt+X";
+        QTest::newRow("printer") << "SPrinter"
+                                 << "To &Printer"
+                                 << "Alt+P";
     }
     void buttonsAndPages()
     {
@@ -195,11 +203,26 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("sinceOfOne");  // draws since 1 was drawn
-        QTest::newRow("the newest draw") << "1" << "1" << "" << "never";
-        QTest::newRow("two") << "2" << "2" << "" << "1";
-        QTest::newRow("past the draws") << "5" << "4" << " Must be from 1 to 4" << "1";
-        QTest::newRow("zero") << "0" << "4" << " Must be from 1 to 4" << "1";
-        QTest::newRow("emptied") << "" << "4" << " Must be from 1 to 4" << "1";
+        QTest::newRow("the newest draw") << "1"
+                                         << "1"
+                                         << ""
+                                         << "never";
+        QTest::newRow("two") << "2"
+                             << "2"
+                             << ""
+                             << "1";
+        QTest::newRow("past the draws") << "5"
+                                        << "4"
+                                        << " Must be from 1 to 4"
+                                        << "1";
+        QTest::newRow("zero") << "0"
+                              << "4"
+                              << " Must be from 1 to 4"
+                              << "1";
+        QTest::newRow("emptied") << ""
+                                 << "4"
+                                 << " Must be from 1 to 4"
+                                 << "1";
     }
     void countBox()
     {
@@ -260,7 +283,8 @@ private slots:
         QHeaderView* headings = grid("NumbersGrid")->horizontalHeader();
         QVERIFY(headings->sectionsClickable());
         const auto press = [&](int col) {
-            const QPoint at(headings->sectionViewportPosition(col) + headings->sectionSize(col) / 2, headings->height() / 2);
+            const QPoint at(headings->sectionViewportPosition(col) + headings->sectionSize(col) / 2,
+                            headings->height() / 2);
             QTest::mouseClick(headings->viewport(), Qt::LeftButton, {}, at);
         };
         press(NumberColumns::Drawn);

@@ -15,7 +15,10 @@
 
 namespace {
 
-QDate Week(int r) { return QDate(2024, 1, 1).addDays(7 * (r - 1)); }
+QDate Week(int r)
+{
+    return QDate(2024, 1, 1).addDays(7 * (r - 1));
+}
 
 // A 3-of-7 lottery of four draws, the newest last; 7 is never drawn.
 //   1: 1 2 3    2: 2 4 6    3: 1 2 5    4: 3 4 2
@@ -71,24 +74,21 @@ private slots:
         QTest::addColumn<int>("window");
         QTest::addColumn<Figures>("figures");
         // All draws: 2 is in every draw; 5 and 6 once, so no average gap; 7 never.
-        QTest::newRow("all draws") << 4
-                                   << Figures{{1, 2, 1, 1, 1.0}, {2, 4, 0, 0, 0.0}, {3, 2, 0, 2, 2.0},
-                                              {4, 2, 0, 1, 1.0}, {5, 1, 1, 2, -1}, {6, 1, 2, 2, -1},
-                                              {7, 0, -1, 4, -1}};
+        QTest::newRow("all draws") << 4 << Figures{{1, 2, 1, 1, 1.0}, {2, 4, 0, 0, 0.0}, {3, 2, 0, 2, 2.0},
+                                                   {4, 2, 0, 1, 1.0}, {5, 1, 1, 2, -1},  {6, 1, 2, 2, -1},
+                                                   {7, 0, -1, 4, -1}};
         // The newest draw alone: its numbers are 0 draws ago, the others never drawn.
         QTest::newRow("one draw") << 1
-                                  << Figures{{1, 0, -1, 1, -1}, {2, 1, 0, 0, -1}, {3, 1, 0, 0, -1},
-                                             {4, 1, 0, 0, -1}, {5, 0, -1, 1, -1}, {6, 0, -1, 1, -1},
-                                             {7, 0, -1, 1, -1}};
+                                  << Figures{{1, 0, -1, 1, -1}, {2, 1, 0, 0, -1},  {3, 1, 0, 0, -1}, {4, 1, 0, 0, -1},
+                                             {5, 0, -1, 1, -1}, {6, 0, -1, 1, -1}, {7, 0, -1, 1, -1}};
         // Draws 3 and 4: the gap before 4 starts at the window, not at draw 1.
         QTest::newRow("two draws") << 2
-                                   << Figures{{1, 1, 1, 1, -1}, {2, 2, 0, 0, 0.0}, {3, 1, 0, 1, -1},
-                                              {4, 1, 0, 1, -1}, {5, 1, 1, 1, -1}, {6, 0, -1, 2, -1},
-                                              {7, 0, -1, 2, -1}};
+                                   << Figures{{1, 1, 1, 1, -1}, {2, 2, 0, 0, 0.0}, {3, 1, 0, 1, -1}, {4, 1, 0, 1, -1},
+                                              {5, 1, 1, 1, -1}, {6, 0, -1, 2, -1}, {7, 0, -1, 2, -1}};
         // A window past the draws there are counts them all.
-        QTest::newRow("more than there are") << 99 << Figures{{1, 2, 1, 1, 1.0}, {2, 4, 0, 0, 0.0}, {3, 2, 0, 2, 2.0},
-                                                             {4, 2, 0, 1, 1.0}, {5, 1, 1, 2, -1}, {6, 1, 2, 2, -1},
-                                                             {7, 0, -1, 4, -1}};
+        QTest::newRow("more than there are")
+            << 99 << Figures{{1, 2, 1, 1, 1.0}, {2, 4, 0, 0, 0.0}, {3, 2, 0, 2, 2.0}, {4, 2, 0, 1, 1.0},
+                             {5, 1, 1, 2, -1},  {6, 1, 2, 2, -1},  {7, 0, -1, 4, -1}};
     }
     void numberFigures()
     {
@@ -114,10 +114,11 @@ private slots:
     // whole number stored as a real.
     void countsAsTheDatabaseDoes()
     {
-        ProgramState state = DrawBuilder(3, 7)
-                                 .drawCells(Cell::fromDate(Week(1)), {Cell::fromWhole(5), Cell(), Cell::fromWhole(9)})
-                                 .drawCells(Cell::fromDate(Week(2)), {Cell::fromReal(2.0), Cell::fromText("x"), Cell::fromWhole(61)})
-                                 .drawCells(Cell::fromDate(Week(3)), {Cell::fromWhole(0), Cell::fromReal(2.5), Cell::fromWhole(5)});
+        ProgramState state
+            = DrawBuilder(3, 7)
+                  .drawCells(Cell::fromDate(Week(1)), {Cell::fromWhole(5), Cell(), Cell::fromWhole(9)})
+                  .drawCells(Cell::fromDate(Week(2)), {Cell::fromReal(2.0), Cell::fromText("x"), Cell::fromWhole(61)})
+                  .drawCells(Cell::fromDate(Week(3)), {Cell::fromWhole(0), Cell::fromReal(2.5), Cell::fromWhole(5)});
         CountNumbers(state);
         const QList<NumberStat> stats = NumberStats(state, 3);
         QCOMPARE(stats.size(), 7);
@@ -178,8 +179,8 @@ private slots:
 
     void topPairsStopAtThirty()
     {
-        const ProgramState state =
-            DrawBuilder(10, 60).draws(3, Week, [](int r) { return QList<int>{r, 11, 12, 13, 14, 15, 16, 17, 18, 19}; });
+        const ProgramState state = DrawBuilder(10, 60).draws(
+            3, Week, [](int r) { return QList<int>{r, 11, 12, 13, 14, 15, 16, 17, 18, 19}; });
         const PairTable table = PairStats(state, 3);
         QCOMPARE(table.top.size(), TopPairs);
         // The 36 pairs of 11..19 come together three times, in number order.
@@ -231,15 +232,23 @@ private slots:
         QTest::addColumn<quint64>("sets");
         QTest::addColumn<QString>("oneIn");
         QTest::addColumn<QString>("probability");
-        QTest::newRow("6/49, 6") << 6 << 49 << 6 << quint64(1) << "13,983,816" << "0.00000007151";
-        QTest::newRow("6/49, 5") << 6 << 49 << 5 << quint64(258) << "54,200.84" << "0.00001845";
-        QTest::newRow("6/49, 3") << 6 << 49 << 3 << quint64(246820) << "56.66" << "0.01765";
-        QTest::newRow("6/49, 1") << 6 << 49 << 1 << quint64(5775588) << "2.42" << "0.413";
-        QTest::newRow("10/60, 10") << 10 << 60 << 10 << quint64(1) << "75,394,027,566" << "0.00000000001326";
-        QTest::newRow("10/60, 1") << 10 << 60 << 1 << quint64(25054337000ULL) << "3.01" << "0.3323";
-        QTest::newRow("1/1") << 1 << 1 << 1 << quint64(1) << "1" << "1";
+        QTest::newRow("6/49, 6") << 6 << 49 << 6 << quint64(1) << "13,983,816"
+                                 << "0.00000007151";
+        QTest::newRow("6/49, 5") << 6 << 49 << 5 << quint64(258) << "54,200.84"
+                                 << "0.00001845";
+        QTest::newRow("6/49, 3") << 6 << 49 << 3 << quint64(246820) << "56.66"
+                                 << "0.01765";
+        QTest::newRow("6/49, 1") << 6 << 49 << 1 << quint64(5775588) << "2.42"
+                                 << "0.413";
+        QTest::newRow("10/60, 10") << 10 << 60 << 10 << quint64(1) << "75,394,027,566"
+                                   << "0.00000000001326";
+        QTest::newRow("10/60, 1") << 10 << 60 << 1 << quint64(25054337000ULL) << "3.01"
+                                  << "0.3323";
+        QTest::newRow("1/1") << 1 << 1 << 1 << quint64(1) << "1"
+                             << "1";
         // Five of 8 must share at least two numbers with the draw.
-        QTest::newRow("5/8, 1") << 5 << 8 << 1 << quint64(0) << "none" << "0";
+        QTest::newRow("5/8, 1") << 5 << 8 << 1 << quint64(0) << "none"
+                                << "0";
     }
     void odds()
     {
@@ -332,7 +341,8 @@ private slots:
         QCOMPARE(numbers.value(1), QString("    Statistics of Small   12/20/2026"));
         QCOMPARE(numbers.value(4), QString("    Numbers - counted: the last 3 of 4 draws"));
         // Sorted as the screen shows them: 2 first, drawn three times in draws 2..4.
-        QCOMPARE(numbers.value(8), QString("         2      3       100.0      1.29   1/22/2024       0        0      0.0"));
+        QCOMPARE(numbers.value(8),
+                 QString("         2      3       100.0      1.29   1/22/2024       0        0      0.0"));
         QVERIFY(job.pages[1].contains("         2 - 4         2"));
         QVERIFY(job.pages[1].contains("    Pairs never drawn together: 13 of 21"));
         QVERIFY(job.pages[2].contains("    Sum              Draws  % of draws"));

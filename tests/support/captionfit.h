@@ -21,10 +21,7 @@ inline QStringList ClippedCaptions(QWidget* root)
         return text;
     };
     auto report = [&](QWidget* w, const QString& text, int need, int have) {
-        clipped << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                       .arg(w->objectName(), text)
-                       .arg(need)
-                       .arg(have);
+        clipped << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(w->objectName(), text).arg(need).arg(have);
     };
     const auto widgets = root->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
@@ -35,8 +32,8 @@ inline QStringList ClippedCaptions(QWidget* root)
             const QString text = visibleText(label->text());
             if (text.isEmpty() || label->textFormat() == Qt::RichText)
                 continue;
-            const QRect inner = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                               -label->margin(), -label->margin());
+            const QRect inner = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                               -label->margin());
             if (label->wordWrap()) {
                 const QRect need = fm.boundingRect(QRect(0, 0, inner.width(), 10000),
                                                    Qt::TextWordWrap | int(label->alignment()), text);

@@ -95,8 +95,7 @@ public:
         return *this;
     }
     // Records 1..count, record r on date(r) holding numbers(r).
-    DrawBuilder& draws(int count, const std::function<QDate(int)>& date,
-                       const std::function<QList<int>(int)>& numbers)
+    DrawBuilder& draws(int count, const std::function<QDate(int)>& date, const std::function<QList<int>(int)>& numbers)
     {
         for (int r = 1; r <= count; ++r)
             draw(date(r), numbers(r));

@@ -11,11 +11,10 @@
 // nothing of the folder's files before the guard is gone.
 class LockedFolder {
 public:
-    LockedFolder(const QString& parent, const QString& folder)
-        : m_parent(parent), m_folder(folder)
+    LockedFolder(const QString& parent, const QString& folder) : m_parent(parent), m_folder(folder)
     {
-        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::ExeOther;
         QFile::setPermissions(m_parent, readOnly | QFile::WriteOwner);
         QFile::setPermissions(m_folder, readOnly);
         if (::geteuid() == 0) {

@@ -25,7 +25,7 @@ public:
     struct FileRequest {
         FileDialogMode mode;
         QString initialName;
-        FileFilter filter;          // the first offered, the kind's own
+        FileFilter filter;  // the first offered, the kind's own
         QList<FileFilter> filters;
     };
 
@@ -129,10 +129,7 @@ private:
     class TrackedPrinter : public CapturePrinter {
     public:
         TrackedPrinter(int lines, ScriptedServices* owner) : CapturePrinter(lines), m_owner(owner) {}
-        ~TrackedPrinter() override
-        {
-            m_owner->printedJobs.append({pages(), images(), documentEnded(), drawings()});
-        }
+        ~TrackedPrinter() override { m_owner->printedJobs.append({pages(), images(), documentEnded(), drawings()}); }
 
     private:
         ScriptedServices* m_owner;
