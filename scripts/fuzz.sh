@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes the file readers (drawfile: .lto, invfile: .inv, settings: Personal.Lot, history: CSV)
-# with libFuzzer, all at once, through the program's own open and save commands.
+# Fuzzes the file readers with libFuzzer, all at once, through the program's own open and
+# save commands: the reader of every file kind the program lists (drawfile: .lto,
+# invfile: .inv), then settings (Personal.Lot) and history (CSV).
 #
 #   scripts/fuzz.sh [SECONDS] [READER...]   each reader for SECONDS (default 600); its
 #                                           corpus grows in build-check/fuzz/corpus/READER
 #   scripts/fuzz.sh --runs N [READER...]    a fixed number of executions per reader from
 #                                           the seeds alone, for ./test.sh
 #
-# Seeds come from the test fixtures and data/; fuzz/regressions/READER holds every input
+# A kind's seeds are its fuzzSeeds; the others' come from fuzz/seeds/READER.
+# fuzz/regressions/READER holds every input
 # that once broke a promise, and each run starts with them. An input that crashes or
 # breaks a promise lands in build-check/fuzz/findings/READER/ and the script exits 1.
 set -euo pipefail
@@ -25,19 +27,36 @@ elif [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   amount=$1
   shift
 fi
-readers=("$@")
-[ ${#readers[@]} -gt 0 ] || readers=(drawfile invfile settings history)
-
 ./scripts/build-check.sh >/dev/null
+
+# The program's file kinds name their readers and seeds (fuzzTarget, fuzzSeeds); the
+# readers of files that are no such kind follow.
+declare -A kind_seeds=()
+kind_readers=()
+while read -r target patterns; do
+  kind_readers+=("$target")
+  kind_seeds[$target]=$patterns
+done < <("$root/build-check/bin/fuzzkinds")
+[ ${#kind_readers[@]} -gt 0 ] || { echo "fuzz.sh: build-check/bin/fuzzkinds listed no reader" >&2; exit 1; }
+other_readers=(settings history)
+
+readers=("$@")
+[ ${#readers[@]} -gt 0 ] || readers=("${kind_readers[@]}" "${other_readers[@]}")
 
 work=$root/build-check/fuzz
 seed_files() {
+  if [ -n "${kind_seeds[$1]+set}" ]; then
+    local pattern
+    for pattern in ${kind_seeds[$1]}; do
+      # shellcheck disable=SC2086 # each pattern is a glob under the source folder
+      echo "$root"/$pattern
+    done
+    return
+  fi
   case "$1" in
-    drawfile) echo "$root"/tests/data/draws/*.lto "$root"/data/Sample.lto ;;
-    invfile) echo "$root"/tests/data/invest/*.inv "$root"/data/Sample.inv ;;
     settings) echo "$root"/fuzz/seeds/settings/* ;;
     history) echo "$root"/fuzz/seeds/history/* ;;
-    *) echo "fuzz.sh: no reader named $1 (drawfile, invfile, settings, history)" >&2; return 1 ;;
+    *) echo "fuzz.sh: no reader named $1 (${kind_readers[*]} ${other_readers[*]})" >&2; return 1 ;;
   esac
 }
 

@@ -115,6 +115,12 @@ bool HoldsNoDraws(const ProgramState& state)
     return state.RecordCount <= 0;
 }
 
+// The forms read the whole database: its shape, title and date advance as well as the draws.
+void TakeBackDraws(ProgramState& into, ProgramState&& read)
+{
+    into = std::move(read);
+}
+
 }  // namespace
 
 const FileKind& DrawFileKind()
@@ -138,6 +144,14 @@ const FileKind& DrawFileKind()
         // Draw histories: the dialogs' second type.
         .openRoutes = {{{QStringLiteral(".csv"), QStringLiteral(".txt"), QStringLiteral(".tsv")}, 1}},
         .saveRoutes = {{{QStringLiteral(".csv")}, 1}},
+        .suffixes = {QStringLiteral(".lto")},
+        .mimeType = QStringLiteral("application/x-brevanto-draws"),
+        .opensFromOutside = true,
+        .recoveryName = QStringLiteral(".unsaved.lto"),
+        .recoveryWhat = QStringLiteral("database"),
+        .takeBack = TakeBackDraws,
+        .fuzzTarget = QStringLiteral("drawfile"),
+        .fuzzSeeds = {QStringLiteral("tests/data/draws/*.lto"), QStringLiteral("data/Sample.lto")},
     };
     return kind;
 }

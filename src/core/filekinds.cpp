@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // Whatever way a command leaves, nothing of its dialog stays pending.
@@ -57,16 +59,6 @@ const FileDialogOffer& DrawFileOffer()
     return offer;
 }
 
-const FileDialogOffer& SheetFileOffer()
-{
-    static const FileDialogOffer offer{
-        AppModes::OpenSheet,
-        AppModes::SaveSheet,
-        {{QStringLiteral("Investment Tracker Databases (*.inv)"), QStringLiteral("*.inv")}},
-        &ProgramState::InvFileName};
-    return offer;
-}
-
 void FileDirectory(const FileDialogOffer& offer, ProgramState& state, Services& services)
 {
     const bool open = state.AppMode == offer.openMode;
@@ -85,14 +77,16 @@ void FileDirectory(const FileDialogOffer& offer, ProgramState& state, Services& 
     state.DialogType = choice->filter;
 }
 
-void FileDirectory(ProgramState& state, Services& services)
+bool HoldsUnsavedWork(const FileKind& kind, const ProgramState& state)
 {
-    for (const FileDialogOffer* offer : {&DrawFileOffer(), &SheetFileOffer()}) {
-        if (state.AppMode == offer->openMode || state.AppMode == offer->saveMode) {
-            FileDirectory(*offer, state, services);
-            return;
-        }
-    }
+    return state.*kind.changed == 1 && kind.holdsUnsaved(state);
+}
+
+bool IsFileOfKind(const FileKind& kind, const QString& path)
+{
+    // File names as the original program wrote them are upper case: "LOTTO.LTO".
+    return std::any_of(kind.suffixes.begin(), kind.suffixes.end(),
+                       [&](const QString& suffix) { return path.endsWith(suffix, Qt::CaseInsensitive); });
 }
 
 void EndFileCommand(ProgramState& state)
@@ -104,7 +98,7 @@ void EndFileCommand(ProgramState& state)
 
 bool AskToKeepUnsaved(const FileKind& kind, ProgramState& state, Services& services)
 {
-    if (state.*kind.changed != 1 || !kind.holdsUnsaved(state))
+    if (!HoldsUnsavedWork(kind, state))
         return false;
     const QString question = state.*kind.dialog.proposedName + kind.unsavedTail;
     if (services.messageBox(question, kind.unsavedTitle, MsgStyle::YesNo) == MsgAnswer::Yes)

@@ -38,10 +38,8 @@ struct FileHandOver {
     QString path;
 };
 
-// The dialogs FileDirectory answers AppMode 1..4 with: the draw files' (1 open, 2 save)
-// and the investment sheets' (3 open, 4 save).
+// The draw files' dialogs, AppMode 1 (open) and 2 (save).
 const FileDialogOffer& DrawFileOffer();
-const FileDialogOffer& SheetFileOffer();
 
 struct FileText;
 
@@ -83,7 +81,32 @@ struct FileKind {
     // Other kinds the open and the save dialogs offer.
     QList<FileRoute> openRoutes{};
     QList<FileRoute> saveRoutes{};
+
+    // The kind outside the program: a file whose name ends in one of `suffixes`, in any
+    // case, is of this kind; the desktop knows it as `mimeType` (data/desktop/*.mime.xml).
+    QStringList suffixes{};
+    QString mimeType{};
+    bool opensFromOutside = false;  // the command line and a drop open it
+
+    // Unsaved work kept when the program is stopped from outside, in a file of this kind
+    // in the program's folder, offered at the next start as "An unsaved <recoveryWhat> ...".
+    QString recoveryName{};  // empty: nothing is kept
+    QString recoveryWhat{};
+    // Moves what a form read into `read` over into memory.
+    void (*takeBack)(ProgramState& into, ProgramState&& read) = nullptr;
+
+    // The fuzz target fuzz/fuzz_<fuzzTarget>.cpp and the files it starts from: patterns
+    // under the source folder.
+    QString fuzzTarget{};
+    QStringList fuzzSeeds{};
 };
+
+// True when the kind's content in memory is unsaved work: its flag is 1 and it holds
+// something the flag can mean.
+bool HoldsUnsavedWork(const FileKind& kind, const ProgramState& state);
+
+// True when the file's name ends in one of the kind's suffixes.
+bool IsFileOfKind(const FileKind& kind, const QString& path);
 
 // How an open command ended.
 enum class OpenOutcome {
@@ -99,9 +122,6 @@ enum class OpenOutcome {
 // in DialogPath. Cancel or failure: AppMode = 6 and DialogPath empty. Any other AppMode
 // leaves both as they are. Never sets AppMode to 0.
 void FileDirectory(const FileDialogOffer& offer, ProgramState& state, Services& services);
-
-// The same over the program's own dialogs: AppMode 1, 2 the draw file's, 3, 4 the sheet's.
-void FileDirectory(ProgramState& state, Services& services);
 
 // Nothing pending once a file command ends: AppMode 0, DialogPath empty.
 void EndFileCommand(ProgramState& state);

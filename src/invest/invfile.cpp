@@ -147,7 +147,23 @@ bool HoldsNoCountedRows(const ProgramState& state)
     return state.InvRowCount <= 0;
 }
 
+void TakeBackSheet(ProgramState& into, ProgramState&& read)
+{
+    into.InvSheet = std::move(read.InvSheet);
+    into.InvRowCount = read.InvRowCount;
+}
+
 }  // namespace
+
+const FileDialogOffer& SheetFileOffer()
+{
+    static const FileDialogOffer offer{
+        AppModes::OpenSheet,
+        AppModes::SaveSheet,
+        {{QStringLiteral("Investment Tracker Databases (*.inv)"), QStringLiteral("*.inv")}},
+        &ProgramState::InvFileName};
+    return offer;
+}
 
 const FileKind& SheetFileKind()
 {
@@ -164,6 +180,14 @@ const FileKind& SheetFileKind()
         // Rows typed since the last calculation may still be unsaved.
         .nothingToSaveForgetsChanges = false,
         .saveFailedText = QStringLiteral(" Bad Filename. Must be in the form MYFILE.ZBK"),
+        .suffixes = {QStringLiteral(".inv")},
+        .mimeType = QStringLiteral("application/x-brevanto-sheet"),
+        .opensFromOutside = true,
+        .recoveryName = QStringLiteral(".unsaved.inv"),
+        .recoveryWhat = QStringLiteral("investment sheet"),
+        .takeBack = TakeBackSheet,
+        .fuzzTarget = QStringLiteral("invfile"),
+        .fuzzSeeds = {QStringLiteral("tests/data/invest/*.inv"), QStringLiteral("data/Sample.inv")},
     };
     return kind;
 }

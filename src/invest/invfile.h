@@ -35,6 +35,9 @@ InvFileContent ReadInvFile(const FileText& file);
 // single comma. False for a date cell that cannot be written.
 bool WriteInvFile(const ProgramState& state, QByteArray& out);
 
+// The investment sheets' dialogs, AppMode 3 (open) and 4 (save).
+const FileDialogOffer& SheetFileOffer();
+
 // The row of the investment sheets in the table of file kinds: the .inv dialog, one
 // form, " Bad Filename. Must be in the form MYFILE.ZBK" for a save that fails; neither
 // "No Records to Save" nor No to the question clears InvChanged.

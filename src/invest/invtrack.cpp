@@ -260,6 +260,11 @@ void LInvTrack::openPath(const QString& path)
         CalculateSheet();
 }
 
+void LInvTrack::showTakenBack()
+{
+    CalculateSheet();
+}
+
 void LInvTrack::saveClicked()
 {
     hide();

@@ -3,6 +3,7 @@
 
 #include "sheetedit.h"
 
+#include "platform/filescreen.h"
 #include "platform/quickhelptoggle.h"
 
 #include <QPointer>
@@ -18,7 +19,7 @@ struct ProgramState;
 // The Investment Tracker screen: the two-column sheet IGrid with its editing, the
 // Calculate, Insert blank line, Open File, Save File, To Printer, Quick Help and
 // Exit to Menu buttons. Every opening starts with an empty sheet.
-class LInvTrack : public QWidget {
+class LInvTrack : public QWidget, public FileScreen {
     Q_OBJECT
 
 public:
@@ -32,7 +33,9 @@ public:
     void ShowSheet();
 
     // "&Open File" over a path given from outside, without the dialog.
-    void openPath(const QString& path);
+    void openPath(const QString& path) override;
+    // Calculates and shows a sheet put into memory as unsaved work.
+    void showTakenBack() override;
 
     Grid* grid() const { return m_grid; }
     const SheetCursor& cursor() const { return m_cursor; }

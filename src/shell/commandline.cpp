@@ -2,6 +2,7 @@
 #include "commandline.h"
 
 #include "messages.h"
+#include "programfilekinds.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -9,23 +10,10 @@
 
 namespace {
 
-// File names as the original program wrote them are upper case: "LOTTO.LTO".
-bool HasSuffix(const QString& path, QLatin1String suffix)
-{
-    return path.endsWith(suffix, Qt::CaseInsensitive);
-}
-
 void Sort(FilesToOpen& files, const QString& path, const QString& given)
 {
-    if (HasSuffix(path, QLatin1String(".lto"))) {
-        if (files.drawFile.isEmpty())
-            files.drawFile = path;
-    } else if (HasSuffix(path, QLatin1String(".inv"))) {
-        if (files.sheetFile.isEmpty())
-            files.sheetFile = path;
-    } else {
+    if (!files.take(path))
         files.ignored.append(given);
-    }
 }
 
 // A file manager may hand over a file: URL instead of a path.
@@ -40,6 +28,31 @@ QString LocalPath(const QString& argument, const QDir& workingDir)
 }
 
 }  // namespace
+
+QString FilesToOpen::pathOf(const FileKind& kind) const
+{
+    for (const FileToOpen& file : files) {
+        if (&file.kind->kind == &kind)
+            return file.path;
+    }
+    return {};
+}
+
+bool FilesToOpen::take(const QString& path)
+{
+    const ProgramFileKind* kind = FileKindOfPath(path);
+    if (!kind)
+        return false;
+    if (pathOf(kind->kind).isEmpty()) {
+        // Kept in the order of the kinds, whatever order the files came in.
+        const auto order = [](const ProgramFileKind* row) { return row - ProgramFileKinds().data(); };
+        qsizetype at = 0;
+        while (at < files.size() && order(files[at].kind) < order(kind))
+            ++at;
+        files.insert(at, FileToOpen{kind, path});
+    }
+    return true;
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& workingDir)
 {

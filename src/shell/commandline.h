@@ -6,19 +6,32 @@
 #include <QStringList>
 #include <QUrl>
 
-// The files to open: the first .lto and the first .inv, each absolute or empty; what
-// is of neither kind goes into `ignored`, as given.
+struct FileKind;
+
+struct ProgramFileKind;
+
+// One file to open and the kind it is of.
+struct FileToOpen {
+    const ProgramFileKind* kind = nullptr;
+    QString path;  // absolute
+};
+
+// The files to open: the first of each kind that opens from outside, in the order of
+// ProgramFileKinds(); what is of no such kind goes into `ignored`, as given.
 struct FilesToOpen {
-    QString drawFile;
-    QString sheetFile;
+    QList<FileToOpen> files;
     QStringList ignored;
-    bool isEmpty() const { return drawFile.isEmpty() && sheetFile.isEmpty(); }
+    bool isEmpty() const { return files.isEmpty(); }
+    // The path of the file of `kind`, empty when there is none.
+    QString pathOf(const FileKind& kind) const;
+    // Takes `path` when no file of its kind is taken yet; false when it is of no kind.
+    bool take(const QString& path);
 };
 
 // What the program was asked to do from its command line.
 struct CommandLine {
     enum class Action {
-        Run,          // start, opening `drawFile` and `sheetFile` when given
+        Run,          // start, opening `files` when given
         ShowHelp,     // print `output` and end
         ShowVersion,  // print `output` and end
         Refused,      // print `output` to the error stream and end with a failure

@@ -2,6 +2,7 @@
 #include "outsidestop.h"
 
 #include "program.h"
+#include "programfilekinds.h"
 #include "recovery.h"
 #include "startup.h"
 
@@ -47,6 +48,9 @@ OutsideStop::OutsideStop(ProgramState& state, Program& program, QGuiApplication&
 {
     g_state = &m_state;
     g_folder = &m_folder;
+    // The rows of the file kinds are made first, so that they are still there when the
+    // handler runs at exit.
+    ProgramFileKinds();
     static const bool registered = std::atexit(KeepAtExit) == 0;
     Q_UNUSED(registered);
 

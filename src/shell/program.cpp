@@ -6,6 +6,7 @@
 #include "filedrop.h"
 #include "lotomenu.h"
 #include "messages.h"
+#include "programfilekinds.h"
 #include "recovery.h"
 #include "screenrouter.h"
 #include "screens.h"
@@ -17,6 +18,7 @@
 #include "extract/extract.h"
 #include "history/importdraws.h"
 #include "invest/invtrack.h"
+#include "platform/filescreen.h"
 #include "platform/screenhost.h"
 #include "platform/services.h"
 
@@ -129,19 +131,21 @@ bool Program::importHistory(const QString& path)
 
 void Program::openFiles(const FilesToOpen& files)
 {
-    if (!files.drawFile.isEmpty()) {
-        QWidget* menu = m_host->hideCurrent();
-        if (LoadDrawFileAt(files.drawFile, m_state, m_services) == OpenOutcome::StayForSave) {
+    for (const FileToOpen& file : files.files) {
+        const ProgramFileKind& row = *file.kind;
+        if (row.screenOpens) {
+            m_screens->open(row.screen);
+            if (auto* screen = dynamic_cast<FileScreen*>(m_host->current()))
+                screen->openPath(file.path);
+            continue;
+        }
+        QWidget* shown = m_host->hideCurrent();
+        if (OpenFileAt(row.kind, file.path, m_state, m_services) == OpenOutcome::StayForSave) {
             // The user goes back to save first: nothing else opens.
-            m_host->present(menu);
+            m_host->present(shown);
             return;
         }
-        m_screens->open(ScreenId::Database);
-    }
-    if (!files.sheetFile.isEmpty()) {
-        m_screens->open(ScreenId::InvestmentTracker);
-        if (auto* tracker = qobject_cast<LInvTrack*>(m_host->current()))
-            tracker->openPath(files.sheetFile);
+        m_screens->open(row.screen);
     }
 }
 
@@ -193,21 +197,23 @@ bool Program::exitProgram()
 void Program::offerRecovery()
 {
     RecoveryAnswer answer = OfferRecovery(m_state, m_services, ProgramFolder());
-    if (answer.sheet) {
-        // The Investment Tracker starts afresh, so the sheet goes in once it is built; the
-        // draws taken back wait in memory.
-        m_screens->open(ScreenId::InvestmentTracker);
-        auto* tracker = qobject_cast<LInvTrack*>(m_host->current());
-        if (!tracker)
+    if (answer.taken.isEmpty())
+        return;
+    // The screen of the last kind taken back shows; what the others brought waits in memory.
+    const ProgramFileKind& shown = *answer.taken.last();
+    if (shown.screenOpens) {
+        // The screen starts afresh, so what it shows goes in once it is built.
+        m_screens->open(shown.screen);
+        auto* screen = dynamic_cast<FileScreen*>(m_host->current());
+        if (!screen)
             return;
-        m_state.InvSheet = std::move(answer.sheet->InvSheet);
-        m_state.InvRowCount = answer.sheet->InvRowCount;
-        tracker->CalculateSheet();
-        m_state.InvChanged = 1;
-    } else if (answer.draws) {
-        // As after an open: the Database screen turns the hourglass off once it is filled.
-        m_services.setBusy(true);
-        m_screens->open(ScreenId::Database);
+        TakeBackForScreen(answer, m_state);
+        screen->showTakenBack();
+    } else {
+        // As after an open: the screen may leave the hourglass on until it is filled.
+        if (shown.kind.busyUntilShown)
+            m_services.setBusy(true);
+        m_screens->open(shown.screen);
     }
 }
 

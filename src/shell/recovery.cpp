@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recovery.h"
 
+#include "programfilekinds.h"
+
 #include "core/commafields.h"
-#include "core/drawfile.h"
+#include "core/filekinds.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
-#include "invest/invfile.h"
-#include "invest/sheet.h"
 #include "platform/services.h"
 
 #include <QDateTime>
@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,85 +49,89 @@ std::optional<ProgramState> ReadRecovery(const FileKind& kind, const ProgramStat
     return std::nullopt;
 }
 
-// The writers are called directly, not through their kinds' rows: this also runs while
-// the process ends, when function statics made late may already be gone.
-bool Keep(bool (*write)(const ProgramState&, QByteArray&), const ProgramState& state, const QString& path)
+// Called while the process ends too (a lost display ends it through exit()): the rows
+// are made before the handler that calls this is registered, so they outlive it.
+bool Keep(const FileKind& kind, const ProgramState& state, const QString& path)
 {
     QByteArray bytes;
-    return write(state, bytes) && WriteFileWhole(path, bytes);
+    return kind.write(state, bytes) && WriteFileWhole(path, bytes);
 }
 
 }  // namespace
 
-QString DrawRecoveryPath(const QString& folder)
+QString RecoveryPath(const FileKind& kind, const QString& folder)
 {
-    return QDir(folder).filePath(QStringLiteral(".unsaved.lto"));
+    return QDir(folder).filePath(kind.recoveryName);
 }
 
-QString SheetRecoveryPath(const QString& folder)
+QList<const FileKind*> KeepUnsavedWork(const ProgramState& state, const QString& folder)
 {
-    return QDir(folder).filePath(QStringLiteral(".unsaved.inv"));
-}
-
-bool HoldsUnsavedDraws(const ProgramState& state)
-{
-    return state.DbChanged == 1 && state.RecordCount > 0;
-}
-
-bool HoldsUnsavedSheet(const ProgramState& state)
-{
-    return state.InvChanged == 1 && SheetHoldsDescription(state);
-}
-
-KeptWork KeepUnsavedWork(const ProgramState& state, const QString& folder)
-{
-    KeptWork kept;
-    if (HoldsUnsavedDraws(state))
-        kept.draws = Keep(WriteDrawFile, state, DrawRecoveryPath(folder));
-    if (HoldsUnsavedSheet(state))
-        kept.sheet = Keep(WriteInvFile, state, SheetRecoveryPath(folder));
+    QList<const FileKind*> kept;
+    for (const ProgramFileKind& row : ProgramFileKinds()) {
+        const FileKind& kind = row.kind;
+        if (!kind.recoveryName.isEmpty() && HoldsUnsavedWork(kind, state)
+            && Keep(kind, state, RecoveryPath(kind, folder)))
+            kept.append(&kind);
+    }
     return kept;
 }
 
 RecoveryAnswer OfferRecovery(ProgramState& state, Services& services, const QString& folder)
 {
     RecoveryAnswer answer;
-    const QString draws = DrawRecoveryPath(folder);
-    if (QFileInfo::exists(draws)) {
-        if (AskToOpen(services, QStringLiteral("database"), draws)) {
-            if (auto read = ReadRecovery(DrawFileKind(), state, draws, services)) {
-                state = std::move(*read);
-                state.DbFileName.clear();
-                state.DbChanged = 1;
-                answer.draws = true;
+    for (const ProgramFileKind& row : ProgramFileKinds()) {
+        const FileKind& kind = row.kind;
+        if (kind.recoveryName.isEmpty())
+            continue;
+        const QString path = RecoveryPath(kind, folder);
+        if (!QFileInfo::exists(path))
+            continue;
+        if (AskToOpen(services, kind.recoveryWhat, path)) {
+            if (auto read = ReadRecovery(kind, state, path, services)) {
+                answer.taken.append(&row);
+                if (row.screenOpens) {
+                    answer.forScreen = std::move(read);
+                    answer.screenKind = &row;
+                } else {
+                    kind.takeBack(state, std::move(*read));
+                    (state.*kind.dialog.proposedName).clear();
+                    state.*kind.changed = 1;
+                }
             }
         }
-        QFile::remove(draws);
-    }
-
-    const QString sheet = SheetRecoveryPath(folder);
-    if (QFileInfo::exists(sheet)) {
-        if (AskToOpen(services, QStringLiteral("investment sheet"), sheet)) {
-            if (auto read = ReadRecovery(SheetFileKind(), state, sheet, services))
-                answer.sheet = RecoveredSheet{std::move(read->InvSheet), read->InvRowCount};
-        }
-        QFile::remove(sheet);
+        QFile::remove(path);
     }
     return answer;
+}
+
+void TakeBackForScreen(RecoveryAnswer& answer, ProgramState& state)
+{
+    if (!answer.screenKind || !answer.forScreen)
+        return;
+    const FileKind& kind = answer.screenKind->kind;
+    kind.takeBack(state, std::move(*answer.forScreen));
+    answer.forScreen.reset();
+    state.*kind.changed = 1;
 }
 
 bool AnswerSessionEnd(ProgramState& state, Services& services, const std::function<bool()>& mayAsk,
                       const QString& folder)
 {
-    if (!HoldsUnsavedDraws(state) && !HoldsUnsavedSheet(state))
+    const QList<ProgramFileKind>& kinds = ProgramFileKinds();
+    if (std::none_of(kinds.begin(), kinds.end(),
+                     [&](const ProgramFileKind& row) { return HoldsUnsavedWork(row.kind, state); }))
         return false;
     if (!mayAsk()) {
         KeepUnsavedWork(state, folder);
         return false;
     }
-    if (AskToKeepUnsavedSheet(state, services) || AskToKeepUnsavedDraws(state, services))
-        return true;
+    // The kind whose screen shows over the others is asked about first, as its own exit would.
+    for (auto row = kinds.rbegin(); row != kinds.rend(); ++row) {
+        if (AskToKeepUnsaved(row->kind, state, services))
+            return true;
+    }
     // Let go of, so that the end of the display does not keep them after all.
-    state.InvChanged = 0;
+    for (const ProgramFileKind& row : kinds)
+        state.*row.kind.changed = 0;
     return false;
 }

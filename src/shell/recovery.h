@@ -1,57 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/cell.h"
+#include "core/programstate.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class Services;
-struct ProgramState;
+
+struct FileKind;
+struct ProgramFileKind;
 
 // Work kept when the program is stopped from outside (a signal, a lost display, the end
-// of the session): the unsaved draws and the unsaved investment sheet, each in a file of
-// its own kind in the program's folder, offered at the next start.
+// of the session): what each kind of file holds unsaved, in a recovery file of that kind
+// in the program's folder (the kind's recoveryName), offered at the next start.
 
-// The recovery files in `folder`: a draw file and an investment sheet.
-QString DrawRecoveryPath(const QString& folder);
-QString SheetRecoveryPath(const QString& folder);
+// The recovery file of `kind` in `folder`.
+QString RecoveryPath(const FileKind& kind, const QString& folder);
 
-// What is held unsaved: draws while DbChanged is 1 and draws are held, the sheet while
-// InvChanged is 1 and a row has a description.
-bool HoldsUnsavedDraws(const ProgramState& state);
-bool HoldsUnsavedSheet(const ProgramState& state);
-
-// Which recovery files a keeping wrote.
-struct KeptWork {
-    bool draws = false;
-    bool sheet = false;
-};
-
-// Writes what is held unsaved to its recovery file, each written whole (a failure
-// leaves any earlier file as it was); what is saved leaves its file alone. Asks nothing.
-KeptWork KeepUnsavedWork(const ProgramState& state, const QString& folder);
-
-// The sheet a recovery file gave back, for the Investment Tracker to show.
-struct RecoveredSheet {
-    CellTable InvSheet;
-    double InvRowCount = 0;
-};
+// Writes what each kind holds unsaved to its recovery file, each written whole (a
+// failure leaves any earlier file as it was); what is saved leaves its file alone. Asks
+// nothing. Gives the kinds whose file was written.
+QList<const FileKind*> KeepUnsavedWork(const ProgramState& state, const QString& folder);
 
 // What the offers at start-up brought back.
 struct RecoveryAnswer {
-    bool draws = false;                   // the draws are in memory, unsaved
-    std::optional<RecoveredSheet> sheet;  // the sheet, to be shown unsaved
+    // The kinds taken back, in the order offered.
+    QList<const ProgramFileKind*> taken;
+    // What a kind whose screen opens its files read, to be taken back once that screen
+    // is shown (the last such kind taken back); the others are in memory already.
+    std::optional<ProgramState> forScreen;
+    const ProgramFileKind* screenKind = nullptr;
 };
 
-// At start-up, before anything is opened: each recovery file in `folder` is offered,
-// the draws first, with a Yes/No question titled "Recovery" that names when it was
-// kept. Yes reads it: the draws enter memory with DbChanged 1 and no file name, the sheet
-// is returned; a file that cannot be read gives the loading message and leaves memory as
-// it was. Every file offered is deleted afterwards, whatever the answer.
+// At start-up, before anything is opened: each recovery file in `folder` is offered in
+// the order of the kinds, with a Yes/No question titled "Recovery" that names when it
+// was kept. Yes reads it: a kind its screen does not open enters memory at once, with its
+// flag 1 and no file name; a file that cannot be read gives the loading message and
+// leaves memory as it was. Every file offered is deleted afterwards, whatever the answer.
 RecoveryAnswer OfferRecovery(ProgramState& state, Services& services, const QString& folder);
+
+// What the screen of answer.screenKind is to show: moves answer.forScreen into memory,
+// unsaved. Call once that screen is shown, before it shows what it was given.
+void TakeBackForScreen(RecoveryAnswer& answer, ProgramState& state);
 
 // The session is ending. Nothing unsaved: nothing is done and `mayAsk` is not called.
 // Otherwise, when `mayAsk()` allows it, the exit's questions are asked, the sheet's first

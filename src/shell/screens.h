@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "screenid.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,9 +12,6 @@
 
 class Services;
 struct ProgramState;
-
-// The screens the program moves between; modal windows are not screens.
-enum class ScreenId { Menu, Database, PickAWinner, CheckNumbers, Graphs, InvestmentTracker, Statistics };
 
 // One signal of a screen, connected by the shell to what it does about it.
 using ScreenSignal = std::function<void(QWidget* screen, std::function<void()> then)>;

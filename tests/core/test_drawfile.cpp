@@ -4,6 +4,7 @@
 #include "core/programstate.h"
 #include "drawbuilder.h"
 #include "filebytes.h"
+#include "invest/invfile.h"
 #include "lockedfolder.h"
 #include "scriptedservices.h"
 
@@ -112,7 +113,8 @@ private slots:
         state.AppMode = appMode;
         ScriptedServices services;
         services.paths.enqueue(QStringLiteral("/home/me/chosen"));
-        FileDirectory(state, services);
+        const FileDialogOffer& offer = appMode == 3 || appMode == 4 ? SheetFileOffer() : DrawFileOffer();
+        FileDirectory(offer, state, services);
         QCOMPARE(state.AppMode, appMode);
         if (dialog < 0) {
             QVERIFY(services.fileRequests.isEmpty());
@@ -132,7 +134,7 @@ private slots:
             state.AppMode = appMode;
             state.DialogPath = QStringLiteral("earlier");
             services.paths.enqueue(answer);
-            FileDirectory(state, services);
+            FileDirectory(offer, state, services);
             QCOMPARE(state.AppMode, int(AppModes::Cancelled));
             QVERIFY(state.DialogPath.isEmpty());
         }

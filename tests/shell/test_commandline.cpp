@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/drawfile.h"
+#include "invest/invfile.h"
 #include "shell/commandline.h"
 #include "shell/messages.h"
 
@@ -68,8 +70,8 @@ private slots:
         const CommandLine command = ParseCommandLine(QStringList{QStringLiteral("brevanto")} + arguments,
                                                      QStringLiteral("/home/u"));
         QCOMPARE(command.action, action);
-        QCOMPARE(command.files.drawFile, drawFile);
-        QCOMPARE(command.files.sheetFile, sheetFile);
+        QCOMPARE(command.files.pathOf(DrawFileKind()), drawFile);
+        QCOMPARE(command.files.pathOf(SheetFileKind()), sheetFile);
         QCOMPARE(command.files.ignored, ignored);
         if (action == Action::ShowVersion)
             QCOMPARE(command.output, output);
@@ -98,8 +100,8 @@ private slots:
         QFETCH(QString, sheetFile);
         QFETCH(int, ignored);
         const FilesToOpen files = ChooseFilesToOpen(urls);
-        QCOMPARE(files.drawFile, drawFile);
-        QCOMPARE(files.sheetFile, sheetFile);
+        QCOMPARE(files.pathOf(DrawFileKind()), drawFile);
+        QCOMPARE(files.pathOf(SheetFileKind()), sheetFile);
         QCOMPARE(files.ignored.size(), ignored);
         QCOMPARE(files.isEmpty(), drawFile.isEmpty() && sheetFile.isEmpty());
     }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/programfilekinds.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 // The file types the program installs, as a desktop reads them: the glob names a file,
 // and the magic knows a draw database by its header alone, but no ordinary text.
@@ -21,6 +24,51 @@ private slots:
                             packages + QStringLiteral("/io.github.brevanto.Brevanto.xml")));
         // Ours beside the system's, read before any lookup is made.
         qputenv("XDG_DATA_DIRS", (m_data.path() + QStringLiteral(":/usr/share")).toLocal8Bit());
+    }
+
+    // The desktop's types are the program's kinds: each kind's MIME type with a glob for
+    // every suffix, the desktop entry opening every kind that opens from outside, and a
+    // fuzz target for every kind that names one.
+    void typesAreTheKinds()
+    {
+        QFile xml(QStringLiteral(BREVANTO_SOURCE_DATA "/desktop/io.github.brevanto.Brevanto.mime.xml"));
+        QVERIFY(xml.open(QIODevice::ReadOnly));
+        QMap<QString, QStringList> globs;
+        QString type;
+        for (QXmlStreamReader reader(&xml); !reader.atEnd();) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.name() == u"mime-type")
+                globs[type = reader.attributes().value(QLatin1String("type")).toString()];
+            else if (reader.name() == u"glob")
+                globs[type].append(reader.attributes().value(QLatin1String("pattern")).toString());
+        }
+        QMap<QString, QStringList> kinds;
+        QStringList opened;
+        for (const ProgramFileKind& row : ProgramFileKinds()) {
+            QVERIFY2(!row.kind.mimeType.isEmpty(), qPrintable(row.kind.dialog.filters.value(0).description));
+            QStringList& patterns = kinds[row.kind.mimeType];
+            for (const QString& suffix : row.kind.suffixes)
+                patterns.append(u'*' + suffix);
+            if (row.kind.opensFromOutside)
+                opened.append(row.kind.mimeType);
+            if (!row.kind.fuzzTarget.isEmpty()) {
+                const QString target = QStringLiteral(BREVANTO_SOURCE_DATA "/../fuzz/fuzz_") + row.kind.fuzzTarget;
+                QVERIFY2(QFile::exists(target + QStringLiteral(".cpp")), qPrintable(target));
+                QVERIFY(!row.kind.fuzzSeeds.isEmpty());
+            }
+        }
+        QCOMPARE(globs, kinds);
+
+        QFile desktop(QStringLiteral(BREVANTO_SOURCE_DATA "/desktop/io.github.brevanto.Brevanto.desktop.in"));
+        QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList listed;
+        while (!desktop.atEnd()) {
+            const QString line = QString::fromUtf8(desktop.readLine()).trimmed();
+            if (line.startsWith(QLatin1String("MimeType=")))
+                listed = line.mid(9).split(u';', Qt::SkipEmptyParts);
+        }
+        QCOMPARE(listed, opened);
     }
 
     void byName_data()

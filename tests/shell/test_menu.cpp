@@ -3,7 +3,9 @@
 #include "drawbuilder.h"
 #include "programtest.h"
 
+#include "core/drawfile.h"
 #include "core/programstate.h"
+#include "invest/invfile.h"
 #include "invest/sheet.h"
 #include "platform/grid.h"
 #include "platform/helpviewer.h"
@@ -587,9 +589,9 @@ private slots:
             kept.DbChanged = 0;
         if (!sheet)
             kept.InvChanged = 0;
-        const KeptWork written = KeepUnsavedWork(kept, folder);
-        QCOMPARE(written.draws, draws);
-        QCOMPARE(written.sheet, sheet);
+        const QList<const FileKind*> written = KeepUnsavedWork(kept, folder);
+        QCOMPARE(written.contains(&DrawFileKind()), draws);
+        QCOMPARE(written.contains(&SheetFileKind()), sheet);
         for (int i = 0; i < (draws ? 1 : 0) + (sheet ? 1 : 0); ++i)
             m_services->answers.enqueue(MsgAnswer::Yes);
 
@@ -608,8 +610,8 @@ private slots:
         }
         if (draws && !sheet)
             QVERIFY(!m_services->busy);
-        QVERIFY(!QFile::exists(DrawRecoveryPath(folder)));
-        QVERIFY(!QFile::exists(SheetRecoveryPath(folder)));
+        QVERIFY(!QFile::exists(RecoveryPath(DrawFileKind(), folder)));
+        QVERIFY(!QFile::exists(RecoveryPath(SheetFileKind(), folder)));
     }
 
     void ownerNameAtStartUp()

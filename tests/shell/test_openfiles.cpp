@@ -38,6 +38,17 @@ bool Drop(QWidget* target, const QList<QUrl>& urls)
 class TestOpenFiles : public ProgramTest {
     Q_OBJECT
 
+    // Given in the other order, to show the kinds open in theirs.
+    static FilesToOpen Files(const QString& drawFile, const QString& sheetFile)
+    {
+        FilesToOpen files;
+        for (const QString& path : {sheetFile, drawFile}) {
+            if (!path.isEmpty() && !files.take(path))
+                qFatal("not a file of the program's: %s", qPrintable(path));
+        }
+        return files;
+    }
+
     QStringList said() const
     {
         QStringList said;
@@ -87,7 +98,7 @@ private slots:
         QFETCH(QString, dbFileName);
         QFETCH(QString, invFileName);
 
-        m_program->openFiles(FilesToOpen{drawFile, sheetFile, {}});
+        m_program->openFiles(Files(drawFile, sheetFile));
         QCOMPARE(current()->objectName(), screen);
         QCOMPARE(said(), expected);
         QVERIFY(m_services->fileRequests.isEmpty());
@@ -110,7 +121,7 @@ private slots:
         clickOn(current(), "DExit");
         m_state->DbChanged = 1;
         m_services->answers.enqueue(MsgAnswer::Yes);
-        m_program->openFiles(FilesToOpen{BadDraws, SampleSheet, {}});
+        m_program->openFiles(Files(BadDraws, SampleSheet));
         QCOMPARE(said(),
                  QStringList{QStringLiteral("Sample.lto file in memory will be erased. Do you want to go "
                                             "back and Save File to Disk?.|Changed File in Memory|4")});

@@ -9,6 +9,7 @@
 #include "core/programstate.h"
 #include "invest/invfile.h"
 #include "invest/sheet.h"
+#include "shell/programfilekinds.h"
 #include "shell/recovery.h"
 
 #include <QDateTime>
@@ -16,6 +17,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -104,13 +107,16 @@ class TestRecovery : public QObject {
 
     QTemporaryDir m_folder;
 
+    QString DrawsPath() const { return RecoveryPath(DrawFileKind(), m_folder.path()); }
+    QString SheetPath() const { return RecoveryPath(SheetFileKind(), m_folder.path()); }
+
 private slots:
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         QVERIFY(m_folder.isValid());
-        QFile::remove(DrawRecoveryPath(m_folder.path()));
-        QFile::remove(SheetRecoveryPath(m_folder.path()));
+        QFile::remove(DrawsPath());
+        QFile::remove(SheetPath());
     }
 
     void keepsWhatIsUnsaved_data()
@@ -144,15 +150,15 @@ private slots:
         state.InvChanged = invChanged;
         // What another run kept stays when this one has nothing of its own to keep.
         const QByteArray earlier("earlier run");
-        QVERIFY(WriteBytes(DrawRecoveryPath(m_folder.path()), earlier));
-        QVERIFY(WriteBytes(SheetRecoveryPath(m_folder.path()), earlier));
+        QVERIFY(WriteBytes(DrawsPath(), earlier));
+        QVERIFY(WriteBytes(SheetPath(), earlier));
 
-        const KeptWork kept = KeepUnsavedWork(state, m_folder.path());
+        const QList<const FileKind*> kept = KeepUnsavedWork(state, m_folder.path());
 
-        QCOMPARE(kept.draws, drawsKept);
-        QCOMPARE(kept.sheet, sheetKept);
-        QCOMPARE(ReadBytes(DrawRecoveryPath(m_folder.path())), drawsKept ? DrawBytes(state) : earlier);
-        QCOMPARE(ReadBytes(SheetRecoveryPath(m_folder.path())), sheetKept ? SheetBytes(state) : earlier);
+        QCOMPARE(kept.contains(&DrawFileKind()), drawsKept);
+        QCOMPARE(kept.contains(&SheetFileKind()), sheetKept);
+        QCOMPARE(ReadBytes(DrawsPath()), drawsKept ? DrawBytes(state) : earlier);
+        QCOMPARE(ReadBytes(SheetPath()), sheetKept ? SheetBytes(state) : earlier);
     }
 
     void offersKeptWork_data()
@@ -212,8 +218,8 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(bool, drawsBack);
         QFETCH(bool, sheetBack);
-        const QString drawsPath = DrawRecoveryPath(m_folder.path());
-        const QString sheetPath = SheetRecoveryPath(m_folder.path());
+        const QString drawsPath = DrawsPath();
+        const QString sheetPath = SheetPath();
         if (!drawsFile.isEmpty())
             QVERIFY(PlaceFile(drawsPath, drawsFile));
         if (!sheetFile.isEmpty())
@@ -224,14 +230,18 @@ private slots:
         for (const int answer : answers)
             services.answers.enqueue(answer);
 
-        const RecoveryAnswer answer = OfferRecovery(state, services, m_folder.path());
+        RecoveryAnswer answer = OfferRecovery(state, services, m_folder.path());
+        const auto taken = [&](const FileKind& kind) {
+            return std::any_of(answer.taken.begin(), answer.taken.end(),
+                               [&](const ProgramFileKind* row) { return &row->kind == &kind; });
+        };
 
         QCOMPARE(Seen(services), messages);
         QVERIFY(services.answers.isEmpty());
         // Offered once: whatever the answer, the files are gone.
         QVERIFY(!QFile::exists(drawsPath));
         QVERIFY(!QFile::exists(sheetPath));
-        QCOMPARE(answer.draws, drawsBack);
+        QCOMPARE(taken(DrawFileKind()), drawsBack);
         const ProgramState unsaved = UnsavedDraws();
         if (drawsBack) {
             // As kept, unsaved and with no file of its own.
@@ -249,14 +259,18 @@ private slots:
             QCOMPARE(state.HighestNumber, before.HighestNumber);
             QCOMPARE(state.DbTitle, QString());
         }
-        QCOMPARE(answer.sheet.has_value(), sheetBack);
-        if (sheetBack) {
-            QCOMPARE(answer.sheet->InvRowCount, 2.0);
-            QCOMPARE(CellText(answer.sheet->InvSheet(0, 2)), QStringLiteral("Prize"));
-            QCOMPARE(CellNumber(answer.sheet->InvSheet(1, 2)), -10.0);
-        }
+        QCOMPARE(taken(SheetFileKind()), sheetBack);
+        QCOMPARE(answer.forScreen.has_value(), sheetBack);
         // The sheet reaches memory only through the screen that shows it.
         QVERIFY(!SheetHoldsDescription(state));
+        if (sheetBack) {
+            QCOMPARE(&answer.screenKind->kind, &SheetFileKind());
+            TakeBackForScreen(answer, state);
+            QCOMPARE(state.InvChanged, 1);
+            QCOMPARE(state.InvRowCount, 2.0);
+            QCOMPARE(CellText(state.InvSheet(0, 2)), QStringLiteral("Prize"));
+            QCOMPARE(CellNumber(state.InvSheet(1, 2)), -10.0);
+        }
     }
 
     void answersTheSessionEnd_data()
@@ -323,8 +337,8 @@ private slots:
         QCOMPARE(cancelled, cancel);
         QCOMPARE(Seen(services), messages);
         QCOMPARE(leaveAsked, askedLeave);
-        QCOMPARE(QFile::exists(DrawRecoveryPath(m_folder.path())), filesKept);
-        QCOMPARE(QFile::exists(SheetRecoveryPath(m_folder.path())), filesKept);
+        QCOMPARE(QFile::exists(DrawsPath()), filesKept);
+        QCOMPARE(QFile::exists(SheetPath()), filesKept);
         QCOMPARE(state.DbChanged, dbChanged);
         QCOMPARE(state.InvChanged, invChanged);
     }

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "screenid.h"
+
+#include "core/filekinds.h"
+
+#include <QList>
+#include <QString>
+
+// One kind of file the program opens and saves, and the screen that shows it.
+struct ProgramFileKind {
+    const FileKind& kind;
+    ScreenId screen;
+    // The screen starts afresh on every opening and opens the kind's files itself
+    // (a FileScreen): it is shown first and handed the file. Otherwise the file is read
+    // into memory first and the screen shows what is there.
+    bool screenOpens = false;
+};
+
+// Every kind of file of the program, in the order the command line, drops and the
+// recovery after an outside stop take them. The one list the shell works from: a new
+// kind's row here brings its command line, drops, recovery, desktop type and fuzzing.
+const QList<ProgramFileKind>& ProgramFileKinds();
+
+// The kind a file of this name is, among those that open from outside; null for none.
+const ProgramFileKind* FileKindOfPath(const QString& path);
