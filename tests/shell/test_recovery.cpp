@@ -115,8 +115,8 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         QVERIFY(m_folder.isValid());
-        QFile::remove(DrawsPath());
-        QFile::remove(SheetPath());
+        for (const ProgramFileKind& row : ProgramFileKinds())
+            QFile::remove(RecoveryPath(row.kind, m_folder.path()));
     }
 
     void keepsWhatIsUnsaved_data()
