@@ -119,19 +119,16 @@ private slots:
         QWidget backdrop;
         backdrop.setFixedSize(632, 424);
         ScreenHost host(&backdrop);
-        const auto standIn = [](ProgramState&, Services&) -> QWidget* { return new StandIn; };
-        const auto row = [&](ScreenId id, QList<ScreenOpening> opens) {
-            return ScreenRow{.id = id,
-                             .build = standIn,
-                             .exit = SignalOf(&StandIn::ExitRequested),
-                             .opens = std::move(opens)};
+        using Row = ScreenOf<StandIn>;
+        const auto standIn = [](ProgramState&, Services&) { return new StandIn; };
+        const auto row = [&](ScreenId id, QList<Row::Opening> opens) -> ScreenRow {
+            return Row{.id = id, .build = standIn, .exit = &StandIn::ExitRequested, .opens = std::move(opens)};
         };
-        const ScreenSignal open = SignalOf(&StandIn::OpenRequested);
+        const auto open = &StandIn::OpenRequested;
         ScreenRouter router(*m_state, *m_services, host,
-                            {{.id = ScreenId::Menu, .build = standIn, .persistent = true},
+                            {Row{.id = ScreenId::Menu, .build = standIn, .persistent = true},
                              row(ScreenId::Database, {{open, ScreenId::Graphs}}),
-                             row(ScreenId::Graphs, {{open, ScreenId::PickAWinner}}),
-                             row(ScreenId::PickAWinner, {})});
+                             row(ScreenId::Graphs, {{open, ScreenId::PickAWinner}}), row(ScreenId::PickAWinner, {})});
         const auto shown = [&] { return qobject_cast<StandIn*>(host.current()); };
         const auto shownId = [&] { return router.shownRow()->id; };
 
