@@ -590,7 +590,6 @@ void LDbase::DGraphsClick()
     // Coming back, the typing goes on where it stopped.
     const QPointer<QWidget> typingIn = QApplication::focusWidget();
     takeFocus(m_graphs);
-    m_state.GraphCaller = 2;
     emit ShowGraphRequested();
     if (typingIn && isAncestorOf(typingIn))
         m_focusWhenHidden = typingIn;
