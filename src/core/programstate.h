@@ -74,7 +74,6 @@ struct ProgramState {
     int DialogType = 0;  // the type the file dialog showed: the index of its filter
     int EditPending = 0;
     int GridRows = 0;
-    int GraphCaller = 0;  // 1 the menu, 2 the database screen opened the graphs
     int RecNoInput = 0;
     int RecEditMode = 0;  // 0 none, 1 correct, 2 insert, 3 delete
 

@@ -43,6 +43,11 @@ int DateKeyFilter(int code, Services& services)
     return 0;
 }
 
+InputBox::KeyFilter DigitsOnly(Services& services)
+{
+    return [&services](int code) { return DigitKeyFilter(code, services); };
+}
+
 }  // namespace
 
 // The draws as the record grid shows them, newest first: formatted only when a cell is
@@ -125,33 +130,43 @@ void LDbase::load()
 void LDbase::buildControls()
 {
     ShapeBlueScreen(*this, QStringLiteral("LDbase"), QStringLiteral("Database"));
+    // Creation order is stacking order, and tab order where none is set.
+    buildSetupFrame();
+    buildEntryRow();
+    buildGrids();
+    buildButtons();
+    chainFocus();
+    connectControls();
+}
 
+InputBox* LDbase::addBox(QWidget* parent, const char* name, QRect place, int maxLength)
+{
+    auto* input = new InputBox(m_state.EditPending, parent);
+    input->setObjectName(QString::fromLatin1(name));
+    input->setGeometry(place);
+    input->setMaxLength(maxLength);
+    return input;
+}
+
+void LDbase::buildSetupFrame()
+{
     QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(0, 0, 9480, 1095),
                                         QStringLiteral(" Database setup "));
 
-    auto box = [this](QWidget* parent, const char* name, QRect place, int maxLength) {
-        auto* input = new InputBox(m_state.EditPending, parent);
-        input->setObjectName(QString::fromLatin1(name));
-        input->setGeometry(place);
-        input->setMaxLength(maxLength);
-        return input;
-    };
-    auto digitsOnly = [this](int code) { return DigitKeyFilter(code, m_services); };
-
     BoxedLabel(frame, "Label5", TwipsRect(225, 330, 3525, 285),
                QStringLiteral(" Number of Picks to select in the lottery"));
-    m_numCol = box(frame, "NumCol", TwipsRect(3750, 330, 330, 285), 2);
+    m_numCol = addBox(frame, "NumCol", TwipsRect(3750, 330, 330, 285), 2);
     NameAfterLabel(m_numCol, "Label5");
     BoxedLabel(frame, "Label6", TwipsRect(225, 630, 3525, 285),
                QStringLiteral(" Numbers in the lottery Range from 1 to"));
-    m_highNum = box(frame, "HighNum", TwipsRect(3750, 630, 330, 285), 2);
+    m_highNum = addBox(frame, "HighNum", TwipsRect(3750, 630, 330, 285), 2);
     NameAfterLabel(m_highNum, "Label6");
     BoxedLabel(frame, "Label1", TwipsRect(5400, 330, 555, 285), QStringLiteral(" Title"));
-    m_fileName = box(frame, "InFileName", TwipsRect(4200, 630, 2835, 285), Limits::TitleLength);
+    m_fileName = addBox(frame, "InFileName", TwipsRect(4200, 630, 2835, 285), Limits::TitleLength);
     NameAfterLabel(m_fileName, "Label1");
     m_fileName->setAlignment(Qt::AlignCenter);
     BoxedLabel(frame, "Label2", TwipsRect(7200, 150, 2085, 285), QStringLiteral(" Auto Date Advanced"));
-    m_ada1 = box(frame, "ADA1", TwipsRect(7200, 450, 225, 285), 1);
+    m_ada1 = addBox(frame, "ADA1", TwipsRect(7200, 450, 225, 285), 1);
     NameAfterLabel(m_ada1, "Label2");
     m_ada1->setText(QStringLiteral("0"));
     BoxedLabel(frame, "Label7", TwipsRect(7440, 450, 285, 285), QStringLiteral(" +"));
@@ -163,12 +178,15 @@ void LDbase::buildControls()
     for (InputBox* setup : {m_numCol, m_highNum, m_ada1}) {
         setup->setClick(InputBox::Click::Empties);
         setup->setFirstKey(InputBox::FirstKey::EmptiesAlways);
-        setup->setKeyFilter(digitsOnly);
+        setup->setKeyFilter(DigitsOnly(m_services));
     }
     m_fileName->setClick(InputBox::Click::MarksPending);
     m_fileName->setFirstKey(InputBox::FirstKey::EmptiesIfAllowed);
     m_fileName->setKeyFilter(&FileTextKeyFilter);
+}
 
+void LDbase::buildEntryRow()
+{
     // The entry row, lined up with the record grid's columns.
     m_inNew = new QLabel(QStringLiteral("New"), this);
     m_inNew->setObjectName(QStringLiteral("InNew"));
@@ -181,20 +199,23 @@ void LDbase::buildControls()
     newPalette.setColor(QPalette::WindowText, Colours::Red);
     m_inNew->setPalette(newPalette);
 
-    m_inDate = box(this, "InDate", TwipsRect(1140, 1140, 1350, 285), 10);
+    m_inDate = addBox(this, "InDate", TwipsRect(1140, 1140, 1350, 285), 10);
     NameAfterLabel(m_inDate, m_inNew, QStringLiteral("Date"));
     m_inDate->setAlignment(Qt::AlignCenter);
     m_inDate->setKeyFilter([this](int code) { return DateKeyFilter(code, m_services); });
     for (int i = 0; i < 10; ++i) {
-        InputBox* number = box(this, "", TwipsRect(2490 + 600 * i, 1140, 600, 285), 2);
+        InputBox* number = addBox(this, "", TwipsRect(2490 + 600 * i, 1140, 600, 285), 2);
         number->setObjectName(QStringLiteral("DYourNumIn(%1)").arg(i));
         NameAfterLabel(number, m_inNew, QStringLiteral("number %1").arg(i + 1));
         number->setAlignment(Qt::AlignCenter);
-        number->setKeyFilter(digitsOnly);
+        number->setKeyFilter(DigitsOnly(m_services));
         number->hide();
         m_numbers[size_t(i)] = number;
     }
+}
 
+void LDbase::buildGrids()
+{
     m_grid1 = new Grid(1, 1, this);
     m_grid1->setObjectName(QStringLiteral("DGrid1"));
     m_grid1->setAccessibleName(QStringLiteral("Records"));
@@ -223,7 +244,11 @@ void LDbase::buildControls()
         grid->setPalette(countPalette);
         m_distribution[size_t(g)] = grid;
     }
+}
 
+// The button bar, then the Quick Help pane that opens over the screen's right.
+void LDbase::buildButtons()
+{
     BoxedLabel(this, "Label3", TwipsRect(0, 5940, 9480, 420), QString());
     auto button = [this](const char* name, const QString& caption, int left, int width) {
         return ScreenButton(this, name, caption, TwipsRect(left, 6000, width, 325));
@@ -237,7 +262,10 @@ void LDbase::buildControls()
 
     auto* help = new HelpPane(this, "HelpBoxD", TwipsRect(6180, 1125, 3300, 4815), Qt::ScrollBarAlwaysOn, &m_services);
     m_helpBox = help;
+}
 
+void LDbase::chainFocus()
+{
     // Enter moves along the setup boxes to the entry row; the number boxes' chain
     // follows the pick count (SetUpRecordGrid).
     m_numCol->setNextInChain(m_highNum);
@@ -259,7 +287,10 @@ void LDbase::buildControls()
     setTabOrder(m_graphs, m_deleteAll);
     setTabOrder(m_deleteAll, m_correctRec);
     setTabOrder(m_correctRec, m_help);
+}
 
+void LDbase::connectControls()
+{
     connect(m_numCol, &InputBox::lostFocus, this, &LDbase::numColLeft);
     connect(m_highNum, &InputBox::lostFocus, this, &LDbase::highNumLeft);
     connect(m_ada1, &InputBox::lostFocus, this, &LDbase::ada1Left);
@@ -559,7 +590,6 @@ void LDbase::DGraphsClick()
     // Coming back, the typing goes on where it stopped.
     const QPointer<QWidget> typingIn = QApplication::focusWidget();
     takeFocus(m_graphs);
-    m_state.GraphCaller = 2;
     emit ShowGraphRequested();
     if (typingIn && isAncestorOf(typingIn))
         m_focusWhenHidden = typingIn;

@@ -68,7 +68,17 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The controls, built in phases: the setup frame, the entry row, the record and
+    // distribution grids, the buttons and help pane, then Enter's and Tab's ways
+    // through them and the connections.
     void buildControls();
+    InputBox* addBox(QWidget* parent, const char* name, QRect place, int maxLength);
+    void buildSetupFrame();
+    void buildEntryRow();
+    void buildGrids();
+    void buildButtons();
+    void chainFocus();
+    void connectControls();
     // Fills the screen from ProgramState, as on opening.
     void load();
     // The record grid shows the draws newest first, straight from DrawTable.

@@ -68,7 +68,19 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
     : QWidget(parent), m_state(state), m_services(services)
 {
     ShapeBlueScreen(*this, QStringLiteral("Lottery"), QStringLiteral("Pick-a-Winner"));
+    // Creation order is stacking order, and tab order where none is set.
+    buildSetupFrame();
+    buildSourceFrame();
+    buildBalls();
+    buildResults();
+    buildButtons();
+    chainFocus();
+    connectControls();
+    showOpening();
+}
 
+void Lottery::buildSetupFrame()
+{
     QGroupBox* setup = AddFrame(this, "Frame2", TwipsRect(180, 50, 4110, 1650), QStringLiteral("  Lottery setup  "));
     BoxedLabel(setup, "Label5", TwipsRect(120, 360, 3510, 285),
                QStringLiteral(" Number of Picks to select in the lottery"));
@@ -82,7 +94,10 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
     NameAfterLabel(m_colNum, "Label5");
     NameAfterLabel(m_highNum, "Label6");
     NameAfterLabel(m_numRows, "Label7");
+}
 
+void Lottery::buildSourceFrame()
+{
     QGroupBox* source = AddFrame(this, "Frame1", TwipsRect(5280, 50, 4005, 1650),
                                  QStringLiteral(" Pick random numbers from amongst: "));
     m_option1 = AddChoice<QRadioButton>(source, "Option1", 300,
@@ -93,7 +108,11 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
                                         QStringLiteral(" Bottom third of numbers in database"));
     m_chkDbPicks = AddChoice<QCheckBox>(source, "ChkDBPicks", 1320,
                                         QStringLiteral("Allow less than normal database picks"));
+}
 
+// The two labels over the balls, the balls and their caption.
+void Lottery::buildBalls()
+{
     m_pickFromLabel = BoxedLabel(this, "PickFrom", TwipsRect(3600, 1860, 0, 0), PickedFromAtRest);
     m_pickFromLabel->setAlignment(Qt::AlignCenter);
     m_infoLabel = BoxedLabel(this, "InfoLabel1", TwipsRect(7410, 2300, 0, 0), QString());
@@ -110,21 +129,31 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
     m_picture7->setObjectName(QStringLiteral("Picture7"));
     m_picture7->setGeometry(TwipsRect(4350, 2430, 1095, 240));
     m_picture7->setFont(UiFont(9.75));
+}
 
+// The result grid and, over it, the help pane.
+void Lottery::buildResults()
+{
     m_grid = new Grid(1, 1, this);
     m_grid->setObjectName(QStringLiteral("PGrid"));
     m_grid->setAccessibleName(QStringLiteral("Picked numbers"));
     m_grid->setGeometry(TwipsRect(90, 2835, 7620, 3120));
 
     m_textBox = new HelpPane(this, "PTextBox", TwipsRect(0, 2790, 9480, 3165), Qt::ScrollBarAlwaysOn);
+}
 
+void Lottery::buildButtons()
+{
     BoxedLabel(this, "Label4", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
     m_exit = addButton("PExit", QStringLiteral("E&xit to Menu"), 315, 1500);
     m_printer = addButton("PPrinter", QStringLiteral("To &Printer"), 2295, 1365);
     m_clearAll = addButton("PClearAll", QStringLiteral("Clear &All"), 4095, 1230);
     m_help = addButton("PHelp", QuickHelpCaption, 5895, 1410);
     m_calc = addButton("PCalc", QStringLiteral("&Calculate"), 7830, 1320);
+}
 
+void Lottery::chainFocus()
+{
     m_colNum->setNextInChain(m_highNum);
     m_highNum->setNextInChain(m_numRows);
     m_numRows->setNextInChain(m_calc);
@@ -141,7 +170,10 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
     setTabOrder(m_printer, m_clearAll);
     setTabOrder(m_clearAll, m_help);
     setTabOrder(m_help, m_grid);
+}
 
+void Lottery::connectControls()
+{
     connect(m_numRows, &InputBox::lostFocus, this, &Lottery::numRowsLeft);
     connect(m_highNum, &InputBox::lostFocus, this, &Lottery::highNumLeft);
     connect(m_colNum, &InputBox::lostFocus, this, &Lottery::colNumLeft);
@@ -159,8 +191,10 @@ Lottery::Lottery(ProgramState& state, Services& services, QWidget* parent)
         if (!m_shuffling)
             emit ExitRequested();
     });
+}
 
-    // What the screen shows when it opens.
+void Lottery::showOpening()
+{
     CreatePickSets(m_state, 11);
     for (auto& row : m_state.PickPool)
         row.fill(0);

@@ -40,6 +40,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The constructor's phases, in the order they run.
+    void buildSetupFrame();
+    void buildSourceFrame();
+    void buildBalls();
+    void buildResults();
+    void buildButtons();
+    void chainFocus();
+    void connectControls();
+    // What the screen shows when it opens.
+    void showOpening();
+
     InputBox* addBox(QWidget* frame, const char* name, int top, int maxLength);
     QPushButton* addButton(const char* name, const QString& caption, int left, int width);
 

@@ -52,7 +52,6 @@ Program::Program(ProgramState& state, Services& services)
     connect(m_menu, &LotoMenu::ShowGraph1Clicked, this, [this] {
         if (!needsDraws())
             return;
-        m_state.GraphCaller = 1;
         m_screens->open(ScreenId::Graphs);
     });
     connect(m_menu, &LotoMenu::AboutMeClicked, this, [this] { ShowAbout(m_services); });

@@ -10,53 +10,37 @@
 #include "picker/lottery.h"
 #include "stats/lstats.h"
 
-namespace {
-
-template <class Screen>
-QWidget* Build(ProgramState& state, Services& services)
-{
-    return new Screen(state, services);
-}
-
-}  // namespace
-
 QList<ScreenRow> ProgramScreens()
 {
     return {
-        {.id = ScreenId::Menu,
-         .helpTopic = QStringLiteral("menu"),
-         .build = [](ProgramState& state, Services&) -> QWidget* { return new LotoMenu(state); },
-         .persistent = true,
-         .freshBoxes = false},
-        {.id = ScreenId::Database,
-         .helpTopic = QStringLiteral("database"),
-         .build = Build<LDbase>,
-         .exit = SignalOf(&LDbase::ExitRequested),
-         .opens = {{SignalOf(&LDbase::ShowGraphRequested), ScreenId::Graphs}}},
-        {.id = ScreenId::PickAWinner,
-         .helpTopic = QStringLiteral("pick"),
-         .build = Build<Lottery>,
-         .exit = SignalOf(&Lottery::ExitRequested)},
-        {.id = ScreenId::CheckNumbers,
-         .helpTopic = QStringLiteral("check"),
-         .build = Build<LCheckWin>,
-         .exit = SignalOf(&LCheckWin::ExitRequested)},
+        ScreenOf<LotoMenu>{.id = ScreenId::Menu,
+                           .helpTopic = QStringLiteral("menu"),
+                           .build = [](ProgramState& state, Services&) { return new LotoMenu(state); },
+                           .persistent = true,
+                           .freshBoxes = false},
+        ScreenOf<LDbase>{.id = ScreenId::Database,
+                         .helpTopic = QStringLiteral("database"),
+                         .exit = &LDbase::ExitRequested,
+                         .opens = {{&LDbase::ShowGraphRequested, ScreenId::Graphs}}},
+        ScreenOf<Lottery>{.id = ScreenId::PickAWinner,
+                          .helpTopic = QStringLiteral("pick"),
+                          .exit = &Lottery::ExitRequested},
+        ScreenOf<LCheckWin>{.id = ScreenId::CheckNumbers,
+                            .helpTopic = QStringLiteral("check"),
+                            .exit = &LCheckWin::ExitRequested},
         // The graphs have no boxes; the Database screen they may hide keeps what it had.
-        {.id = ScreenId::Graphs,
-         .helpTopic = QStringLiteral("graphs"),
-         .build = Build<LGraph>,
-         .freshBoxes = false,
-         .exit = SignalOf(&LGraph::ExitRequested),
-         .opens = {{SignalOf(&LGraph::ShowStatsRequested), ScreenId::Statistics}}},
-        {.id = ScreenId::InvestmentTracker,
-         .helpTopic = QStringLiteral("invest"),
-         .build = Build<LInvTrack>,
-         .exit = SignalOf(&LInvTrack::ExitRequested)},
+        ScreenOf<LGraph>{.id = ScreenId::Graphs,
+                         .helpTopic = QStringLiteral("graphs"),
+                         .freshBoxes = false,
+                         .exit = &LGraph::ExitRequested,
+                         .opens = {{&LGraph::ShowStatsRequested, ScreenId::Statistics}}},
+        ScreenOf<LInvTrack>{.id = ScreenId::InvestmentTracker,
+                            .helpTopic = QStringLiteral("invest"),
+                            .exit = &LInvTrack::ExitRequested},
         // Opened from the Graphs screen, which comes back as it was.
-        {.id = ScreenId::Statistics,
-         .helpTopic = QStringLiteral("statistics"),
-         .build = Build<LStats>,
-         .exit = SignalOf(&LStats::ExitRequested),
-         .exitTo = ScreenId::Graphs},
+        ScreenOf<LStats>{.id = ScreenId::Statistics,
+                         .helpTopic = QStringLiteral("statistics"),
+                         .exit = &LStats::ExitRequested,
+                         .exitTo = ScreenId::Graphs},
     };
 }

@@ -4,26 +4,51 @@
 #include "screenid.h"
 
 #include <QList>
+#include <QMetaMethod>
 #include <QObject>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 
 class Services;
 struct ProgramState;
 
-// One signal of a screen, connected by the shell to what it does about it.
-using ScreenSignal = std::function<void(QWidget* screen, std::function<void()> then)>;
-
-// The signal `signal` of screens of class `Screen`.
 template <class Screen>
-ScreenSignal SignalOf(void (Screen::*signal)())
-{
-    return [signal](QWidget* screen, std::function<void()> then) {
-        QObject::connect(static_cast<Screen*>(screen), signal, screen, std::move(then));
-    };
-}
+struct ScreenOf;
+
+// One signal of a screen, connected by the shell to what it does about it. Only ScreenOf
+// makes one, from a signal of the class its row builds.
+class ScreenSignal {
+public:
+    ScreenSignal() = default;
+
+    explicit operator bool() const { return bool(m_connect); }
+    // Connects `then` to the signal of `screen`, which the same row built.
+    void operator()(QWidget* screen, std::function<void()> then) const { m_connect(screen, std::move(then)); }
+    // The signal itself, for a test to raise as the screen's button does.
+    const QMetaMethod& method() const { return m_method; }
+
+private:
+    template <class Screen>
+    friend struct ScreenOf;
+
+    template <class Screen>
+    static ScreenSignal of(void (Screen::*signal)())
+    {
+        ScreenSignal made;
+        made.m_method = QMetaMethod::fromSignal(signal);
+        made.m_connect = [signal](QWidget* screen, std::function<void()> then) {
+            Q_ASSERT(qobject_cast<Screen*>(screen));
+            QObject::connect(static_cast<Screen*>(screen), signal, screen, std::move(then));
+        };
+        return made;
+    }
+
+    QMetaMethod m_method;
+    std::function<void(QWidget* screen, std::function<void()> then)> m_connect;
+};
 
 // A screen button that opens another screen. The screen it is on is hidden and kept
 // meanwhile; the opened screen's exit brings it back as it was.
@@ -48,6 +73,50 @@ struct ScreenRow {
     ScreenId exitTo = ScreenId::Menu;
     // The other screens it opens.
     QList<ScreenOpening> opens = {};
+};
+
+// The row of a screen of class `Screen`, which is named once: the screen built and the
+// signals connected are all of that class, so a row cannot pair a screen with another
+// screen's signal. The fields are ScreenRow's, the signals as members of `Screen`.
+template <class Screen>
+struct ScreenOf {
+    using Signal = void (Screen::*)();
+    struct Opening {
+        Signal request;
+        ScreenId opens;
+    };
+
+    ScreenId id;
+    QString helpTopic = {};
+    // Unless given, the screen is built from the program's state and services.
+    Screen* (*build)(ProgramState&, Services&) = nullptr;
+    bool persistent = false;
+    bool freshBoxes = true;
+    Signal exit = nullptr;
+    ScreenId exitTo = ScreenId::Menu;
+    QList<Opening> opens = {};
+
+    operator ScreenRow() const
+    {
+        Screen* (*make)(ProgramState&, Services&) = build;
+        if constexpr (std::is_constructible_v<Screen, ProgramState&, Services&>) {
+            if (!make)
+                make = [](ProgramState& state, Services& services) { return new Screen(state, services); };
+        }
+        Q_ASSERT(make);
+        ScreenRow row{
+            .id = id,
+            .helpTopic = helpTopic,
+            .build = [make](ProgramState& state, Services& services) -> QWidget* { return make(state, services); },
+            .persistent = persistent,
+            .freshBoxes = freshBoxes,
+            .exitTo = exitTo};
+        if (exit)
+            row.exit = ScreenSignal::of(exit);
+        for (const Opening& opening : opens)
+            row.opens.append(ScreenOpening{ScreenSignal::of(opening.request), opening.opens});
+        return row;
+    }
 };
 
 // The program's screens, the menu first.

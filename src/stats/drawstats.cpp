@@ -216,12 +216,17 @@ PairTable PairStats(const ProgramState& state, int window)
     return table;
 }
 
+int LowNumbersTop(const ProgramState& state)
+{
+    return Highest(state) / 2;
+}
+
 PatternTables PatternStats(const ProgramState& state, int window)
 {
     const int picks = Picks(state);
     const Rows rows = WindowRows(state, window);
     PatternTables tables;
-    tables.lowTop = Highest(state) / 2;
+    tables.lowTop = LowNumbersTop(state);
 
     QList<int> odd(picks + 1, 0);
     QList<int> low(picks + 1, 0);

@@ -82,6 +82,8 @@ struct PatternRow {
     QString label;
     int draws = 0;
 };
+// The highest of the low numbers: half the highest number, rounded down.
+int LowNumbersTop(const ProgramState& state);
 struct PatternTables {
     QList<PatternRow> odd;   // "0".."P" odd numbers
     QList<PatternRow> low;   // "0".."P" numbers of 1..H/2

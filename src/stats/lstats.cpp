@@ -48,6 +48,20 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     m_view.window = CountableDraws(m_state);
     m_view.atLeast = std::min(3, OddsPicks(m_state));
 
+    // Creation order is stacking order, and tab order where none is set.
+    buildCountRow();
+    buildPages();
+    buildButtons();
+    chainFocus();
+    connectControls();
+
+    fillOdds();
+    refresh();
+}
+
+// The count of draws, and the database's title.
+void LStats::buildCountRow()
+{
     QLabel* countLabel = BoxedLabel(this, "CountLabel", TwipsRect(120, 90, 1425, 285),
                                     QStringLiteral(" Count the &last"));
     m_lastDraws = addBox(this, "LastDraws", TwipsRect(1560, 90, 615, 285));
@@ -60,7 +74,11 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     const int room = m_title->contentsRect().width() - 4;
     m_title->setText(m_title->fontMetrics().elidedText(m_state.DbTitle, Qt::ElideMiddle, room));
     m_title->setToolTip(PlainToolTip(m_state.DbTitle));
+}
 
+// The four pages, in the order of their tabs.
+void LStats::buildPages()
+{
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("StatsPages"));
     m_pages->setGeometry(TwipsRect(60, 480, 9360, 5400));
@@ -72,6 +90,14 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     tabs.setColor(QPalette::ButtonText, Colours::Black);
     m_pages->tabBar()->setPalette(tabs);
 
+    buildNumbersPage();
+    buildPairsPage();
+    buildPatternsPage();
+    buildOddsPage();
+}
+
+void LStats::buildNumbersPage()
+{
     QWidget* numbers = BluePage(m_pages, QStringLiteral("&Numbers"), "NumbersPage");
     m_numbers = addGrid(numbers, "NumbersGrid", PageGrid, NumberHeadings(),
                         {1000, 900, 1000, 1060, 1300, 1260, 1260, 1050});
@@ -89,7 +115,10 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
             sortNumbersBy(m_numbers->col());
         }
     });
+}
 
+void LStats::buildPairsPage()
+{
     QWidget* pairs = BluePage(m_pages, QStringLiteral("P&airs"), "PairsPage");
     m_pairs = addGrid(pairs, "PairsGrid", TwipsRect(60, 60, 3450, 4860),
                       {QStringLiteral("Pair"), QStringLiteral("Drawn together")}, {1200, 1650});
@@ -98,9 +127,12 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     BoxedLabel(pairs, "PairsNote", TwipsRect(3600, 780, 5640, 285),
                QStringLiteral(" The %1 pairs drawn together most often.").arg(TopPairs));
     NameAfterLabel(m_pairs, "PairsNote");
+}
 
+void LStats::buildPatternsPage()
+{
     QWidget* patterns = BluePage(m_pages, QStringLiteral("Pa&tterns"), "PatternsPage");
-    const int lowTop = std::clamp(m_state.HighestNumber, 0, Limits::MaxNumber) / 2;
+    const int lowTop = LowNumbersTop(m_state);
     const QStringList titles{QStringLiteral(" Odd numbers in a draw"),
                              QStringLiteral(" Low numbers (1-%1) in a draw").arg(lowTop),
                              QStringLiteral(" Sum of the numbers")};
@@ -115,7 +147,10 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
                                         {1020, 780, 780});
         NameAfterLabel(m_patterns[size_t(t)], label.constData());
     }
+}
 
+void LStats::buildOddsPage()
+{
     QWidget* odds = BluePage(m_pages, QStringLiteral("&Odds"), "OddsPage");
     m_oddsShape = BoxedLabel(odds, "OddsShape", TwipsRect(60, 60, 9180, 285), QString());
     m_odds = addGrid(
@@ -132,11 +167,17 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     m_atLeastOdds = BoxedLabel(odds, "AtLeastOdds", TwipsRect(3060, 3300, 6180, 285), QString());
     BoxedLabel(odds, "Independence", TwipsRect(60, 3720, 9180, 285),
                QLatin1Char(' ') + IndependenceLine(OddsPicks(m_state)));
+}
 
+void LStats::buildButtons()
+{
     BoxedLabel(this, "Label1", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
     m_exit = ScreenButton(this, "SExit", QStringLiteral("E&xit to Graphs"), TwipsRect(180, 6000, 1800, 325));
     m_printer = ScreenButton(this, "SPrinter", QStringLiteral("To &Printer"), TwipsRect(8010, 6000, 1320, 325));
+}
 
+void LStats::chainFocus()
+{
     // Enter walks on as everywhere: the count to the pages, the prize to the printout.
     m_lastDraws->setNextInChain(m_pages->tabBar());
     m_atLeast->setNextInChain(m_printer);
@@ -151,14 +192,14 @@ LStats::LStats(ProgramState& state, Services& services, QWidget* parent)
     setTabOrder(m_atLeast, m_printer);
     setTabOrder(m_printer, m_exit);
     setTabOrder(m_exit, m_lastDraws);
+}
 
+void LStats::connectControls()
+{
     connect(m_lastDraws, &InputBox::lostFocus, this, &LStats::lastDrawsLeft);
     connect(m_atLeast, &InputBox::lostFocus, this, &LStats::atLeastLeft);
     connect(m_printer, &QPushButton::clicked, this, &LStats::printerClick);
     connect(m_exit, &QPushButton::clicked, this, &LStats::exitClick);
-
-    fillOdds();
-    refresh();
 }
 
 InputBox* LStats::addBox(QWidget* parent, const char* name, const QRect& place)

@@ -40,6 +40,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The constructor's phases, in the order they run.
+    void buildCountRow();
+    void buildPages();
+    void buildNumbersPage();
+    void buildPairsPage();
+    void buildPatternsPage();
+    void buildOddsPage();
+    void buildButtons();
+    void chainFocus();
+    void connectControls();
+
     InputBox* addBox(QWidget* parent, const char* name, const QRect& place);
     Grid* addGrid(QWidget* parent, const char* name, const QRect& place, const QStringList& headings,
                   const QList<int>& widths);

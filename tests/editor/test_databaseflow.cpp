@@ -130,7 +130,6 @@ private slots:
 
         // The access key presses the button while the box keeps the focus.
         screen->findChild<QPushButton*>("DGraphs")->click();
-        QCOMPARE(m_state->GraphCaller, 2);
         QCOMPARE(title(), QString("Graphs"));
         QVERIFY(screen);
         QVERIFY(screen->isHidden());
@@ -167,7 +166,6 @@ private slots:
         openSample();
         clickOn(current(), "DExit");
         clickMenu("ShowGraph1");
-        QCOMPARE(m_state->GraphCaller, 1);
         QCOMPARE(title(), QString("Graphs"));
         clickOn(current(), "ExitGrp");
         QCOMPARE(current(), static_cast<QWidget*>(m_program->menu()));

@@ -33,7 +33,6 @@ private slots:
         clickMenu("ShowGraph1");
         QVERIFY(qobject_cast<LGraph*>(current()));
         QCOMPARE(title(), QString("Graphs"));
-        QCOMPARE(m_state->GraphCaller, 1);
         QCOMPARE(shown().bars(), 49);
         QCOMPARE(shown().title, QString("Normal distribution of numbers in 300 Draws"));
         int total = 0;
@@ -106,7 +105,6 @@ private slots:
         QPointer<LDbase> database = qobject_cast<LDbase*>(current());
         QVERIFY(database);
         clickOn(database, "DGraphs");
-        QCOMPARE(m_state->GraphCaller, 2);
         QVERIFY(qobject_cast<LGraph*>(current()));
         QCOMPARE(shown().values, QList<int>(49, 0));
         QCOMPARE(shown().title, QString("Normal distribution of numbers in 0 Draws"));

@@ -8,6 +8,7 @@
 #include "shell/screens.h"
 
 #include <QPointer>
+#include <QPushButton>
 
 Q_DECLARE_METATYPE(ScreenId)
 
@@ -61,50 +62,56 @@ private slots:
     }
 
     // Each exit button discards its screen and shows the menu, or the screen it was
-    // opened from, as that one was.
+    // opened from, as that one was: every screen with an exit, from the menu when its
+    // exit goes there and from each screen that opens it.
     void exitLandsWhereItShould_data()
     {
-        QTest::addColumn<QString>("menuButton");
-        QTest::addColumn<QString>("opener");  // a button on that screen, or none
-        QTest::addColumn<QString>("exit");
-        QTest::newRow("database") << "DBaseForm"
-                                  << ""
-                                  << "DExit";
-        QTest::newRow("pick") << "PickForm"
-                              << ""
-                              << "PExit";
-        QTest::newRow("check") << "CheckWin"
-                               << ""
-                               << "CExit";
-        QTest::newRow("graphs from the menu") << "ShowGraph1"
-                                              << ""
-                                              << "ExitGrp";
-        QTest::newRow("graphs from the database") << "DBaseForm"
-                                                  << "DGraphs"
-                                                  << "ExitGrp";
-        QTest::newRow("invest") << "InvTrack"
-                                << ""
-                                << "IExit";
-        QTest::newRow("statistics from the graphs") << "ShowGraph1"
-                                                    << "StatsBut"
-                                                    << "SExit";
+        QTest::addColumn<ScreenId>("id");
+        QTest::addColumn<ScreenId>("from");  // the screen that opened it, or the menu
+        const QList<ScreenRow> rows = ProgramScreens();
+        for (const ScreenRow& row : rows) {
+            if (!row.exit)
+                continue;
+            bool opened = false;
+            for (const ScreenRow& opener : rows)
+                for (const ScreenOpening& opening : opener.opens)
+                    if (opening.opens == row.id) {
+                        opened = true;
+                        QTest::addRow("%s from the %s", qPrintable(row.helpTopic), qPrintable(opener.helpTopic))
+                            << row.id << opener.id;
+                    }
+            if (row.exitTo == ScreenId::Menu)
+                QTest::addRow("%s%s", qPrintable(row.helpTopic), opened ? " from the menu" : "")
+                    << row.id << ScreenId::Menu;
+        }
     }
     void exitLandsWhereItShould()
     {
-        QFETCH(QString, menuButton);
-        QFETCH(QString, opener);
-        QFETCH(QString, exit);
+        QFETCH(ScreenId, id);
+        QFETCH(ScreenId, from);
         openSample();
         clickOn(current(), "DExit");
-        clickMenu(menuButton.toLatin1().constData());
+        ScreenRouter& screens = m_program->screens();
         QPointer<QWidget> back = m_program->menu();
-        if (!opener.isEmpty()) {
+        if (from == ScreenId::Menu) {
+            screens.open(id);
+        } else {
+            screens.open(from);
             back = current();
-            clickOn(current(), opener.toLatin1().constData());
+            // The opener's signal, as its button raises it.
+            for (const ScreenOpening& opening : screens.shownRow()->opens)
+                if (opening.opens == id)
+                    QVERIFY(opening.request.method().invoke(back.data(), Qt::DirectConnection));
         }
         QPointer<QWidget> left = current();
         QVERIFY(left != back);
-        clickOn(left, exit.toLatin1().constData());
+        QCOMPARE(screens.shownRow()->id, id);
+        QPushButton* exit = nullptr;
+        for (QPushButton* button : left->findChildren<QPushButton*>())
+            if (button->text().startsWith(QStringLiteral("E&xit")))
+                exit = button;
+        QVERIFY2(exit, "no E&xit button");
+        QTest::mouseClick(exit, Qt::LeftButton);
         QVERIFY(back);
         QCOMPARE(current(), back.data());
         QVERIFY(back->isVisible());
@@ -119,19 +126,16 @@ private slots:
         QWidget backdrop;
         backdrop.setFixedSize(632, 424);
         ScreenHost host(&backdrop);
-        const auto standIn = [](ProgramState&, Services&) -> QWidget* { return new StandIn; };
-        const auto row = [&](ScreenId id, QList<ScreenOpening> opens) {
-            return ScreenRow{.id = id,
-                             .build = standIn,
-                             .exit = SignalOf(&StandIn::ExitRequested),
-                             .opens = std::move(opens)};
+        using Row = ScreenOf<StandIn>;
+        const auto standIn = [](ProgramState&, Services&) { return new StandIn; };
+        const auto row = [&](ScreenId id, QList<Row::Opening> opens) -> ScreenRow {
+            return Row{.id = id, .build = standIn, .exit = &StandIn::ExitRequested, .opens = std::move(opens)};
         };
-        const ScreenSignal open = SignalOf(&StandIn::OpenRequested);
+        const auto open = &StandIn::OpenRequested;
         ScreenRouter router(*m_state, *m_services, host,
-                            {{.id = ScreenId::Menu, .build = standIn, .persistent = true},
+                            {Row{.id = ScreenId::Menu, .build = standIn, .persistent = true},
                              row(ScreenId::Database, {{open, ScreenId::Graphs}}),
-                             row(ScreenId::Graphs, {{open, ScreenId::PickAWinner}}),
-                             row(ScreenId::PickAWinner, {})});
+                             row(ScreenId::Graphs, {{open, ScreenId::PickAWinner}}), row(ScreenId::PickAWinner, {})});
         const auto shown = [&] { return qobject_cast<StandIn*>(host.current()); };
         const auto shownId = [&] { return router.shownRow()->id; };
 
