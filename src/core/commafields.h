@@ -2,6 +2,8 @@
 #pragma once
 
 #include "cell.h"
+// Reached through this header by the files that read and write fields.
+#include "fileio.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -14,15 +16,6 @@
 // The comma-separated fields of the program's text files: the draw database, the
 // personal settings and the investment sheet. Files are Windows-1252 with CR LF lines,
 // or UTF-8 where a text needs it (see DecodeFileText and WriteFields).
-
-// The bytes of a regular file, nothing when it cannot be opened or read. A file over
-// `limit` bytes gives nothing, or only its first `limit` bytes when `cutOff` is set.
-std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 limit, bool cutOff = false);
-
-// Replaces the file at `path` with `bytes` only once they are all written: a failure
-// leaves the old file as it was. A `path` that names anything but a regular file (or a
-// link to one) is refused untouched.
-bool WriteFileWhole(const QString& path, QByteArrayView bytes);
 
 // Every byte has a character: the five codes Windows-1252 leaves unassigned
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same value.

@@ -2,6 +2,7 @@
 #include "filekinds.h"
 
 #include "commafields.h"
+#include "fileio.h"
 #include "programstate.h"
 
 #include <QFileInfo>
