@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filekinds.h"
 
-#include "commafields.h"
+#include "encodings.h"
 #include "fileio.h"
 #include "programstate.h"
 

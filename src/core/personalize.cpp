@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "personalize.h"
 
-#include "core/commafields.h"
+#include "core/encodings.h"
 #include "core/programstate.h"
 #include "core/settingsboxes.h"
 #include "core/settingsfile.h"
