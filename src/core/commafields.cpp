@@ -37,87 +37,98 @@ bool EndsField(Char c)
     return c == ',' || c == '\r' || c == '\n';
 }
 
+}  // namespace
+
 template <typename Char>
-NumberForm ParseNumberAs(const Char* s, qsizetype n)
+std::optional<qint64> ReadShortDigits(const Char* s, qsizetype n)
 {
-    // Nearly every field of a file is a short run of digits.
-    if (n > 0 && n <= 18) {
-        qint64 value = 0;
-        qsizetype k = 0;
-        while (k < n && IsDigit(s[k]))
-            value = value * 10 + (s[k++] - '0');
-        if (k == n) {
-            NumberForm form;
-            form.kind = NumberForm::Whole;
-            form.whole = value;
-            return form;
-        }
-    }
+    if (n <= 0 || n > 18)
+        return std::nullopt;
+    qint64 value = 0;
+    qsizetype k = 0;
+    while (k < n && IsDigit(s[k]))
+        value = value * 10 + (s[k++] - '0');
+    if (k != n)
+        return std::nullopt;
+    return value;
+}
+
+template <typename Char>
+void ReadSignAndDigits(const Char* s, qsizetype n, NumberParts& parts)
+{
     qsizetype i = 0;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        parts.negative = s[i] == '-';
+        ++i;
+    }
+    parts.intBegin = i;
+    while (i < n && IsDigit(s[i]))
+        ++i;
+    parts.intEnd = i;
+    parts.end = i;
+}
+
+template <typename Char>
+void ReadFraction(const Char* s, qsizetype n, NumberParts& parts)
+{
+    qsizetype i = parts.end;
+    parts.fracBegin = parts.fracEnd = i;
+    if (i < n && s[i] == '.') {
+        parts.point = true;
+        parts.fracBegin = ++i;
+        while (i < n && IsDigit(s[i]))
+            ++i;
+        parts.fracEnd = i;
+    }
+    parts.end = i;
+}
+
+template <typename Char>
+bool ReadExponent(const Char* s, qsizetype n, NumberParts& parts)
+{
+    qsizetype i = parts.end;
+    if (i >= n || (s[i] != 'e' && s[i] != 'E'))
+        return true;
+    ++i;
     bool negative = false;
     if (i < n && (s[i] == '+' || s[i] == '-')) {
         negative = s[i] == '-';
         ++i;
     }
-    const qsizetype intBegin = i;
-    while (i < n && IsDigit(s[i]))
+    const qsizetype begin = i;
+    qint64 value = 0;
+    while (i < n && IsDigit(s[i])) {
+        // Held well inside the range; only its sign and size matter past that.
+        if (value < 1'000'000'000)
+            value = value * 10 + (s[i] - '0');
         ++i;
-    const qsizetype intEnd = i;
-    qsizetype fracBegin = i, fracEnd = i;
-    bool point = false;
-    if (i < n && s[i] == '.') {
-        point = true;
-        fracBegin = ++i;
-        while (i < n && IsDigit(s[i]))
-            ++i;
-        fracEnd = i;
     }
-    if (intEnd == intBegin && fracEnd == fracBegin)
-        return {};
-    bool exponent = false;
-    qint64 exponentValue = 0;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        bool exponentNegative = false;
-        if (i < n && (s[i] == '+' || s[i] == '-')) {
-            exponentNegative = s[i] == '-';
-            ++i;
-        }
-        const qsizetype expBegin = i;
-        while (i < n && IsDigit(s[i])) {
-            // Held well inside the range; only its sign and size matter past that.
-            if (exponentValue < 1'000'000'000)
-                exponentValue = exponentValue * 10 + (s[i] - '0');
-            ++i;
-        }
-        if (i == expBegin)
-            return {};
-        if (exponentNegative)
-            exponentValue = -exponentValue;
-        exponent = true;
-    }
-    if (i != n)
-        return {};
+    parts.end = i;
+    if (i == begin)
+        return false;
+    parts.exponentValue = negative ? -value : value;
+    parts.exponent = true;
+    return true;
+}
 
-    if (!point && !exponent) {
-        qint64 value = 0;
-        bool fits = true;
-        for (qsizetype k = intBegin; k < intEnd; ++k) {
-            const int digit = s[k] - '0';
-            if (value > (std::numeric_limits<qint64>::max() - digit) / 10) {
-                fits = false;
-                break;
-            }
-            value = value * 10 + digit;
-        }
-        if (fits) {
-            NumberForm form;
-            form.kind = NumberForm::Whole;
-            form.whole = negative ? -value : value;
-            return form;
-        }
+template <typename Char>
+std::optional<qint64> WholeOfParts(const Char* s, const NumberParts& parts)
+{
+    if (parts.point || parts.exponent)
+        return std::nullopt;
+    qint64 value = 0;
+    for (qsizetype k = parts.intBegin; k < parts.intEnd; ++k) {
+        const int digit = s[k] - '0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
     }
+    return parts.negative ? -value : value;
+}
 
+template <typename Char>
+NumberForm RealOfParts(const Char* s, qsizetype n, const NumberParts& parts)
+{
     // from_chars takes no plus sign; the rest is plain ASCII by now.
     const qsizetype from = (n > 0 && s[0] == '+') ? 1 : 0;
     const qsizetype length = n - from;
@@ -134,30 +145,71 @@ NumberForm ParseNumberAs(const Char* s, qsizetype n)
     NumberForm form;
     form.kind = NumberForm::Real;
     const auto result = std::from_chars(buffer, buffer + length, form.real);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small: the value is 0.d... times ten to `magnitude`.
-        qsizetype zeros = intBegin;
-        while (zeros < intEnd && s[zeros] == '0')
-            ++zeros;
-        qint64 magnitude = 0;
-        if (zeros < intEnd) {
-            magnitude = (intEnd - zeros) + exponentValue;
-        } else {
-            qsizetype k = fracBegin;
-            while (k < fracEnd && s[k] == '0')
-                ++k;
-            magnitude = exponentValue - (k - fracBegin);
-        }
-        if (magnitude > 0)
-            return {NumberForm::TooLarge, 0, 0};
-        form.real = 0.0;
-        return form;
-    }
+    if (result.ec == std::errc::result_out_of_range)
+        return OutOfRangeForm(s, parts);
     if (result.ec != std::errc() || result.ptr != buffer + length)
         return {};
     if (!std::isfinite(form.real))
         return {NumberForm::TooLarge, 0, 0};
     return form;
+}
+
+template <typename Char>
+NumberForm OutOfRangeForm(const Char* s, const NumberParts& parts)
+{
+    // The value is 0.d... times ten to `magnitude`.
+    qsizetype zeros = parts.intBegin;
+    while (zeros < parts.intEnd && s[zeros] == '0')
+        ++zeros;
+    qint64 magnitude = 0;
+    if (zeros < parts.intEnd) {
+        magnitude = (parts.intEnd - zeros) + parts.exponentValue;
+    } else {
+        qsizetype k = parts.fracBegin;
+        while (k < parts.fracEnd && s[k] == '0')
+            ++k;
+        magnitude = parts.exponentValue - (k - parts.fracBegin);
+    }
+    if (magnitude > 0)
+        return {NumberForm::TooLarge, 0, 0};
+    NumberForm form;
+    form.kind = NumberForm::Real;
+    form.real = 0.0;
+    return form;
+}
+
+// The reader's two kinds of character.
+template std::optional<qint64> ReadShortDigits(const char16_t*, qsizetype);
+template void ReadSignAndDigits(const char16_t*, qsizetype, NumberParts&);
+template void ReadFraction(const char16_t*, qsizetype, NumberParts&);
+template bool ReadExponent(const char16_t*, qsizetype, NumberParts&);
+template std::optional<qint64> WholeOfParts(const char16_t*, const NumberParts&);
+template NumberForm RealOfParts(const char16_t*, qsizetype, const NumberParts&);
+template NumberForm OutOfRangeForm(const char16_t*, const NumberParts&);
+template std::optional<qint64> ReadShortDigits(const char*, qsizetype);
+template void ReadSignAndDigits(const char*, qsizetype, NumberParts&);
+template void ReadFraction(const char*, qsizetype, NumberParts&);
+template bool ReadExponent(const char*, qsizetype, NumberParts&);
+template std::optional<qint64> WholeOfParts(const char*, const NumberParts&);
+template NumberForm RealOfParts(const char*, qsizetype, const NumberParts&);
+template NumberForm OutOfRangeForm(const char*, const NumberParts&);
+
+namespace {
+
+template <typename Char>
+NumberForm ParseNumberAs(const Char* s, qsizetype n)
+{
+    // Nearly every field of a file is a short run of digits.
+    if (const std::optional<qint64> value = ReadShortDigits(s, n))
+        return {NumberForm::Whole, *value, 0};
+    NumberParts parts;
+    ReadSignAndDigits(s, n, parts);
+    ReadFraction(s, n, parts);
+    if (!parts.anyDigits() || !ReadExponent(s, n, parts) || parts.end != n)
+        return {};
+    if (const std::optional<qint64> value = WholeOfParts(s, parts))
+        return {NumberForm::Whole, *value, 0};
+    return RealOfParts(s, n, parts);
 }
 
 // QDate(year, month, day) for the years 1..9999 a date literal holds, worked out

@@ -116,6 +116,48 @@ struct NumberForm {
 // whole of `chars` must be the number.
 NumberForm ParseNumberForm(QStringView chars);
 
+// Where the parts of a number lie in its characters, as the phases of ParseNumberForm
+// below find them.
+struct NumberParts {
+    bool negative = false;
+    qsizetype intBegin = 0;  // the digits before any point
+    qsizetype intEnd = 0;
+    bool point = false;
+    qsizetype fracBegin = 0;  // the digits after it
+    qsizetype fracEnd = 0;
+    bool exponent = false;
+    qint64 exponentValue = 0;  // signed; its digits stop counting past 10^9
+    qsizetype end = 0;         // past the last character taken
+
+    bool anyDigits() const { return intEnd > intBegin || fracEnd > fracBegin; }
+};
+
+// The phases of ParseNumberForm, in the order it takes them, over the `n` characters
+// from `s`. They exist for both kinds of character the reader holds, char16_t and char.
+
+// The quick path: a run of 1 to 18 digits and nothing else.
+template <typename Char>
+std::optional<qint64> ReadShortDigits(const Char* s, qsizetype n);
+// A sign, if any, and the digits after it, from the first character.
+template <typename Char>
+void ReadSignAndDigits(const Char* s, qsizetype n, NumberParts& parts);
+// A point and the digits after it, when a point comes next.
+template <typename Char>
+void ReadFraction(const Char* s, qsizetype n, NumberParts& parts);
+// e or E, a sign if any, and digits, when an e comes next; false for an e without digits.
+template <typename Char>
+bool ReadExponent(const Char* s, qsizetype n, NumberParts& parts);
+// The number as a whole number: nothing with a point or an exponent, or past 64 bits.
+template <typename Char>
+std::optional<qint64> WholeOfParts(const Char* s, const NumberParts& parts);
+// The number as a double, once the parts take every character.
+template <typename Char>
+NumberForm RealOfParts(const Char* s, qsizetype n, const NumberParts& parts);
+// A number a double cannot hold: too large, or a real 0 when it is too small to tell
+// from 0, by where its first significant digit lies.
+template <typename Char>
+NumberForm OutOfRangeForm(const Char* s, const NumberParts& parts);
+
 // Reads #yyyy-mm-dd# (the hashes included); nothing when it is not a valid date.
 std::optional<QDate> ParseDateLiteral(QStringView chars);
 
