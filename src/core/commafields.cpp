@@ -3,85 +3,12 @@
 
 #include "textforms.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <string>
 
 namespace {
-
-// Windows-1252 0x80..0x9F; the unassigned codes keep their own value.
-constexpr std::array<char16_t, 32> HighCodes = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char EncodeChar(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
-    for (std::size_t i = 0; i < HighCodes.size(); ++i) {
-        if (HighCodes[i] == c)
-            return static_cast<char>(0x80 + i);
-    }
-    return '?';
-}
-
-// Encodes straight into the array: one byte per character at most, so one resize
-// up front and one trim afterwards. `quoted` applies the quoted-text replacements.
-// Returns whether a character had to become "?".
-bool AppendEncoded(QByteArray& out, QStringView text, bool quoted)
-{
-    const qsizetype n = text.size();
-    const qsizetype old = out.size();
-    out.resize(old + n);
-    char* d = out.data() + old;
-    const char16_t* s = text.utf16();
-    bool lost = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        if (c < 0x80) {
-            if (quoted && c == u'"')
-                *d++ = '\'';
-            else if (quoted && (c == u'\r' || c == u'\n'))
-                *d++ = ' ';
-            else
-                *d++ = static_cast<char>(c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1])) {
-            *d++ = '?';
-            lost = true;
-            ++i;
-        } else {
-            *d = EncodeChar(c);
-            lost = lost || *d == '?';
-            ++d;
-        }
-    }
-    out.resize(d - out.constData());
-    return lost;
-}
-
-// The same in UTF-8. A lone surrogate, which no file of ours decodes to, becomes
-// U+FFFD as in QString::toUtf8.
-void AppendUtf8(QByteArray& out, QStringView text, bool quoted)
-{
-    const qsizetype old = out.size();
-    out.append(text.toUtf8());
-    if (!quoted)
-        return;
-    for (char* d = out.data() + old; d != out.data() + out.size(); ++d) {
-        if (*d == '"')
-            *d = '\'';
-        else if (*d == '\r' || *d == '\n')
-            *d = ' ';
-    }
-}
 
 bool HasBeyondAscii(QStringView text)
 {
@@ -91,128 +18,6 @@ bool HasBeyondAscii(QStringView text)
     }
     return false;
 }
-
-constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
-
-// The length of the valid UTF-8 at the start of `bytes`; `beyondAscii` tells whether
-// that part holds more than ASCII.
-qsizetype ValidUtf8Length(QByteArrayView bytes, bool& beyondAscii)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    beyondAscii = false;
-    qsizetype i = 0;
-    while (i < n) {
-        // Files are nearly all ASCII: 32 bytes at a time, then eight, while no high
-        // bit is set.
-        while (i + 32 <= n) {
-            quint64 words[4];
-            std::memcpy(words, p + i, 32);
-            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)
-                break;
-            i += 32;
-        }
-        while (i + 8 <= n) {
-            quint64 word;
-            std::memcpy(&word, p + i, 8);
-            if (word & 0x8080808080808080ULL)
-                break;
-            i += 8;
-        }
-        if (i == n)
-            break;
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                low = 0xA0;  // overlong
-            else if (b == 0xED)
-                high = 0x9F;  // surrogates
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                low = 0x90;  // overlong
-            else if (b == 0xF4)
-                high = 0x8F;  // past U+10FFFF
-        } else {
-            return i;
-        }
-        if (i + length > n || p[i + 1] < low || p[i + 1] > high)
-            return i;
-        for (int k = 2; k < length; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return i;
-        }
-        beyondAscii = true;
-        i += length;
-    }
-    return i;
-}
-
-// The start of a character that a cut left behind: a lead byte and fewer
-// continuation bytes than it announces.
-bool IsCutCharacter(QByteArrayView tail)
-{
-    const auto lead = static_cast<unsigned char>(tail.isEmpty() ? 0 : tail[0]);
-    const qsizetype length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (lead > 0xF4 || tail.size() >= length)
-        return false;
-    for (qsizetype k = 1; k < tail.size(); ++k) {
-        if ((static_cast<unsigned char>(tail[k]) & 0xC0) != 0x80)
-            return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-bool IsUtf8BeyondAscii(QByteArrayView bytes)
-{
-    bool beyondAscii = false;
-    return ValidUtf8Length(bytes, beyondAscii) == bytes.size() && beyondAscii;
-}
-
-FileText FileTextOf(QByteArrayView bytes, bool cutOff)
-{
-    const bool bom = bytes.startsWith(QByteArrayView(Utf8Bom, 3));
-    const QByteArrayView rest = bom ? bytes.sliced(3) : bytes;
-    bool beyondAscii = false;
-    const qsizetype valid = ValidUtf8Length(rest, beyondAscii);
-    const bool whole = valid == rest.size() || (cutOff && IsCutCharacter(rest.sliced(valid)));
-    if (whole && (bom || beyondAscii))
-        return {rest.first(valid), FileEncoding::Utf8};
-    // Plain ASCII reads the same in either set.
-    return {bytes, FileEncoding::Windows1252};
-}
-
-namespace {
-
-QString DecodeAs(FileEncoding encoding, QByteArrayView part)
-{
-    return encoding == FileEncoding::Utf8 ? QString::fromUtf8(part) : DecodeWindows1252(part);
-}
-
-}  // namespace
-
-QString FileText::decode(QByteArrayView part) const
-{
-    return DecodeAs(encoding, part);
-}
-
-QString DecodeFileText(QByteArrayView bytes, bool cutOff)
-{
-    return FileTextOf(bytes, cutOff).text();
-}
-
-namespace {
 
 template <typename Char>
 bool IsDigit(Char c)
@@ -234,176 +39,96 @@ bool EndsField(Char c)
 
 }  // namespace
 
-std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 limit, bool cutOff)
+template <typename Char>
+std::optional<qint64> ReadShortDigits(const Char* s, qsizetype n)
 {
-    // Folders, devices and pipes are no files of ours, and reading one could block.
-    if (!QFileInfo(path).isFile())
+    if (n <= 0 || n > 18)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    qint64 value = 0;
+    qsizetype k = 0;
+    while (k < n && IsDigit(s[k]))
+        value = value * 10 + (s[k++] - '0');
+    if (k != n)
         return std::nullopt;
-    const qint64 size = file.size();
-    if (size > limit && !cutOff)
-        return std::nullopt;
-    QByteArray bytes = file.read(qMin(size, limit));
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return value;
 }
-
-bool WriteFileWhole(const QString& path, QByteArrayView bytes)
-{
-    // A device, a pipe or a folder would be replaced by a regular file: no file of ours
-    // lives there. A link to a regular file is written through.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk shows in write() itself: QSaveFile would still
-    // commit a file whose buffered bytes failed to reach the disk at commit time.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
-QString DecodeWindows1252(QByteArrayView bytes)
-{
-    if (bytes.isEmpty())
-        return QString();
-    // Latin-1 differs only at 0x80..0x9F, and Qt widens it fastest.
-    QString text = QString::fromLatin1(bytes);
-    auto* c = reinterpret_cast<char16_t*>(text.data());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (c[i] >= 0x80 && c[i] < 0xA0)
-            c[i] = HighCodes[c[i] - 0x80];
-    }
-    return text;
-}
-
-void AppendWindows1252(QByteArray& out, QStringView text)
-{
-    AppendEncoded(out, text, false);
-}
-
-void FieldWriter::appendText(QStringView text, bool quoted)
-{
-    m_beyondAscii = m_beyondAscii || HasBeyondAscii(text);
-    if (m_encoding == FileEncoding::Utf8)
-        AppendUtf8(m_out, text, quoted);
-    else if (AppendEncoded(m_out, text, quoted))
-        m_lost = true;
-}
-
-QString LeftWhole(const QString& text, qsizetype length)
-{
-    if (text.size() <= length)
-        return text;
-    if (length > 0 && text.at(length - 1).isHighSurrogate())
-        --length;
-    return text.left(length);
-}
-
-bool InWindows1252(char16_t c)
-{
-    return c == u'?' || EncodeChar(c) != '?';
-}
-
-int FileTextKeyFilter(int code)
-{
-    if (code == '"')
-        return 0;
-    if (code > 0xFFFF || !InWindows1252(char16_t(code)))
-        return 0;
-    return code;
-}
-
-namespace {
 
 template <typename Char>
-NumberForm ParseNumberAs(const Char* s, qsizetype n)
+void ReadSignAndDigits(const Char* s, qsizetype n, NumberParts& parts)
 {
-    // Nearly every field of a file is a short run of digits.
-    if (n > 0 && n <= 18) {
-        qint64 value = 0;
-        qsizetype k = 0;
-        while (k < n && IsDigit(s[k]))
-            value = value * 10 + (s[k++] - '0');
-        if (k == n) {
-            NumberForm form;
-            form.kind = NumberForm::Whole;
-            form.whole = value;
-            return form;
-        }
-    }
     qsizetype i = 0;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        parts.negative = s[i] == '-';
+        ++i;
+    }
+    parts.intBegin = i;
+    while (i < n && IsDigit(s[i]))
+        ++i;
+    parts.intEnd = i;
+    parts.end = i;
+}
+
+template <typename Char>
+void ReadFraction(const Char* s, qsizetype n, NumberParts& parts)
+{
+    qsizetype i = parts.end;
+    parts.fracBegin = parts.fracEnd = i;
+    if (i < n && s[i] == '.') {
+        parts.point = true;
+        parts.fracBegin = ++i;
+        while (i < n && IsDigit(s[i]))
+            ++i;
+        parts.fracEnd = i;
+    }
+    parts.end = i;
+}
+
+template <typename Char>
+bool ReadExponent(const Char* s, qsizetype n, NumberParts& parts)
+{
+    qsizetype i = parts.end;
+    if (i >= n || (s[i] != 'e' && s[i] != 'E'))
+        return true;
+    ++i;
     bool negative = false;
     if (i < n && (s[i] == '+' || s[i] == '-')) {
         negative = s[i] == '-';
         ++i;
     }
-    const qsizetype intBegin = i;
-    while (i < n && IsDigit(s[i]))
+    const qsizetype begin = i;
+    qint64 value = 0;
+    while (i < n && IsDigit(s[i])) {
+        // Held well inside the range; only its sign and size matter past that.
+        if (value < 1'000'000'000)
+            value = value * 10 + (s[i] - '0');
         ++i;
-    const qsizetype intEnd = i;
-    qsizetype fracBegin = i, fracEnd = i;
-    bool point = false;
-    if (i < n && s[i] == '.') {
-        point = true;
-        fracBegin = ++i;
-        while (i < n && IsDigit(s[i]))
-            ++i;
-        fracEnd = i;
     }
-    if (intEnd == intBegin && fracEnd == fracBegin)
-        return {};
-    bool exponent = false;
-    qint64 exponentValue = 0;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        bool exponentNegative = false;
-        if (i < n && (s[i] == '+' || s[i] == '-')) {
-            exponentNegative = s[i] == '-';
-            ++i;
-        }
-        const qsizetype expBegin = i;
-        while (i < n && IsDigit(s[i])) {
-            // Held well inside the range; only its sign and size matter past that.
-            if (exponentValue < 1'000'000'000)
-                exponentValue = exponentValue * 10 + (s[i] - '0');
-            ++i;
-        }
-        if (i == expBegin)
-            return {};
-        if (exponentNegative)
-            exponentValue = -exponentValue;
-        exponent = true;
-    }
-    if (i != n)
-        return {};
+    parts.end = i;
+    if (i == begin)
+        return false;
+    parts.exponentValue = negative ? -value : value;
+    parts.exponent = true;
+    return true;
+}
 
-    if (!point && !exponent) {
-        qint64 value = 0;
-        bool fits = true;
-        for (qsizetype k = intBegin; k < intEnd; ++k) {
-            const int digit = s[k] - '0';
-            if (value > (std::numeric_limits<qint64>::max() - digit) / 10) {
-                fits = false;
-                break;
-            }
-            value = value * 10 + digit;
-        }
-        if (fits) {
-            NumberForm form;
-            form.kind = NumberForm::Whole;
-            form.whole = negative ? -value : value;
-            return form;
-        }
+template <typename Char>
+std::optional<qint64> WholeOfParts(const Char* s, const NumberParts& parts)
+{
+    if (parts.point || parts.exponent)
+        return std::nullopt;
+    qint64 value = 0;
+    for (qsizetype k = parts.intBegin; k < parts.intEnd; ++k) {
+        const int digit = s[k] - '0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
     }
+    return parts.negative ? -value : value;
+}
 
+template <typename Char>
+NumberForm RealOfParts(const Char* s, qsizetype n, const NumberParts& parts)
+{
     // from_chars takes no plus sign; the rest is plain ASCII by now.
     const qsizetype from = (n > 0 && s[0] == '+') ? 1 : 0;
     const qsizetype length = n - from;
@@ -420,30 +145,71 @@ NumberForm ParseNumberAs(const Char* s, qsizetype n)
     NumberForm form;
     form.kind = NumberForm::Real;
     const auto result = std::from_chars(buffer, buffer + length, form.real);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small: the value is 0.d... times ten to `magnitude`.
-        qsizetype zeros = intBegin;
-        while (zeros < intEnd && s[zeros] == '0')
-            ++zeros;
-        qint64 magnitude = 0;
-        if (zeros < intEnd) {
-            magnitude = (intEnd - zeros) + exponentValue;
-        } else {
-            qsizetype k = fracBegin;
-            while (k < fracEnd && s[k] == '0')
-                ++k;
-            magnitude = exponentValue - (k - fracBegin);
-        }
-        if (magnitude > 0)
-            return {NumberForm::TooLarge, 0, 0};
-        form.real = 0.0;
-        return form;
-    }
+    if (result.ec == std::errc::result_out_of_range)
+        return OutOfRangeForm(s, parts);
     if (result.ec != std::errc() || result.ptr != buffer + length)
         return {};
     if (!std::isfinite(form.real))
         return {NumberForm::TooLarge, 0, 0};
     return form;
+}
+
+template <typename Char>
+NumberForm OutOfRangeForm(const Char* s, const NumberParts& parts)
+{
+    // The value is 0.d... times ten to `magnitude`.
+    qsizetype zeros = parts.intBegin;
+    while (zeros < parts.intEnd && s[zeros] == '0')
+        ++zeros;
+    qint64 magnitude = 0;
+    if (zeros < parts.intEnd) {
+        magnitude = (parts.intEnd - zeros) + parts.exponentValue;
+    } else {
+        qsizetype k = parts.fracBegin;
+        while (k < parts.fracEnd && s[k] == '0')
+            ++k;
+        magnitude = parts.exponentValue - (k - parts.fracBegin);
+    }
+    if (magnitude > 0)
+        return {NumberForm::TooLarge, 0, 0};
+    NumberForm form;
+    form.kind = NumberForm::Real;
+    form.real = 0.0;
+    return form;
+}
+
+// The reader's two kinds of character.
+template std::optional<qint64> ReadShortDigits(const char16_t*, qsizetype);
+template void ReadSignAndDigits(const char16_t*, qsizetype, NumberParts&);
+template void ReadFraction(const char16_t*, qsizetype, NumberParts&);
+template bool ReadExponent(const char16_t*, qsizetype, NumberParts&);
+template std::optional<qint64> WholeOfParts(const char16_t*, const NumberParts&);
+template NumberForm RealOfParts(const char16_t*, qsizetype, const NumberParts&);
+template NumberForm OutOfRangeForm(const char16_t*, const NumberParts&);
+template std::optional<qint64> ReadShortDigits(const char*, qsizetype);
+template void ReadSignAndDigits(const char*, qsizetype, NumberParts&);
+template void ReadFraction(const char*, qsizetype, NumberParts&);
+template bool ReadExponent(const char*, qsizetype, NumberParts&);
+template std::optional<qint64> WholeOfParts(const char*, const NumberParts&);
+template NumberForm RealOfParts(const char*, qsizetype, const NumberParts&);
+template NumberForm OutOfRangeForm(const char*, const NumberParts&);
+
+namespace {
+
+template <typename Char>
+NumberForm ParseNumberAs(const Char* s, qsizetype n)
+{
+    // Nearly every field of a file is a short run of digits.
+    if (const std::optional<qint64> value = ReadShortDigits(s, n))
+        return {NumberForm::Whole, *value, 0};
+    NumberParts parts;
+    ReadSignAndDigits(s, n, parts);
+    ReadFraction(s, n, parts);
+    if (!parts.anyDigits() || !ReadExponent(s, n, parts) || parts.end != n)
+        return {};
+    if (const std::optional<qint64> value = WholeOfParts(s, parts))
+        return {NumberForm::Whole, *value, 0};
+    return RealOfParts(s, n, parts);
 }
 
 // QDate(year, month, day) for the years 1..9999 a date literal holds, worked out
@@ -818,7 +584,7 @@ bool FieldWriter::writeCell(const Cell& cell)
     case Cell::Kind::Amount:
         separate();
         flush();
-        AppendEncoded(m_out, TenThousandthsText(cell.amount()), false);
+        AppendWindows1252(m_out, TenThousandthsText(cell.amount()));
         return true;
     }
     return false;
@@ -832,6 +598,13 @@ void FieldWriter::endLine()
     m_pending += 2;
     m_fieldsOnLine = 0;
     flush();
+}
+
+void FieldWriter::appendText(QStringView text, bool quoted)
+{
+    m_beyondAscii = m_beyondAscii || HasBeyondAscii(text);
+    if (AppendEncoded(m_out, text, m_encoding, quoted))
+        m_lost = true;
 }
 
 void FieldWriter::flush()

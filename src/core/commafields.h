@@ -2,6 +2,9 @@
 #pragma once
 
 #include "cell.h"
+#include "encodings.h"
+// Reached through this header by the files that read and write fields.
+#include "fileio.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -14,61 +17,6 @@
 // The comma-separated fields of the program's text files: the draw database, the
 // personal settings and the investment sheet. Files are Windows-1252 with CR LF lines,
 // or UTF-8 where a text needs it (see DecodeFileText and WriteFields).
-
-// The bytes of a regular file, nothing when it cannot be opened or read. A file over
-// `limit` bytes gives nothing, or only its first `limit` bytes when `cutOff` is set.
-std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 limit, bool cutOff = false);
-
-// Replaces the file at `path` with `bytes` only once they are all written: a failure
-// leaves the old file as it was. A `path` that names anything but a regular file (or a
-// link to one) is refused untouched.
-bool WriteFileWhole(const QString& path, QByteArrayView bytes);
-
-// Every byte has a character: the five codes Windows-1252 leaves unassigned
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same value.
-QString DecodeWindows1252(QByteArrayView bytes);
-
-enum class FileEncoding { Windows1252, Utf8 };
-
-// A file's bytes as their text is read: the bytes that hold it and the character set
-// they are in. Everything the field syntax uses is ASCII, one byte in either set and
-// never part of another character, so fields are found in the bytes themselves and
-// only the texts in them need decoding.
-struct FileText {
-    QByteArrayView bytes;
-    FileEncoding encoding = FileEncoding::Windows1252;
-
-    // The characters of `part`, a run of whole characters of `bytes`.
-    QString decode(QByteArrayView part) const;
-    QString text() const { return decode(bytes); }
-};
-
-// How a file's bytes are read: UTF-8 when they are valid UTF-8 holding more than ASCII
-// (a leading byte-order mark is dropped), else Windows-1252. With `cutOff`, the bytes
-// are the start of a longer file and may end part way through a character, which is
-// left out. `bytes` must outlive the result.
-FileText FileTextOf(QByteArrayView bytes, bool cutOff = false);
-
-// The whole text of FileTextOf.
-QString DecodeFileText(QByteArrayView bytes, bool cutOff = false);
-
-// Whether `bytes` are valid UTF-8 (no overlong forms, no surrogates, nothing past
-// U+10FFFF) holding at least one byte beyond ASCII.
-bool IsUtf8BeyondAscii(QByteArrayView bytes);
-
-// Appends `text` in Windows-1252; a character the set cannot hold becomes "?".
-void AppendWindows1252(QByteArray& out, QStringView text);
-
-// At most the first `length` UTF-16 units of `text`, never half a character.
-QString LeftWhole(const QString& text, qsizetype length);
-
-// Whether Windows-1252 holds the character, so that a file keeps it as typed.
-bool InWindows1252(char16_t c);
-
-// The key filter of the boxes whose text goes into a file: a double quote (the files'
-// text delimiter) and any character the files cannot hold are swallowed without a
-// sound; every other code passes.
-int FileTextKeyFilter(int code);
 
 // Reads fields one after another over decoded text, not caring where lines break:
 // a comma and a line end (CR LF, LF or CR) both end a field, and blanks before a
@@ -167,6 +115,48 @@ struct NumberForm {
 // Reads sign, digits, an optional point with digits and an optional exponent; the
 // whole of `chars` must be the number.
 NumberForm ParseNumberForm(QStringView chars);
+
+// Where the parts of a number lie in its characters, as the phases of ParseNumberForm
+// below find them.
+struct NumberParts {
+    bool negative = false;
+    qsizetype intBegin = 0;  // the digits before any point
+    qsizetype intEnd = 0;
+    bool point = false;
+    qsizetype fracBegin = 0;  // the digits after it
+    qsizetype fracEnd = 0;
+    bool exponent = false;
+    qint64 exponentValue = 0;  // signed; its digits stop counting past 10^9
+    qsizetype end = 0;         // past the last character taken
+
+    bool anyDigits() const { return intEnd > intBegin || fracEnd > fracBegin; }
+};
+
+// The phases of ParseNumberForm, in the order it takes them, over the `n` characters
+// from `s`. They exist for both kinds of character the reader holds, char16_t and char.
+
+// The quick path: a run of 1 to 18 digits and nothing else.
+template <typename Char>
+std::optional<qint64> ReadShortDigits(const Char* s, qsizetype n);
+// A sign, if any, and the digits after it, from the first character.
+template <typename Char>
+void ReadSignAndDigits(const Char* s, qsizetype n, NumberParts& parts);
+// A point and the digits after it, when a point comes next.
+template <typename Char>
+void ReadFraction(const Char* s, qsizetype n, NumberParts& parts);
+// e or E, a sign if any, and digits, when an e comes next; false for an e without digits.
+template <typename Char>
+bool ReadExponent(const Char* s, qsizetype n, NumberParts& parts);
+// The number as a whole number: nothing with a point or an exponent, or past 64 bits.
+template <typename Char>
+std::optional<qint64> WholeOfParts(const Char* s, const NumberParts& parts);
+// The number as a double, once the parts take every character.
+template <typename Char>
+NumberForm RealOfParts(const Char* s, qsizetype n, const NumberParts& parts);
+// A number a double cannot hold: too large, or a real 0 when it is too small to tell
+// from 0, by where its first significant digit lies.
+template <typename Char>
+NumberForm OutOfRangeForm(const Char* s, const NumberParts& parts);
 
 // Reads #yyyy-mm-dd# (the hashes included); nothing when it is not a valid date.
 std::optional<QDate> ParseDateLiteral(QStringView chars);

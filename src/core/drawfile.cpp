@@ -10,10 +10,6 @@
 
 namespace {
 
-// A full database is about 100 KB; anything this size is no draw file of ours, and
-// reading it whole would only cost memory.
-constexpr qint64 MaxDrawFileBytes = 64LL * 1024 * 1024;
-
 bool InRange(int value, int low, int high)
 {
     return value >= low && value <= high;
@@ -127,7 +123,7 @@ const FileKind& DrawFileKind()
 {
     static const FileKind kind{
         .dialog = DrawFileOffer(),
-        .sizeLimit = MaxDrawFileBytes,
+        .sizeLimit = Limits::MaxDrawFileBytes,
         .changed = &ProgramState::DbChanged,
         .forms = {EnterCurrentDraws, EnterOlderDraws},
         .nextFormText = QStringLiteral("File in wrong or old format. Will try to load it."),

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filekinds.h"
 
-#include "commafields.h"
+#include "encodings.h"
+#include "fileio.h"
 #include "programstate.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "personalize.h"
 
-#include "core/commafields.h"
+#include "core/encodings.h"
 #include "core/programstate.h"
 #include "core/settingsboxes.h"
 #include "core/settingsfile.h"
@@ -36,6 +36,18 @@ QString TrimBlanks(const QString& text)
 ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_services(services)
 {
+    setUpWindow();
+    QLabel* nameLabel = addLabels();
+    addBoxes(nameLabel);
+    addExitButton();
+    chainBoxes();
+    connectControls();
+    OpenHelpOnF1(this, m_services, QStringLiteral("personal"));
+    fillBoxes();
+}
+
+void ChangeFnt::setUpWindow()
+{
     setObjectName(QStringLiteral("ChangeFnt"));
     setWindowTitle(QStringLiteral("Personalize"));
     // Modal over the program's window only, so the help F1 opens from here can be read.
@@ -48,7 +60,10 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     const QRect place = TwipsRect(2775, 1380, 4050, 4485);
     setFixedSize(place.size());
     move(place.topLeft());
+}
 
+QLabel* ChangeFnt::addLabels()
+{
     auto* label5 = BoxedLabel(
         this, "Label5", TwipsRect(90, 135, 3825, 465),
         QStringLiteral(" Changes are saved to disk and remain in     effect at startup of the program."), Colours::Cyan,
@@ -66,14 +81,20 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
                               Colours::Cyan, FromTop);
     label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     BoxedLabel(this, "Label1", TwipsRect(0, 4050, 4035, 420), QString(), Colours::Cyan, FromTop);
+    return label2;
+}
 
-    auto addBox = [this](const char* name, QRect where, int maxLength) {
-        auto* box = new InputBox(m_state.EditPending, this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(where);
-        box->setMaxLength(maxLength);
-        return box;
-    };
+InputBox* ChangeFnt::addBox(const char* name, const QRect& where, int maxLength)
+{
+    auto* box = new InputBox(m_state.EditPending, this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(where);
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+void ChangeFnt::addBoxes(const QLabel* nameLabel)
+{
     auto digitsOnly = [this](int code) { return DigitKeyFilter(code, m_services); };
 
     m_numChoices = addBox("InNumChoices", TwipsRect(3600, 750, 330, 285), 2);
@@ -93,14 +114,20 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     m_sy->setFirstKey(InputBox::FirstKey::EmptiesIfAllowed);
     m_sy->setKeyFilter(&FileTextKeyFilter);
     m_myName = addBox("InMyName", TwipsRect(210, 2850, 3585, 285), SettingsTextLength);
-    NameAfterLabel(m_myName, label2);
+    NameAfterLabel(m_myName, nameLabel);
     m_myName->setKeyFilter(&FileTextKeyFilter);
+}
 
+void ChangeFnt::addExitButton()
+{
     m_exit = new QPushButton(QStringLiteral("E&xit to Menu"), this);
     m_exit->setObjectName(QStringLiteral("ExitFonts"));
     m_exit->setGeometry(TwipsRect(1140, 4110, 1635, 325));
     m_exit->setFont(UiFont(9.75));
+}
 
+void ChangeFnt::chainBoxes()
+{
     m_numChoices->setNextInChain(m_hiNum);
     m_hiNum->setNextInChain(m_numLines);
     m_numLines->setNextInChain(m_sy);
@@ -111,7 +138,10 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     setTabOrder(m_numLines, m_sy);
     setTabOrder(m_sy, m_myName);
     setTabOrder(m_myName, m_exit);
+}
 
+void ChangeFnt::connectControls()
+{
     connect(m_numChoices, &InputBox::lostFocus, this,
             [this] { boxLeft(m_numChoices, LeaveDefaultPicksBox(m_state, m_services, m_numChoices->text())); });
     connect(m_hiNum, &InputBox::lostFocus, this,
@@ -121,9 +151,10 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     connect(m_sy, &InputBox::lostFocus, this, [this] { boxLeft(m_sy, LeaveCurrencyBox(m_state, m_sy->text())); });
     connect(m_myName, &InputBox::lostFocus, this, [this] { LeaveOwnerNameBox(m_state, m_myName->text()); });
     connect(m_exit, &QPushButton::clicked, this, &ChangeFnt::SaveSettings);
+}
 
-    OpenHelpOnF1(this, m_services, QStringLiteral("personal"));
-
+void ChangeFnt::fillBoxes()
+{
     m_numChoices->setText(TwoDigits(m_state.DefaultPicks));
     m_hiNum->setText(TwoDigits(m_state.DefaultHighNum));
     m_numLines->setText(TwoDigits(m_state.DefaultEntries));

@@ -6,6 +6,7 @@
 #include <optional>
 
 class InputBox;
+class QLabel;
 class QPushButton;
 class Services;
 struct ProgramState;
@@ -28,6 +29,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The steps that build the screen, taken in this order: the order the widgets are
+    // made in is their stacking order and the base of the focus chain.
+    void setUpWindow();
+    // Returns the label the name box is named after.
+    QLabel* addLabels();
+    InputBox* addBox(const char* name, const QRect& where, int maxLength);
+    void addBoxes(const QLabel* nameLabel);
+    void addExitButton();
+    // The Enter chain and the tab order through the boxes to ExitFonts.
+    void chainBoxes();
+    // Each box's check on leaving it, and ExitFonts' click.
+    void connectControls();
+    // The settings into the boxes, and the focus on the first.
+    void fillBoxes();
+
     // Shows what a left box comes to, when it changes.
     static void boxLeft(InputBox* box, const std::optional<QString>& next);
     // The click of ExitFonts.

@@ -19,7 +19,7 @@ constexpr int SaveSheet = 4;  // save an .inv
 constexpr int Cancelled = 6;  // the file dialog was cancelled or failed
 }  // namespace AppModes
 
-// Table shapes, fixed for the whole run.
+// Table shapes and file sizes, fixed for the whole run.
 namespace Limits {
 constexpr int DrawColumns = 12;      // 0 record number, 1 date, 2..11 numbers
 constexpr int DrawRows = 2003;       // rows 0..2002; row 0 is never used
@@ -28,6 +28,9 @@ constexpr int MaxAddRecords = 2000;  // adding a draw stops here
 constexpr int MaxNumber = 60;
 constexpr int SheetRows = 112;   // investment sheet rows 0..111
 constexpr int TitleLength = 40;  // the Database screen's title box; longer titles are cut on reading
+// A full database is about 100 KB; anything this size is no draw file of ours, and
+// reading it whole would only cost memory. A larger file is refused unread.
+constexpr qint64 MaxDrawFileBytes = 64LL * 1024 * 1024;
 }  // namespace Limits
 
 // 2 rows by columns 0..60, addressed as [row][column]: NumberCounts[1][n].

@@ -2,6 +2,7 @@
 #include "settingsfile.h"
 
 #include "commafields.h"
+#include "fileio.h"
 #include "programstate.h"
 
 #include <QDir>

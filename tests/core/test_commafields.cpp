@@ -140,6 +140,27 @@ private slots:
         }
     }
 
+    // Past the range of a double, the first significant digit decides, not the
+    // exponent's sign; an exponent too long for 64 bits counts only by its sign.
+    void numbersBeyondDoubleRange_data()
+    {
+        QTest::addColumn<QString>("chars");
+        QTest::addColumn<bool>("tooLarge");
+        QTest::newRow("many digits, negative exponent") << QString(1000, u'9') + QStringLiteral("e-500") << true;
+        QTest::newRow("many zeros, positive exponent")
+            << QStringLiteral("0.") + QString(700, u'0') + QStringLiteral("1e300") << false;
+        QTest::newRow("exponent past 64 bits") << QStringLiteral("1e") + QString(30, u'9') << true;
+        QTest::newRow("negative exponent past 64 bits") << QStringLiteral("1e-") + QString(30, u'9') << false;
+    }
+    void numbersBeyondDoubleRange()
+    {
+        QFETCH(QString, chars);
+        QFETCH(bool, tooLarge);
+        const NumberForm form = ParseNumberForm(chars);
+        QCOMPARE(form.kind, tooLarge ? NumberForm::TooLarge : NumberForm::Real);
+        QCOMPARE(form.real, 0.0);
+    }
+
     void readWhole_data()
     {
         QTest::addColumn<QString>("field");

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// Whole files in and out: every file of the program is read in one piece and written
+// in one piece.
+
+// The bytes of a regular file, nothing when it cannot be opened or read. A file over
+// `limit` bytes gives nothing, or only its first `limit` bytes when `cutOff` is set.
+std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 limit, bool cutOff = false);
+
+// Replaces the file at `path` with `bytes` only once they are all written: a failure
+// leaves the old file as it was. A `path` that names anything but a regular file (or a
+// link to one) is refused untouched.
+bool WriteFileWhole(const QString& path, QByteArrayView bytes);
