@@ -108,11 +108,11 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
     // Enter walks the shown boxes and ends on Check Numbers.
     m_matchNum->setNextInChain(m_numbers[0]);
     for (int i = 0; i < int(m_numbers.size()); ++i)
-        m_numbers[size_t(i)]->setNextInChain(i < m_picks - 1 ? static_cast<QWidget*>(m_numbers[size_t(i + 1)])
+        m_numbers[size_t(i)]->setNextInChain(i < m_picks - 1 ? static_cast<QWidget*>(m_numbers[size_t(i) + 1])
                                                              : m_calc);
     setTabOrder(m_matchNum, m_numbers[0]);
     for (int i = 0; i + 1 < int(m_numbers.size()); ++i)
-        setTabOrder(m_numbers[size_t(i)], m_numbers[size_t(i + 1)]);
+        setTabOrder(m_numbers[size_t(i)], m_numbers[size_t(i) + 1]);
     setTabOrder(m_numbers.back(), m_calc);
     setTabOrder(m_calc, m_printer);
     setTabOrder(m_printer, m_clearAll);

@@ -65,7 +65,7 @@ int PicksPerDraw(const ProgramState& state)
 
 QString LeaveMinimumBox(const QString& text, int picks, Services& services)
 {
-    const QString shown = TwoDigits(WholeValue(text));
+    QString shown = TwoDigits(WholeValue(text));
     const double value = LeadingNumber(shown);
     if (value >= 1 && value <= picks)
         return shown;
@@ -93,7 +93,7 @@ std::optional<int> SearchDraws(ProgramState& state, Services& services, const QS
     // e[c] for the entered positions c = 2..P+1; an empty box takes part as 0.
     std::array<double, Limits::DrawColumns> entered{};
     for (int i = 0; i < picks; ++i)
-        entered[size_t(i + 2)] = i < entries.size() ? LeadingNumber(entries[i]) : 0.0;
+        entered[size_t(i) + 2] = i < entries.size() ? LeadingNumber(entries[i]) : 0.0;
 
     const QStringList boxes = entries.mid(0, picks);
     if (!EntriesAllowed(state, services, boxes))

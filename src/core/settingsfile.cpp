@@ -13,7 +13,7 @@ namespace {
 
 // The five fields of a sound file fit in a few hundred bytes; the reader ignores
 // whatever follows them, so only the start of a larger file is read.
-constexpr qint64 SettingsReadLimit = 64 * 1024;
+constexpr qint64 SettingsReadLimit = 64LL * 1024;
 
 }  // namespace
 

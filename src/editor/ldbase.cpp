@@ -342,7 +342,7 @@ void LDbase::SetUpRecordGrid()
     for (int i = 0; i < 10; ++i) {
         InputBox* number = m_numbers[size_t(i)];
         number->setVisible(i < shown);
-        number->setNextInChain(i + 1 < shown ? static_cast<QWidget*>(m_numbers[size_t(i + 1)]) : m_calc);
+        number->setNextInChain(i + 1 < shown ? static_cast<QWidget*>(m_numbers[size_t(i) + 1]) : m_calc);
     }
 
     ShapeRecordGrid(*m_grid1, m_state.NumColumns, m_state.GridRows);

@@ -16,7 +16,7 @@ namespace {
 constexpr int FileLines = 112;
 constexpr int CellFields = 222;
 // Far beyond any sheet of ours; anything larger is no sheet.
-constexpr qint64 MaxInvFileBytes = 256 * 1024;
+constexpr qint64 MaxInvFileBytes = 256LL * 1024;
 // A text keeps this much of itself, more than any place shows: 222 fields of it still
 // save into a file under MaxInvFileBytes, so every sheet that opens opens again.
 constexpr qsizetype MaxTextLength = 1000;

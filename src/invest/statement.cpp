@@ -28,7 +28,7 @@ void PrintInField(TextPrinter& printer, int column, int width, const QString& am
 
 QString StatementCaption(const ProgramState& state, Services& services)
 {
-    const QString day = ShortDateText(services.today());
+    QString day = ShortDateText(services.today());
     if (state.InvFileName.isEmpty())
         return day;
     return state.InvFileName + QStringLiteral("   ") + day;

@@ -108,7 +108,7 @@ bool Pick(ProgramState& state, Services& services, PickFromTexts& texts)
         for (int pass = 1; pass <= picks; ++pass) {
             for (int l = 1; l <= picks - 1; ++l) {
                 int& left = chosen[size_t(l)][size_t(s)];
-                int& right = chosen[size_t(l + 1)][size_t(s)];
+                int& right = chosen[size_t(l) + 1][size_t(s)];
                 if (left >= right)
                     std::swap(left, right);
             }
@@ -121,7 +121,7 @@ bool Pick(ProgramState& state, Services& services, PickFromTexts& texts)
 
 void CreatePickSets(ProgramState& state, int lastPosition)
 {
-    state.PickSets.assign(size_t(std::max(lastPosition, MaxPicks) + 1), std::vector<int>(MaxSets + 1, 0));
+    state.PickSets.assign(size_t(std::max(lastPosition, MaxPicks)) + 1, std::vector<int>(MaxSets + 1, 0));
 }
 
 void ClearPickSets(ProgramState& state)

@@ -32,7 +32,7 @@ void PrintPickSets(const ProgramState& state, const PickFromTexts& texts, TextPr
         }
         printer.endLine();
         printer.tab(3);
-        printer.printLine(QString(5 * picks, u'_'));
+        printer.printLine(QString(5 * qsizetype(picks), u'_'));
         printer.printLine();
     }
     FinishPrintJob(printer, services);

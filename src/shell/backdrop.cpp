@@ -17,7 +17,7 @@ QImage WindowIcon()
 {
     const QResource pixels(QStringLiteral(":/data/brevanto-icon.pixels"));
     if (pixels.compressionAlgorithm() == QResource::NoCompression) {
-        const QImage image = IconFromPixels(pixels.data(), pixels.size());
+        QImage image = IconFromPixels(pixels.data(), pixels.size());
         if (!image.isNull())
             return image;
     }

@@ -50,7 +50,7 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
     QStringList numberTexts;
     for (int n = 0; n <= highest; ++n)
         numberTexts.append(NumberText(n));
-    const QString rule(5 * (columns + 1), u'_');
+    const QString rule(5 * qsizetype(columns + 1), u'_');
     const QString heading = QStringLiteral("Winning numbers in ") + state.DbTitle + QStringLiteral(" Draw");
 
     printer.printLine();

@@ -11,7 +11,7 @@
 
 QString ProgramFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!folder.isEmpty())
         QDir().mkpath(folder);
     return folder;
