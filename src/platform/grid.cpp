@@ -22,6 +22,18 @@
 Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     : QTableView(parent), m_model(new GridModel(std::clamp(fixedRows, 0, 1), std::clamp(fixedCols, 0, 1), this))
 {
+    attachModel();
+    m_colWidths.assign(size_t(m_model->cols()), DefaultColWidth);
+    setUpCells();
+    setUpHeadings();
+    followViewMoves();
+    collapseSelection();
+    syncView();
+    scheduleLayout();
+}
+
+void Grid::attachModel()
+{
     m_top = new GridHeader(Qt::Horizontal, this);
     m_side = new GridHeader(Qt::Vertical, this);
     setHorizontalHeader(m_top);
@@ -46,8 +58,10 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     // the view's full relayout on every heading change is left out; the headers repaint
     // the sections themselves.
     disconnect(m_model, &QAbstractItemModel::headerDataChanged, this, nullptr);
-    m_colWidths.assign(size_t(m_model->cols()), DefaultColWidth);
+}
 
+void Grid::setUpCells()
+{
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -62,7 +76,10 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     cells.setColor(QPalette::Base, Colours::White);
     cells.setColor(QPalette::Text, Colours::Black);
     setPalette(cells);
+}
 
+void Grid::setUpHeadings()
+{
     QHeaderView* top = horizontalHeader();
     QHeaderView* side = verticalHeader();
     QPalette headings = top->palette();
@@ -91,7 +108,10 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
         m_corner->setPalette(headings);
         m_model->cornerChanged = [this] { m_corner->update(); };
     }
+}
 
+void Grid::followViewMoves()
+{
     // Moves the view makes by itself (rows removed under the current cell, focus)
     // do not change our current cell; user moves are taken in userInput().
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
@@ -102,9 +122,6 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
         if (!m_syncing)
             m_viewMoved = true;
     });
-    collapseSelection();
-    syncView();
-    scheduleLayout();
 }
 
 Grid::~Grid() = default;
