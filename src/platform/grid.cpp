@@ -1,690 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid.h"
 
+#include "gridmodel.h"
+#include "gridpaint.h"
 #include "twips.h"
 #include "typedkey.h"
 
-#include <QAbstractTableModel>
 #include <QAccessible>
 #include <QFocusEvent>
-#include <QHash>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QStyleOption>
-#include <QStyledItemDelegate>
-#include <QTextLayout>
-#include <QtMath>
 
 #include <algorithm>
-#include <deque>
-#include <memory>
 #include <utility>
 #include <vector>
 
-namespace {
-
-Qt::Alignment QtAlignment(int code)
-{
-    switch (code) {
-    case GridAlign::Right:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    case GridAlign::Centre:
-        return Qt::AlignHCenter | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    }
-}
-
-}  // namespace
-
-// All cells of the grid, fixed ones included, in one row-major table of texts. The
-// view sees the data cells as the model's items and the fixed row and column as its
-// header sections. Changes are gathered into one rectangle and announced once per
-// event-loop turn, so filling thousands of cells costs one repaint.
-class GridModel final : public QAbstractTableModel {
-public:
-    GridModel(int fixedRows, int fixedCols, QObject* parent)
-        : QAbstractTableModel(parent),
-          m_fixedRows(fixedRows),
-          m_fixedCols(fixedCols),
-          m_rows(std::max(1, fixedRows + 1)),
-          m_cols(std::max(1, fixedCols + 1)),
-          m_cells(size_t(m_rows) * size_t(m_cols)),
-          m_alignment(size_t(m_cols), GridAlign::Left),
-          m_fixedAlignment(size_t(m_cols), GridAlign::Left)
-    {
-    }
-
-    // Called when the corner cell (a fixed row and column both) changed.
-    std::function<void()> cornerChanged;
-
-    int fixedRows() const { return m_fixedRows; }
-    int fixedCols() const { return m_fixedCols; }
-    int rows() const { return m_rows; }
-    int cols() const { return m_cols; }
-
-    // The text shown in a cell: the source's in its rows, the grid's own elsewhere.
-    QString cell(int row, int col) const
-    {
-        if (inSource(row, col))
-            return m_source->rowText(row - m_sourceFirst, col);
-        return m_cells[offset(row, col)];
-    }
-
-    void showRows(const GridRowSource* source, int first, int count)
-    {
-        if (m_source && m_sourceCount > 0)
-            markDirty(m_sourceFirst, m_sourceFirst + m_sourceCount - 1, 0, m_sourceCols - 1);
-        first = std::clamp(first, 0, m_rows);
-        count = source ? std::clamp(count, 0, m_rows - first) : 0;
-        m_source = count > 0 ? source : nullptr;
-        m_sourceFirst = first;
-        m_sourceCount = m_source ? count : 0;
-        m_sourceCols = m_cols;
-        if (m_source)
-            markDirty(m_sourceFirst, m_sourceFirst + m_sourceCount - 1, 0, m_sourceCols - 1);
-    }
-
-    // The shown rows gained `count` at grid row `at`; false, and nothing changed, when
-    // they do not fit in the grid or `at` is not among them or just after them.
-    bool insertSourceRows(int at, int count)
-    {
-        if (!m_source || count < 1 || at < m_sourceFirst || at > m_sourceFirst + m_sourceCount
-            || m_sourceFirst + m_sourceCount + count > m_rows)
-            return false;
-        m_sourceCount += count;
-        return true;
-    }
-    int sourceEnd() const { return m_sourceFirst + m_sourceCount; }
-    int sourceFirst() const { return m_sourceFirst; }
-    const GridRowSource* source() const { return m_source; }
-    // Changes gathered and not yet announced.
-    bool pending() const { return m_dirty; }
-
-    void setCell(int row, int col, const QString& text)
-    {
-        QString& cell = m_cells[offset(row, col)];
-        if ((cell.isNull() && text.isEmpty()) || cell == text)
-            return;
-        cell = text;
-        if (!inSource(row, col))
-            markDirty(row, row, col, col);
-    }
-
-    void fillBlock(int top, int bottom, int left, int right, const QString& text)
-    {
-        // Emptying a large block that is mostly empty already costs a look at each cell.
-        const bool emptying = text.isEmpty();
-        for (int r = top; r <= bottom; ++r) {
-            QString* cell = &m_cells[offset(r, left)];
-            for (int c = left; c <= right; ++c, ++cell) {
-                if (!emptying || !cell->isNull())
-                    *cell = text;
-            }
-        }
-        markDirty(top, bottom, left, right);
-    }
-
-    int alignment(int col) const { return m_alignment[size_t(col)]; }
-    int fixedAlignment(int col) const { return m_fixedAlignment[size_t(col)]; }
-    // An alignment set again as it was changes nothing on the screen.
-    void setAlignment(int col, int code)
-    {
-        if (std::exchange(m_alignment[size_t(col)], code) != code)
-            markDirty(0, m_rows - 1, col, col);
-    }
-    void setFixedAlignment(int col, int code)
-    {
-        if (std::exchange(m_fixedAlignment[size_t(col)], code) != code)
-            markDirty(0, m_rows - 1, col, col);
-    }
-
-    void resizeRows(int rows)
-    {
-        if (rows == m_rows)
-            return;
-        flush();
-        const int oldData = m_rows - m_fixedRows;
-        const int newData = rows - m_fixedRows;
-        if (rows > m_rows) {
-            beginInsertRows(QModelIndex(), oldData, newData - 1);
-            m_cells.resize(size_t(rows) * size_t(m_cols));
-            m_rows = rows;
-            endInsertRows();
-        } else {
-            beginRemoveRows(QModelIndex(), newData, oldData - 1);
-            m_cells.resize(size_t(rows) * size_t(m_cols));
-            m_rows = rows;
-            m_sourceCount = std::clamp(m_rows - m_sourceFirst, 0, m_sourceCount);
-            if (m_sourceCount == 0)
-                m_source = nullptr;
-            endRemoveRows();
-        }
-    }
-
-    void resizeCols(int cols)
-    {
-        if (cols == m_cols)
-            return;
-        flush();
-        const int oldData = m_cols - m_fixedCols;
-        const int newData = cols - m_fixedCols;
-        auto reshape = [&] {
-            std::vector<QString> cells(size_t(m_rows) * size_t(cols));
-            const int kept = std::min(cols, m_cols);
-            for (int r = 0; r < m_rows; ++r) {
-                for (int c = 0; c < kept; ++c)
-                    cells[size_t(r) * size_t(cols) + size_t(c)] = std::move(m_cells[offset(r, c)]);
-            }
-            m_cells = std::move(cells);
-            m_alignment.resize(size_t(cols), GridAlign::Left);
-            m_fixedAlignment.resize(size_t(cols), GridAlign::Left);
-            m_cols = cols;
-            m_sourceCols = std::min(m_sourceCols, cols);
-        };
-        if (cols > m_cols) {
-            beginInsertColumns(QModelIndex(), oldData, newData - 1);
-            reshape();
-            endInsertColumns();
-        } else {
-            beginRemoveColumns(QModelIndex(), newData, oldData - 1);
-            reshape();
-            endRemoveColumns();
-        }
-    }
-
-    // Announces the gathered changes now.
-    void flush()
-    {
-        if (!m_dirty)
-            return;
-        m_dirty = false;
-        if (m_fewCells) {
-            // A few cells, as counts or single entries change: each on its own, so that
-            // the view repaints those cells, not all it shows.
-            for (const auto& [row, col] : m_dirtyCells)
-                announceCell(row, col);
-            m_dirtyCells.clear();
-            return;
-        }
-        m_dirtyCells.clear();
-        const int top = m_dirtyTop;
-        const int bottom = std::min(m_dirtyBottom, m_rows - 1);
-        const int left = m_dirtyLeft;
-        const int right = std::min(m_dirtyRight, m_cols - 1);
-        const int dataTop = std::max(top, m_fixedRows);
-        const int dataLeft = std::max(left, m_fixedCols);
-        if (dataTop <= bottom && dataLeft <= right) {
-            emit dataChanged(index(dataTop - m_fixedRows, dataLeft - m_fixedCols),
-                             index(bottom - m_fixedRows, right - m_fixedCols),
-                             {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::TextAlignmentRole});
-        }
-        if (top < m_fixedRows && dataLeft <= right)
-            emit headerDataChanged(Qt::Horizontal, dataLeft - m_fixedCols, right - m_fixedCols);
-        if (left < m_fixedCols && dataTop <= bottom)
-            emit headerDataChanged(Qt::Vertical, dataTop - m_fixedRows, bottom - m_fixedRows);
-        if (top < m_fixedRows && left < m_fixedCols && cornerChanged)
-            cornerChanged();
-    }
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : m_rows - m_fixedRows;
-    }
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : m_cols - m_fixedCols;
-    }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        const int row = index.row() + m_fixedRows;
-        const int col = index.column() + m_fixedCols;
-        if (role == Qt::DisplayRole)
-            return cell(row, col);
-        if (role == Qt::AccessibleTextRole)
-            return cell(row, col).trimmed();
-        if (role == Qt::TextAlignmentRole)
-            return int(QtAlignment(alignment(col)));
-        return {};
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        if (orientation == Qt::Horizontal) {
-            if (m_fixedRows == 0 || section < 0 || section + m_fixedCols >= m_cols)
-                return {};
-            const int col = section + m_fixedCols;
-            if (role == Qt::DisplayRole)
-                return cell(0, col);
-            if (role == Qt::AccessibleTextRole)
-                return cell(0, col).trimmed();
-            if (role == Qt::TextAlignmentRole)
-                return int(QtAlignment(fixedAlignment(col)));
-            return {};
-        }
-        if (m_fixedCols == 0 || section < 0 || section + m_fixedRows >= m_rows)
-            return {};
-        if (role == Qt::DisplayRole)
-            return cell(section + m_fixedRows, 0);
-        if (role == Qt::AccessibleTextRole)
-            return cell(section + m_fixedRows, 0).trimmed();
-        if (role == Qt::TextAlignmentRole)
-            return int(QtAlignment(fixedAlignment(0)));
-        return {};
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-    }
-
-private:
-    size_t offset(int row, int col) const { return size_t(row) * size_t(m_cols) + size_t(col); }
-
-    bool inSource(int row, int col) const
-    {
-        return m_source && row >= m_sourceFirst && row - m_sourceFirst < m_sourceCount && col < m_sourceCols;
-    }
-
-    void markDirty(int top, int bottom, int left, int right)
-    {
-        const bool oneCell = top == bottom && left == right;
-        if (!m_dirty) {
-            m_dirty = true;
-            m_dirtyTop = top;
-            m_dirtyBottom = bottom;
-            m_dirtyLeft = left;
-            m_dirtyRight = right;
-            m_fewCells = oneCell;
-            if (oneCell)
-                m_dirtyCells.push_back({top, left});
-            QMetaObject::invokeMethod(
-                this, [this] { flush(); }, Qt::QueuedConnection);
-            return;
-        }
-        m_dirtyTop = std::min(m_dirtyTop, top);
-        m_dirtyBottom = std::max(m_dirtyBottom, bottom);
-        m_dirtyLeft = std::min(m_dirtyLeft, left);
-        m_dirtyRight = std::max(m_dirtyRight, right);
-        m_fewCells = m_fewCells && oneCell && m_dirtyCells.size() < FewCells;
-        if (m_fewCells)
-            m_dirtyCells.push_back({top, left});
-    }
-
-    void announceCell(int row, int col)
-    {
-        if (row >= m_rows || col >= m_cols)
-            return;
-        if (row >= m_fixedRows && col >= m_fixedCols) {
-            const QModelIndex cell = index(row - m_fixedRows, col - m_fixedCols);
-            emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::TextAlignmentRole});
-        } else if (row < m_fixedRows && col >= m_fixedCols) {
-            emit headerDataChanged(Qt::Horizontal, col - m_fixedCols, col - m_fixedCols);
-        } else if (col < m_fixedCols && row >= m_fixedRows) {
-            emit headerDataChanged(Qt::Vertical, row - m_fixedRows, row - m_fixedRows);
-        } else if (cornerChanged) {
-            cornerChanged();
-        }
-    }
-
-    const int m_fixedRows;
-    const int m_fixedCols;
-    int m_rows;
-    int m_cols;
-    std::vector<QString> m_cells;
-    std::vector<int> m_alignment;
-    std::vector<int> m_fixedAlignment;
-    const GridRowSource* m_source = nullptr;
-    int m_sourceFirst = 0;
-    int m_sourceCount = 0;
-    int m_sourceCols = 0;
-    static constexpr size_t FewCells = 16;
-    bool m_dirty = false;
-    bool m_fewCells = false;
-    std::vector<std::pair<int, int>> m_dirtyCells;  // while few: (row, col) of each
-    int m_dirtyTop = 0;
-    int m_dirtyBottom = 0;
-    int m_dirtyLeft = 0;
-    int m_dirtyRight = 0;
-};
-
-// Texts laid out on one line and kept laid out, so that painting one again is a matter
-// of placing its glyphs: the grids show the same few hundred texts over and over.
-class ShapedTexts {
-public:
-    struct Line {
-        QTextLayout layout;  // its line starts at the origin, baseline at its ascent
-        qreal natural = 0;   // the width of the text's ink box, as measured for layout
-        qreal advance = 0;   // the width a line is aligned by
-        qreal height = 0;    // the line's height, rounded up as laid out
-        qreal ascent = 0;
-        qreal descent = 0;
-        bool blank = true;           // nothing but spaces, or empty: no ink at all
-        bool trailingBlank = false;  // ink, then spaces
-    };
-
-    const Line& line(const QString& text, const QFont& font) const
-    {
-        if (font != m_font) {
-            m_lines.clear();
-            m_order.clear();
-            m_font = font;
-        }
-        auto found = m_lines.constFind(text);
-        if (found != m_lines.constEnd())
-            return **found;
-        // The oldest text makes room, one at a time: scrolling through thousands of
-        // record numbers never stops to empty the whole store.
-        if (m_order.size() >= Kept) {
-            m_lines.remove(m_order.front());
-            m_order.pop_front();
-        }
-        m_order.push_back(text);
-        auto entry = std::make_shared<Line>();
-        QTextLayout& layout = entry->layout;
-        layout.setText(text);
-        layout.setFont(font);
-        layout.setCacheEnabled(true);
-        QTextOption wrap;
-        wrap.setWrapMode(QTextOption::ManualWrap);
-        layout.setTextOption(wrap);
-        layout.beginLayout();
-        QTextLine laid = layout.createLine();
-        if (laid.isValid())
-            laid.setLineWidth(1e6);
-        layout.endLayout();
-        if (laid.isValid()) {
-            entry->natural = laid.naturalTextWidth();
-            entry->advance = laid.horizontalAdvance();
-            entry->height = laid.height();
-            entry->ascent = laid.ascent();
-            entry->descent = laid.descent();
-        }
-        entry->blank = text.trimmed().isEmpty();
-        entry->trailingBlank = !entry->blank && text.back().isSpace();
-        return **m_lines.insert(text, std::move(entry));
-    }
-
-private:
-    static constexpr size_t Kept = 512;
-    mutable QFont m_font;
-    mutable QHash<QString, std::shared_ptr<const Line>> m_lines;
-    mutable std::deque<QString> m_order;  // oldest first
-};
-
-// The colour group a style paints an item in.
-QPalette::ColorGroup ItemColourGroup(bool enabled, QStyle::State state)
-{
-    if (!enabled)
-        return QPalette::Disabled;
-    return (state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
-}
-
-// Paints a plain cell (one line of text that fits, no focus frame) to the same pixels as
-// the style's item delegate, without the delegate's per-cell option building and its
-// two layouts of the text per cell: a text is laid out once and kept, then placed in
-// each cell by the rules the style follows (the text's own box aligned in the cell, the
-// line aligned in that box). Anything else goes to the delegate as before.
-class GridCellPainter final : public QStyledItemDelegate {
-public:
-    GridCellPainter(const GridModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
-
-    bool light = true;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (!light || !paintPlain(painter, option, index))
-            QStyledItemDelegate::paint(painter, option, index);
-    }
-
-private:
-    bool paintPlain(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-    {
-        if (option.state & (QStyle::State_HasFocus | QStyle::State_Editing) || option.direction != Qt::LeftToRight
-            || (option.features & QStyleOptionViewItem::WrapText))
-            return false;
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : nullptr;
-        if (!style)
-            return false;
-        const int col = index.column() + m_model->fixedCols();
-        const QString text = m_model->cell(index.row() + m_model->fixedRows(), col);
-        const Qt::Alignment alignment = QtAlignment(m_model->alignment(col));
-        const ShapedTexts::Line& line = m_texts.line(text, option.font);
-        const QRect& cell = option.rect;
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QSize box(qCeil(line.natural) + 2 * margin, qCeil(line.height));
-        // A text that would be elided, clipped or wrapped is the delegate's.
-        if (line.trailingBlank || box.width() > cell.width() || box.height() > cell.height())
-            return false;
-        const QRect textRect = option.showDecorationSelected
-            ? cell
-            : QStyle::alignedRect(Qt::LeftToRight, alignment, box, cell);
-
-        const QPalette::ColorGroup group = ItemColourGroup(option.state & QStyle::State_Enabled, option.state);
-        const bool selected = option.state & QStyle::State_Selected;
-        if (selected) {
-            const QPalette::ColorGroup fill = ItemColourGroup(widget->isEnabled(), option.state);
-            painter->fillRect(textRect, option.palette.brush(fill, QPalette::Highlight));
-        }
-        if (line.blank)
-            return true;
-
-        const QRect inner = textRect.adjusted(margin, 0, -margin, 0);
-        // The line is aligned in the text engine's 1/64 pixels, halved as it halves them.
-        const qint64 room = qint64(inner.width()) * 64 - qRound64(line.advance * 64);
-        qreal x = inner.left();
-        if (alignment & Qt::AlignRight)
-            x += qreal(room) / 64;
-        else if (alignment & Qt::AlignHCenter)
-            x += qreal(room / 2) / 64;
-        const int top = inner.top() + (inner.height() - qRound(line.height)) / 2;
-        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        line.layout.draw(painter, QPointF(x, top));
-        return true;
-    }
-
-    const GridModel* m_model;
-    ShapedTexts m_texts;
-};
-
-// A heading strip of a fixed thickness. Its size hint is that thickness rather than a
-// measure of its sections' texts, which for the record grid's side means laying out
-// two hundred record numbers whenever a heading changes, to learn a width already known.
-class GridHeader final : public QHeaderView {
-public:
-    GridHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {}
-
-    // The fixed size hint, and labels drawn from kept layouts over the style's own
-    // textless section, to the pixels of the style's heading.
-    bool light = true;
-
-    // The relayout the view would do on a timer after the next paint, done now.
-    void layOutNow() { executeDelayedItemsLayout(); }
-
-    QSize sizeHint() const override
-    {
-        if (light) {
-            if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
-                return QSize(maximumWidth(), defaultSectionSize());
-            if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
-                return QSize(defaultSectionSize(), maximumHeight());
-        }
-        return QHeaderView::sizeHint();
-    }
-
-protected:
-    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
-    {
-        if (!light || !paintPlain(painter, rect, logicalIndex))
-            QHeaderView::paintSection(painter, rect, logicalIndex);
-    }
-
-private:
-    bool paintPlain(QPainter* painter, const QRect& rect, int logicalIndex) const
-    {
-        if (!rect.isValid())
-            return false;
-        QStyleOptionHeaderV2 option;
-        initStyleOption(&option);
-        initStyleOptionForIndex(&option, logicalIndex);
-        option.rect = rect;
-        if (option.text.isEmpty() || !option.icon.isNull() || !(option.state & QStyle::State_Enabled)
-            || option.direction != Qt::LeftToRight
-            || option.palette.brush(QPalette::Button) != palette().brush(QPalette::Button)
-            || option.palette.brush(QPalette::Window) != palette().brush(QPalette::Window))
-            return false;
-        const QRect label = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
-        const ShapedTexts::Line& line = m_texts.line(option.text, painter->font());
-        // A heading that would be shortened is the style's.
-        if (line.trailingBlank || line.advance > label.width() || line.natural > label.width())
-            return false;
-
-        option.text.clear();
-        drawSection(painter, option);
-        // The label as a text drawn into its rectangle: centred on its ascent and descent,
-        // and clipped to the rectangle when it is taller.
-        const qreal height = line.ascent + line.descent;
-        qreal x = label.left();
-        if (option.textAlignment & Qt::AlignRight)
-            x += label.width() - line.advance;
-        else if (option.textAlignment & Qt::AlignHCenter)
-            x += (label.width() - line.advance) / 2;
-        qreal y = label.top();
-        if (option.textAlignment & Qt::AlignBottom)
-            y += label.height() - height;
-        else if (option.textAlignment & Qt::AlignVCenter)
-            y += (label.height() - height) / 2;
-        painter->save();
-        painter->setClipRect(rect);
-        if (height > label.height())
-            painter->setClipRect(label, Qt::IntersectClip);
-        painter->setPen(QPen(option.palette.brush(QPalette::ButtonText), painter->pen().widthF()));
-        line.layout.draw(painter, QPointF(x, y));
-        painter->restore();
-        return true;
-    }
-
-    // A textless section as the style draws it, kept as an image when the style covers
-    // every pixel of it (so that copying it gives the same pixels), drawn anew otherwise.
-    struct Section {
-        QSize size;
-        qint64 palette = 0;
-        int group = 0;
-        int state = 0;
-        int position = 0;
-        int selectedPosition = 0;
-        int sortIndicator = 0;
-        qreal ratio = 1;
-        const QStyle* style = nullptr;
-        QPixmap image;  // null: the style leaves some pixels uncovered
-
-        bool fits(const Section& other) const
-        {
-            return size == other.size && palette == other.palette && group == other.group && state == other.state
-                && position == other.position && selectedPosition == other.selectedPosition
-                && sortIndicator == other.sortIndicator && ratio == other.ratio && style == other.style;
-        }
-    };
-
-    void drawSection(QPainter* painter, const QStyleOptionHeaderV2& option) const
-    {
-        Section wanted;
-        wanted.size = option.rect.size();
-        wanted.palette = option.palette.cacheKey();
-        wanted.group = option.palette.currentColorGroup();
-        wanted.state = int(option.state);
-        wanted.position = option.position;
-        wanted.selectedPosition = option.selectedPosition;
-        wanted.sortIndicator = option.sortIndicator;
-        wanted.ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        wanted.style = style();
-        const Section* kept = nullptr;
-        for (const Section& section : m_sections) {
-            if (section.fits(wanted)) {
-                kept = &section;
-                break;
-            }
-        }
-        if (!kept) {
-            QImage image((QSizeF(wanted.size) * wanted.ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(wanted.ratio);
-            image.fill(Qt::transparent);
-            {
-                QPainter onImage(&image);
-                onImage.setFont(painter->font());
-                QStyleOptionHeaderV2 alone = option;
-                alone.rect.moveTo(0, 0);
-                style()->drawControl(QStyle::CE_Header, &alone, &onImage, this);
-            }
-            bool covered = true;
-            for (int y = 0; covered && y < image.height(); ++y) {
-                const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-                for (int x = 0; x < image.width(); ++x) {
-                    if (qAlpha(line[x]) != 255) {
-                        covered = false;
-                        break;
-                    }
-                }
-            }
-            if (covered)
-                wanted.image = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
-            if (m_sections.size() >= 16)
-                m_sections.erase(m_sections.begin());
-            m_sections.push_back(wanted);
-            kept = &m_sections.back();
-        }
-        if (kept->image.isNull())
-            style()->drawControl(QStyle::CE_Header, &option, painter, this);
-        else
-            painter->drawPixmap(option.rect.topLeft(), kept->image);
-    }
-
-    ShapedTexts m_texts;
-    mutable std::vector<Section> m_sections;
-};
-
-// The cell where the fixed row meets the fixed column, drawn as a heading with its text
-// over the view's own (textless) corner button.
-class GridCorner final : public QWidget {
-public:
-    GridCorner(QTableView* view, const GridModel* model) : QWidget(view), m_view(view), m_model(model)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QStyleOptionHeader option;
-        option.initFrom(m_view->horizontalHeader());
-        option.rect = rect();
-        option.state |= QStyle::State_Raised | QStyle::State_Enabled;
-        option.orientation = Qt::Horizontal;
-        option.position = QStyleOptionHeader::OnlyOneSection;
-        option.text = m_model->cell(0, 0);
-        option.textAlignment = QtAlignment(m_model->fixedAlignment(0));
-        painter.setFont(m_view->horizontalHeader()->font());
-        m_view->horizontalHeader()->style()->drawControl(QStyle::CE_Header, &option, &painter,
-                                                         m_view->horizontalHeader());
-    }
-
-private:
-    QTableView* m_view;
-    const GridModel* m_model;
-};
-
 Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     : QTableView(parent), m_model(new GridModel(std::clamp(fixedRows, 0, 1), std::clamp(fixedCols, 0, 1), this))
+{
+    attachModel();
+    m_colWidths.assign(size_t(m_model->cols()), DefaultColWidth);
+    setUpCells();
+    setUpHeadings();
+    followViewMoves();
+    collapseSelection();
+    syncView();
+    scheduleLayout();
+}
+
+void Grid::attachModel()
 {
     m_top = new GridHeader(Qt::Horizontal, this);
     m_side = new GridHeader(Qt::Vertical, this);
@@ -710,8 +58,10 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     // the view's full relayout on every heading change is left out; the headers repaint
     // the sections themselves.
     disconnect(m_model, &QAbstractItemModel::headerDataChanged, this, nullptr);
-    m_colWidths.assign(size_t(m_model->cols()), DefaultColWidth);
+}
 
+void Grid::setUpCells()
+{
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -726,7 +76,10 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     cells.setColor(QPalette::Base, Colours::White);
     cells.setColor(QPalette::Text, Colours::Black);
     setPalette(cells);
+}
 
+void Grid::setUpHeadings()
+{
     QHeaderView* top = horizontalHeader();
     QHeaderView* side = verticalHeader();
     QPalette headings = top->palette();
@@ -755,7 +108,10 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
         m_corner->setPalette(headings);
         m_model->cornerChanged = [this] { m_corner->update(); };
     }
+}
 
+void Grid::followViewMoves()
+{
     // Moves the view makes by itself (rows removed under the current cell, focus)
     // do not change our current cell; user moves are taken in userInput().
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
@@ -766,9 +122,6 @@ Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
         if (!m_syncing)
             m_viewMoved = true;
     });
-    collapseSelection();
-    syncView();
-    scheduleLayout();
 }
 
 Grid::~Grid() = default;
@@ -1061,8 +414,7 @@ void Grid::paintEvent(QPaintEvent* event)
     QTableView::paintEvent(event);
     if (gridStyle() != Qt::NoPen || !showGrid() || !lightPainting())
         return;
-    // The view's own lines, one pixel wide under the right and bottom edge of every cell
-    // and as far as the cells reach, as filled spans: the view strokes each as a pen line.
+    // The view's own lines, as far as the cells reach.
     const QHeaderView* top = horizontalHeader();
     const QHeaderView* side = verticalHeader();
     const QRect cells(QPoint(0, 0), QPoint(top->length() - top->offset() - 1, side->length() - side->offset() - 1));
@@ -1072,25 +424,7 @@ void Grid::paintEvent(QPaintEvent* event)
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     const QColor colour = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
-    QPainter painter(viewport());
-    const int firstRow = side->visualIndexAt(area.top());
-    int lastRow = side->visualIndexAt(area.bottom());
-    if (lastRow < 0)
-        lastRow = side->count() - 1;
-    for (int visual = std::max(firstRow, 0); visual <= lastRow; ++visual) {
-        const int row = side->logicalIndex(visual);
-        const int y = rowViewportPosition(row) + rowHeight(row) - 1;
-        painter.fillRect(QRect(area.left(), y, area.width(), 1), colour);
-    }
-    const int firstCol = top->visualIndexAt(area.left());
-    int lastCol = top->visualIndexAt(area.right());
-    if (lastCol < 0)
-        lastCol = top->count() - 1;
-    for (int visual = std::max(firstCol, 0); visual <= lastCol; ++visual) {
-        const int col = top->logicalIndex(visual);
-        const int x = columnViewportPosition(col) + columnWidth(col) - 1;
-        painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
-    }
+    PaintGridLines(*this, area, colour);
 }
 
 void Grid::updateGeometries()

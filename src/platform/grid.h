@@ -155,6 +155,15 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // The constructor's steps, in this order. The view, its headings and its cell painter
+    // on the model, less the view's reactions to it that the grid does its own way.
+    void attachModel();
+    // How the cells behave and their colours.
+    void setUpCells();
+    // The fixed row and column as headings, and the corner where they meet.
+    void setUpHeadings();
+    // Notes the view's own moves of the current cell and selection (see userInput).
+    void followViewMoves();
     int clampRow(int row) const;
     int clampCol(int col) const;
     void clampCurrent();
