@@ -104,10 +104,12 @@ bool GridCellPainter::paintPlain(QPainter* painter, const QStyleOptionViewItem& 
     // The line is aligned in the text engine's 1/64 pixels, halved as it halves them.
     const qint64 room = qint64(inner.width()) * 64 - qRound64(line.advance * 64);
     qreal x = inner.left();
-    if (alignment & Qt::AlignRight)
+    if (alignment & Qt::AlignRight) {
         x += qreal(room) / 64;
-    else if (alignment & Qt::AlignHCenter)
-        x += qreal(room / 2) / 64;
+    } else if (alignment & Qt::AlignHCenter) {
+        const qint64 half = room / 2;  // in whole 1/64 pixels, as the engine halves them
+        x += qreal(half) / 64;
+    }
     const int top = inner.top() + (inner.height() - qRound(line.height)) / 2;
     painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     line.layout.draw(painter, QPointF(x, top));
