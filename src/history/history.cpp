@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <vector>
@@ -21,47 +20,6 @@ namespace {
 constexpr int SampleLines = 200;
 // A column counts as what it looks like when this share of the data lines agree.
 constexpr double Agreement = 0.8;
-
-bool IsBlank(const QString& line)
-{
-    for (const QChar c : line) {
-        if (!c.isSpace())
-            return false;
-    }
-    return true;
-}
-
-// A whole number written with digits only; nothing for anything else.
-std::optional<int> PlainNumber(QStringView text)
-{
-    if (text.isEmpty() || text.size() > 6)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - '0');
-    }
-    return value;
-}
-
-// The numbers of a field holding a whole draw: "03 12 19" or "3-12-19".
-QList<QStringView> DrawTokens(QStringView field)
-{
-    QList<QStringView> tokens;
-    qsizetype start = -1;
-    for (qsizetype i = 0; i <= field.size(); ++i) {
-        const bool apart = i == field.size() || field[i].isSpace() || field[i] == u'-';
-        if (apart) {
-            if (start >= 0)
-                tokens.append(field.mid(start, i - start));
-            start = -1;
-        } else if (start < 0) {
-            start = i;
-        }
-    }
-    return tokens;
-}
 
 const QStringList& MonthNames()
 {
@@ -88,11 +46,6 @@ int NameIndex(const QStringList& names, const QString& word)
     return -1;
 }
 
-QString FieldAt(const QStringList& fields, int column)
-{
-    return column >= 0 && column < fields.size() ? fields[column] : QString();
-}
-
 HistorySeparator DetectSeparator(const QStringList& lines)
 {
     int looked = 0;
@@ -101,7 +54,7 @@ HistorySeparator DetectSeparator(const QStringList& lines)
     const HistorySeparator candidates[] = {HistorySeparator::Tab, HistorySeparator::Semicolon, HistorySeparator::Comma};
     QList<int> wide(3, 0);
     for (const QString& line : lines) {
-        if (IsBlank(line))
+        if (IsBlankLine(line))
             continue;
         if (++looked > SampleLines)
             break;
@@ -210,86 +163,6 @@ QString LeftOutText(int leftOut)
 }
 
 }  // namespace
-
-HistoryText DecodeHistory(QByteArrayView bytes)
-{
-    HistoryText text;
-    if (bytes.contains('\0')) {
-        text.problem = QStringLiteral("This file holds no text, so it cannot be a draw history.");
-        return text;
-    }
-    QByteArrayView body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body = body.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8(body);
-    if (utf8.hasError())
-        decoded = DecodeWindows1252(body);
-
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= decoded.size(); ++i) {
-        if (i == decoded.size() || decoded[i] == u'\n' || decoded[i] == u'\r') {
-            if (i < decoded.size() || i > start)
-                text.lines.append(decoded.mid(start, i - start));
-            if (i + 1 < decoded.size() && decoded[i] == u'\r' && decoded[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    while (!text.lines.isEmpty() && IsBlank(text.lines.last()))
-        text.lines.removeLast();
-    if (text.lines.isEmpty())
-        text.problem = QStringLiteral("This file is empty: there are no draws to import.");
-    return text;
-}
-
-QStringList SplitHistoryLine(const QString& line, HistorySeparator separator)
-{
-    QStringList fields;
-    if (separator == HistorySeparator::Blanks) {
-        qsizetype start = -1;
-        for (qsizetype i = 0; i <= line.size(); ++i) {
-            const bool apart = i == line.size() || line[i].isSpace();
-            if (apart) {
-                if (start >= 0)
-                    fields.append(line.mid(start, i - start));
-                start = -1;
-            } else if (start < 0) {
-                start = i;
-            }
-        }
-        return fields;
-    }
-    const QChar mark = separator == HistorySeparator::Comma ? QChar(u',')
-        : separator == HistorySeparator::Semicolon          ? QChar(u';')
-                                                            : QChar(u'\t');
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < line.size() && line[i + 1] == u'"') {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == mark) {
-            fields.append(field.trimmed());
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.append(field.trimmed());
-    return fields;
-}
 
 std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder order)
 {
@@ -414,7 +287,7 @@ HistoryLayout DetectHistoryLayout(const QStringList& lines, const QString& fileN
     // The sample: the first lines that hold anything.
     QList<int> sample;
     for (int i = 0; i < lines.size() && sample.size() < SampleLines; ++i) {
-        if (!IsBlank(lines[i]))
+        if (!IsBlankLine(lines[i]))
             sample.append(i);
     }
     if (sample.isEmpty())
@@ -584,7 +457,7 @@ HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout
 
     for (int i = std::max(0, layout.headerLines); i < lines.size(); ++i) {
         const QString& line = lines[i];
-        if (IsBlank(line))
+        if (IsBlankLine(line))
             continue;
         const int number = i + 1;
         if (!readable) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "historytext.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -16,7 +17,6 @@ struct ProgramState;
 // Draw histories as lottery sites publish them (CSV, text, a table copied from a web
 // page): read into a layout the user can see and change, then into the database.
 
-enum class HistorySeparator { Comma, Semicolon, Tab, Blanks };
 enum class HistoryDateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 
 // How the lines of a history are read. Columns count from 0; -1 is "none".
@@ -54,12 +54,6 @@ struct SkippedLine {
     QString reason;
 };
 
-// The text of a history, decoded and cut into lines.
-struct HistoryText {
-    QStringList lines;
-    QString problem;  // why it cannot be a history at all (empty, binary); empty when fine
-};
-
 // A history read by one layout.
 struct HistoryReading {
     QList<HistoryDraw> draws;    // in file order
@@ -69,15 +63,6 @@ struct HistoryReading {
     QString problem;
     int highestSeen = 0;
 };
-
-// UTF-8, with or without its byte-order mark, when the bytes are valid UTF-8; else
-// Windows-1252. Lines end at CR LF, LF or CR; a file with NUL bytes or none of a
-// history's lines is refused with a message.
-HistoryText DecodeHistory(QByteArrayView bytes);
-
-// The fields of one line under a separator: quotes group a field and "" is a quote;
-// fields are trimmed.
-QStringList SplitHistoryLine(const QString& line, HistorySeparator separator);
 
 // A date written in `order`, the month as digits or an English name or abbreviation, a
 // weekday name allowed anywhere, any of . - / , and blanks between the parts; two-digit
