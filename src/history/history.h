@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "historydates.h"
 #include "historytext.h"
 
 #include <QByteArray>
@@ -16,8 +17,6 @@ struct ProgramState;
 
 // Draw histories as lottery sites publish them (CSV, text, a table copied from a web
 // page): read into a layout the user can see and change, then into the database.
-
-enum class HistoryDateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 
 // How the lines of a history are read. Columns count from 0; -1 is "none".
 struct HistoryLayout {
@@ -63,11 +62,6 @@ struct HistoryReading {
     QString problem;
     int highestSeen = 0;
 };
-
-// A date written in `order`, the month as digits or an English name or abbreviation, a
-// weekday name allowed anywhere, any of . - / , and blanks between the parts; two-digit
-// years as the program reads them elsewhere.
-std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder order);
 
 // The layout the lines most likely have; the title is proposed from `fileName`.
 // Deterministic: the same lines give the same layout.
