@@ -2,6 +2,7 @@
 #pragma once
 
 #include "historydates.h"
+#include "historylayout.h"
 #include "historytext.h"
 
 #include <QByteArray>
@@ -17,30 +18,6 @@ struct ProgramState;
 
 // Draw histories as lottery sites publish them (CSV, text, a table copied from a web
 // page): read into a layout the user can see and change, then into the database.
-
-// How the lines of a history are read. Columns count from 0; -1 is "none".
-struct HistoryLayout {
-    HistorySeparator separator = HistorySeparator::Comma;
-    int headerLines = 0;
-    int dateColumn = -1;
-    HistoryDateOrder dateOrder = HistoryDateOrder::DayMonthYear;
-    int firstNumberColumn = -1;
-    // The first number column holds every number of the draw, apart by blanks or hyphens.
-    bool numbersInOneField = false;
-    int picks = 0;    // numbers per draw
-    int highest = 0;  // highest number of the lottery
-    QString title;
-
-    bool operator==(const HistoryLayout&) const = default;
-};
-
-// The program's limits on a draw.
-namespace HistoryLimits {
-constexpr int MaxPicks = 10;
-constexpr int MaxHighest = 60;
-constexpr int MaxDraws = 2000;
-constexpr qint64 MaxBytes = 64LL * 1024 * 1024;  // as a database file
-}  // namespace HistoryLimits
 
 struct HistoryDraw {
     int line = 0;  // from 1
@@ -63,15 +40,8 @@ struct HistoryReading {
     int highestSeen = 0;
 };
 
-// The layout the lines most likely have; the title is proposed from `fileName`.
-// Deterministic: the same lines give the same layout.
-HistoryLayout DetectHistoryLayout(const QStringList& lines, const QString& fileName);
-
 // The lines read by `layout`. Blank lines are passed over unsaid.
 HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout);
-
-// Whether a header names a bonus or extra number rather than a main one.
-bool NamesBonusNumber(const QString& header);
 
 // "N draws found, K lines skipped".
 QString HistoryCountText(const HistoryReading& reading);
