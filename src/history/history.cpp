@@ -16,11 +16,6 @@
 
 namespace {
 
-QString Plural(int count, const char* one, const char* many)
-{
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
-}
-
 // Writing where the program writes its Windows-1252 files is not wanted here: a history
 // leaves as UTF-8 for the programs that read CSV today.
 void AppendLine(QByteArray& out, const QString& line)
@@ -100,95 +95,6 @@ QString LeftOutText(int leftOut)
 
 }  // namespace
 
-HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout)
-{
-    HistoryReading reading;
-    const int picks = layout.picks;
-    if (picks < 1 || layout.firstNumberColumn < 0)
-        reading.problem = QStringLiteral(
-            "No numbers were found: choose the first number column and how many numbers a draw has.");
-    else if (picks > HistoryLimits::MaxPicks)
-        reading.problem = layout.numbersInOneField
-            ? QStringLiteral("Column %1 holds %2 numbers a draw; the program holds at most 10.")
-                  .arg(layout.firstNumberColumn + 1)
-                  .arg(picks)
-            : QStringLiteral("Columns %1 to %2 hold %3 numbers a draw; the program holds at most 10.")
-                  .arg(layout.firstNumberColumn + 1)
-                  .arg(layout.firstNumberColumn + picks)
-                  .arg(picks);
-    const bool readable = reading.problem.isEmpty();
-
-    for (int i = std::max(0, layout.headerLines); i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (IsBlankLine(line))
-            continue;
-        const int number = i + 1;
-        if (!readable) {
-            reading.skipped.append({number, QStringLiteral("no numbers")});
-            continue;
-        }
-        const QStringList fields = SplitHistoryLine(line, layout.separator);
-        const QString dateField = FieldAt(fields, layout.dateColumn);
-        if (dateField.isEmpty()) {
-            reading.skipped.append({number, QStringLiteral("no date")});
-            continue;
-        }
-        const auto date = ParseHistoryDate(dateField, layout.dateOrder);
-        if (!date) {
-            reading.skipped.append({number, QStringLiteral("not a date: ") + dateField.left(20)});
-            continue;
-        }
-        QList<QStringView> tokens;
-        if (layout.numbersInOneField) {
-            if (layout.firstNumberColumn < fields.size())
-                tokens = DrawTokens(fields[layout.firstNumberColumn]);
-        } else {
-            for (int k = 0; k < picks && layout.firstNumberColumn + k < fields.size(); ++k)
-                tokens.append(fields[layout.firstNumberColumn + k]);
-        }
-        HistoryDraw draw{number, *date, {}};
-        QString reason;
-        for (int k = 0; k < picks && reason.isEmpty(); ++k) {
-            const auto value = k < tokens.size() ? PlainNumber(tokens[k]) : std::nullopt;
-            if (!value) {
-                reason = QStringLiteral("too few numbers");
-                break;
-            }
-            reading.highestSeen = std::max(reading.highestSeen, *value);
-            if (*value > HistoryLimits::MaxHighest && layout.highest <= HistoryLimits::MaxHighest
-                && reading.problem.isEmpty())
-                reading.problem = QStringLiteral("Line %1 holds the number %2; the program holds numbers 1 to 60.")
-                                      .arg(number)
-                                      .arg(*value);
-            if (*value < 1 || *value > layout.highest)
-                reason = QStringLiteral("%1 is out of 1..%2").arg(*value).arg(layout.highest);
-            else if (draw.numbers.contains(*value))
-                reason = QStringLiteral("%1 twice in one draw").arg(*value);
-            else
-                draw.numbers.append(*value);
-        }
-        if (reason.isEmpty())
-            reading.draws.append(std::move(draw));
-        else
-            reading.skipped.append({number, reason});
-    }
-    return reading;
-}
-
-QString HistoryCountText(const HistoryReading& reading)
-{
-    return Plural(int(reading.draws.size()), "draw", "draws") + QStringLiteral(" found, ")
-        + Plural(int(reading.skipped.size()), "line", "lines") + QStringLiteral(" skipped");
-}
-
-QStringList SkippedLineTexts(const HistoryReading& reading, int count)
-{
-    QStringList texts;
-    for (int k = 0; k < std::min(count, int(reading.skipped.size())); ++k)
-        texts.append(QStringLiteral("Line %1: %2").arg(reading.skipped[k].line).arg(reading.skipped[k].reason));
-    return texts;
-}
-
 HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout& layout, const QString& historyName,
                              ProgramState& state, Services& services)
 {
@@ -217,7 +123,7 @@ HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout&
 
     outcome.done = true;
     outcome.added = state.RecordCount;
-    outcome.summary = QStringLiteral("Imported %1.").arg(Plural(outcome.added, "draw", "draws"));
+    outcome.summary = QStringLiteral("Imported %1.").arg(CountedText(outcome.added, "draw", "draws"));
     if (outcome.leftOut > 0)
         outcome.summary += LeftOutText(outcome.leftOut);
     return outcome;
@@ -271,9 +177,9 @@ HistoryOutcome AddHistory(const HistoryReading& reading, const HistoryLayout& la
     outcome.added = int(fresh.size());
 
     outcome.summary = QStringLiteral("Added %1; %2 already in the database skipped; %3 in conflict.")
-                          .arg(Plural(outcome.added, "draw", "draws"))
-                          .arg(Plural(outcome.identical, "draw", "draws"))
-                          .arg(Plural(outcome.conflicts, "draw", "draws"));
+                          .arg(CountedText(outcome.added, "draw", "draws"))
+                          .arg(CountedText(outcome.identical, "draw", "draws"))
+                          .arg(CountedText(outcome.conflicts, "draw", "draws"));
     if (!conflictDates.isEmpty())
         outcome.summary += QStringLiteral(" A draw in conflict has the date of a draw in memory but other "
                                           "numbers and was not added: ")
@@ -348,7 +254,7 @@ bool ExportHistoryFile(const QString& path, const ProgramState& state, Services&
             QStringLiteral("Saving Error"), MsgStyle::OkOnly);
         return false;
     }
-    services.messageBox(QStringLiteral("Exported %1 to %2.").arg(Plural(state.RecordCount, "draw", "draws"), name),
+    services.messageBox(QStringLiteral("Exported %1 to %2.").arg(CountedText(state.RecordCount, "draw", "draws"), name),
                         QStringLiteral("Help"), MsgStyle::Information);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include "historydates.h"
 #include "historylayout.h"
+#include "historyreading.h"
 #include "historytext.h"
 
 #include <QByteArray>
@@ -18,36 +19,6 @@ struct ProgramState;
 
 // Draw histories as lottery sites publish them (CSV, text, a table copied from a web
 // page): read into a layout the user can see and change, then into the database.
-
-struct HistoryDraw {
-    int line = 0;  // from 1
-    QDate date;
-    QList<int> numbers;
-};
-
-struct SkippedLine {
-    int line = 0;
-    QString reason;
-};
-
-// A history read by one layout.
-struct HistoryReading {
-    QList<HistoryDraw> draws;    // in file order
-    QList<SkippedLine> skipped;  // every data line not taken, in file order
-    // A draw the program cannot hold (more than 10 numbers, a number above 60): said
-    // instead of any import.
-    QString problem;
-    int highestSeen = 0;
-};
-
-// The lines read by `layout`. Blank lines are passed over unsaid.
-HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout);
-
-// "N draws found, K lines skipped".
-QString HistoryCountText(const HistoryReading& reading);
-
-// The texts shown for the first `count` skipped lines: "Line 7: too few numbers".
-QStringList SkippedLineTexts(const HistoryReading& reading, int count);
 
 // What an import or an update did, as told to the user.
 struct HistoryOutcome {

@@ -2,7 +2,7 @@
 #include "historylayout.h"
 
 #include "core/programstate.h"
-#include "history.h"
+#include "historyreading.h"
 
 #include <QFileInfo>
 #include <QHash>
