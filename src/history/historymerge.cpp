@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history.h"
+#include "historymerge.h"
 
 #include "core/cell.h"
 #include "core/commafields.h"
