@@ -37,18 +37,21 @@ int NameIndex(const QStringList& names, const QString& word)
 
 }  // namespace
 
-std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder order)
+int MonthOfName(const QString& word)
+{
+    return NameIndex(MonthNames(), word) + 1;
+}
+
+bool IsWeekdayName(const QString& word)
+{
+    return NameIndex(WeekdayNames(), word) >= 0;
+}
+
+std::optional<HistoryDateParts> SplitHistoryDate(const QString& text)
 {
     if (text.size() > 40)
         return std::nullopt;
-    struct Part {
-        int value;
-        int digits;
-    };
-    QList<Part> numbers;
-    int month = 0;
-    bool marked = false;  // a separator other than blanks
-    QString word;
+    HistoryDateParts parts;
     const QString lower = text.toLower();
     qsizetype i = 0;
     while (i < lower.size()) {
@@ -62,7 +65,7 @@ std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder orde
                 value = value * 10 + (lower[end++].unicode() - '0');
             if (end < lower.size() && lower[end].isDigit())
                 return std::nullopt;
-            numbers.append({value, int(end - i)});
+            parts.numbers.append({value, int(end - i)});
             // "18th", "1st": the ordinal's letters belong to the number.
             const QStringView rest = QStringView(lower).mid(end, 2);
             if (rest == u"st" || rest == u"nd" || rest == u"rd" || rest == u"th")
@@ -74,17 +77,17 @@ std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder orde
             qsizetype end = i;
             while (end < lower.size() && lower[end].isLetter())
                 ++end;
-            word = lower.mid(i, end - i);
-            if (const int m = NameIndex(MonthNames(), word); m >= 0) {
-                if (month != 0)
+            const QString word = lower.mid(i, end - i);
+            if (const int month = MonthOfName(word); month != 0) {
+                if (parts.month != 0)
                     return std::nullopt;
-                month = m + 1;
-            } else if (NameIndex(WeekdayNames(), word) < 0) {
+                parts.month = month;
+            } else if (!IsWeekdayName(word)) {
                 return std::nullopt;
             }
             i = end;
         } else if (c == u'.' || c == u'-' || c == u'/' || c == u',') {
-            marked = true;
+            parts.marked = true;
             ++i;
         } else if (c.isSpace()) {
             ++i;
@@ -92,12 +95,18 @@ std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder orde
             return std::nullopt;
         }
     }
+    return parts;
+}
 
-    int day = 0, year = 0, yearDigits = 0;
+std::optional<QDate> AssembleHistoryDate(const HistoryDateParts& parts, HistoryDateOrder order)
+{
+    using Number = HistoryDateParts::Number;
+    const QList<Number>& numbers = parts.numbers;
+    int day = 0, month = parts.month, year = 0, yearDigits = 0;
     if (month != 0) {
         if (numbers.size() != 2)
             return std::nullopt;
-        Part a = numbers[0], b = numbers[1];
+        Number a = numbers[0], b = numbers[1];
         const bool yearFirst = a.digits == 4 || (order == HistoryDateOrder::YearMonthDay && b.digits != 4);
         if (yearFirst)
             std::swap(a, b);
@@ -108,9 +117,9 @@ std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder orde
         yearDigits = b.digits;
     } else {
         // Three numbers apart by blanks alone are three numbers, not a date.
-        if (numbers.size() != 3 || !marked)
+        if (numbers.size() != 3 || !parts.marked)
             return std::nullopt;
-        Part d{}, m{}, y{};
+        Number d{}, m{}, y{};
         switch (order) {
         case HistoryDateOrder::DayMonthYear:
             d = numbers[0], m = numbers[1], y = numbers[2];
@@ -136,4 +145,12 @@ std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder orde
     if (!date.isValid())
         return std::nullopt;
     return date;
+}
+
+std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder order)
+{
+    const auto parts = SplitHistoryDate(text);
+    if (!parts)
+        return std::nullopt;
+    return AssembleHistoryDate(*parts, order);
 }
