@@ -8,6 +8,7 @@
 #include "history/history.h"
 #include "scriptedservices.h"
 
+#include <QHashSeed>
 #include <QTest>
 
 namespace {
@@ -128,6 +129,27 @@ private slots:
     }
 
     // Every reason a line is passed over, with its line number.
+    void oneFieldTakesTheSmallestOfCommonSizes()
+    {
+        // As many draws of 5 as of 6 and of 7: the count must not hang on the order the
+        // sizes come out of a hash, so it is taken under several seeds.
+        const QStringList lines{"Date,Numbers", "1/1/2024,3 12 19 22 40", "8/1/2024,1-2-3-4-5-6",
+                                "15/1/2024,4 9 13 27 31 44 45"};
+        const HistorySample sample = SampleHistory(lines, HistorySeparator::Comma);
+        for (int seed = 0; seed < 8; ++seed) {
+            QHashSeed::resetRandomGlobalSeed();
+            HistoryLayout layout;
+            FindDateColumn(sample, layout);
+            FindHeaderLines(sample, layout);
+            FindNumbersInOneField(sample, layout);
+            QCOMPARE(layout.dateColumn, 0);
+            QCOMPARE(layout.headerLines, 1);
+            QCOMPARE(layout.firstNumberColumn, 1);
+            QVERIFY(layout.numbersInOneField);
+            QCOMPARE(layout.picks, 5);
+        }
+    }
+
     void skipsLinesWithTheirReason()
     {
         const QByteArray file("Date,N1,N2,N3\n"
