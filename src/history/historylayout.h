@@ -4,6 +4,8 @@
 #include "historydates.h"
 #include "historytext.h"
 
+#include "core/programstate.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,11 +28,11 @@ struct HistoryLayout {
     bool operator==(const HistoryLayout&) const = default;
 };
 
-// The program's limits on a draw.
+// The program's limits on a draw, as the draw table and the database have them.
 namespace HistoryLimits {
-constexpr int MaxPicks = 10;
-constexpr int MaxHighest = 60;
-constexpr int MaxDraws = 2000;
+constexpr int MaxPicks = Limits::DrawColumns - 2;  // the table's number columns
+constexpr int MaxHighest = Limits::MaxNumber;
+constexpr int MaxDraws = Limits::MaxAddRecords;
 constexpr qint64 MaxBytes = 64LL * 1024 * 1024;  // as a database file
 }  // namespace HistoryLimits
 
