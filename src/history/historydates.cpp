@@ -12,14 +12,18 @@ namespace {
 
 const QStringList& MonthNames()
 {
-    static const QStringList names{"january", "february", "march",     "april",   "may",      "june",
-                                   "july",    "august",   "september", "october", "november", "december"};
+    static const QStringList names{QStringLiteral("january"), QStringLiteral("february"), QStringLiteral("march"),
+                                   QStringLiteral("april"),   QStringLiteral("may"),      QStringLiteral("june"),
+                                   QStringLiteral("july"),    QStringLiteral("august"),   QStringLiteral("september"),
+                                   QStringLiteral("october"), QStringLiteral("november"), QStringLiteral("december")};
     return names;
 }
 
 const QStringList& WeekdayNames()
 {
-    static const QStringList names{"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+    static const QStringList names{QStringLiteral("monday"),   QStringLiteral("tuesday"), QStringLiteral("wednesday"),
+                                   QStringLiteral("thursday"), QStringLiteral("friday"),  QStringLiteral("saturday"),
+                                   QStringLiteral("sunday")};
     return names;
 }
 

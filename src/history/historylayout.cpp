@@ -54,9 +54,13 @@ bool MayHoldNumbers(const Body& body, int column, const HistoryLayout& layout)
 
 bool NamesBonusNumber(const QString& header)
 {
-    static const QStringList words{"bonus",      "extra",   "supplementary", "supp",       "powerball",  "power ball",
-                                   "mega",       "star",    "lucky",         "multiplier", "power play", "powerplay",
-                                   "additional", "special", "thunderball",   "plus",       "joker",      "super"};
+    static const QStringList words{
+        QStringLiteral("bonus"),      QStringLiteral("extra"),      QStringLiteral("supplementary"),
+        QStringLiteral("supp"),       QStringLiteral("powerball"),  QStringLiteral("power ball"),
+        QStringLiteral("mega"),       QStringLiteral("star"),       QStringLiteral("lucky"),
+        QStringLiteral("multiplier"), QStringLiteral("power play"), QStringLiteral("powerplay"),
+        QStringLiteral("additional"), QStringLiteral("special"),    QStringLiteral("thunderball"),
+        QStringLiteral("plus"),       QStringLiteral("joker"),      QStringLiteral("super")};
     const QString name = header.toLower();
     for (const QString& word : words) {
         if (name.contains(word))
