@@ -8,6 +8,7 @@
 #include "history/history.h"
 #include "scriptedservices.h"
 
+#include <QHashSeed>
 #include <QTest>
 
 namespace {
@@ -128,6 +129,27 @@ private slots:
     }
 
     // Every reason a line is passed over, with its line number.
+    void oneFieldTakesTheSmallestOfCommonSizes()
+    {
+        // As many draws of 5 as of 6 and of 7: the count must not hang on the order the
+        // sizes come out of a hash, so it is taken under several seeds.
+        const QStringList lines{"Date,Numbers", "1/1/2024,3 12 19 22 40", "8/1/2024,1-2-3-4-5-6",
+                                "15/1/2024,4 9 13 27 31 44 45"};
+        const HistorySample sample = SampleHistory(lines, HistorySeparator::Comma);
+        for (int seed = 0; seed < 8; ++seed) {
+            QHashSeed::resetRandomGlobalSeed();
+            HistoryLayout layout;
+            FindDateColumn(sample, layout);
+            FindHeaderLines(sample, layout);
+            FindNumbersInOneField(sample, layout);
+            QCOMPARE(layout.dateColumn, 0);
+            QCOMPARE(layout.headerLines, 1);
+            QCOMPARE(layout.firstNumberColumn, 1);
+            QVERIFY(layout.numbersInOneField);
+            QCOMPARE(layout.picks, 5);
+        }
+    }
+
     void skipsLinesWithTheirReason()
     {
         const QByteArray file("Date,N1,N2,N3\n"
@@ -351,6 +373,55 @@ private slots:
         QFETCH(int, order);
         QFETCH(QDate, date);
         QCOMPARE(ParseHistoryDate(text, HistoryDateOrder(order)).value_or(QDate()), date);
+    }
+
+    void splitsDateParts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("parts");
+        QTest::newRow("ordinal, names, marks") << "Wed 18th Dec, 2024"
+                                               << "18:2 2024:4 month 12 marked";
+        QTest::newRow("leading zeros, blanks only") << "03 012 9"
+                                                    << "3:2 12:3 9:1";
+        QTest::newRow("two month names") << "Dec March 2024"
+                                         << "none";
+        QTest::newRow("letters after an ordinal") << "1stmarch 2024"
+                                                  << "none";
+        QTest::newRow("six digits") << "123456"
+                                    << "none";
+    }
+    void splitsDateParts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, parts);
+        const auto split = SplitHistoryDate(text);
+        QStringList said;
+        if (split) {
+            for (const HistoryDateParts::Number& number : split->numbers)
+                said.append(QStringLiteral("%1:%2").arg(number.value).arg(number.digits));
+            if (split->month != 0)
+                said.append(QStringLiteral("month %1").arg(split->month));
+            if (split->marked)
+                said.append(QStringLiteral("marked"));
+        }
+        QCOMPARE(split ? said.join(u' ') : QStringLiteral("none"), parts);
+    }
+
+    void assemblesNamedMonthDates()
+    {
+        // The year is the four-digit number; without one, first under YearMonthDay, else last.
+        const auto dmy = HistoryDateOrder::DayMonthYear, ymd = HistoryDateOrder::YearMonthDay;
+        const struct {
+            QList<HistoryDateParts::Number> numbers;
+            HistoryDateOrder order;
+            QDate date;
+        } cases[] = {
+            {{{24, 2}, {18, 2}}, ymd, QDate(2024, 12, 18)},   {{{24, 2}, {18, 2}}, dmy, QDate(2018, 12, 24)},
+            {{{2024, 4}, {18, 2}}, dmy, QDate(2024, 12, 18)}, {{{18, 2}, {2024, 4}}, ymd, QDate(2024, 12, 18)},
+            {{{2024, 4}, {2018, 4}}, ymd, QDate()},
+        };
+        for (const auto& c : cases)
+            QCOMPARE(AssembleHistoryDate({c.numbers, 12, false}, c.order).value_or(QDate()), c.date);
     }
 };
 
