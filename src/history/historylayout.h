@@ -33,7 +33,7 @@ namespace HistoryLimits {
 constexpr int MaxPicks = Limits::DrawColumns - 2;  // the table's number columns
 constexpr int MaxHighest = Limits::MaxNumber;
 constexpr int MaxDraws = Limits::MaxAddRecords;
-constexpr qint64 MaxBytes = 64LL * 1024 * 1024;  // as a database file
+constexpr qint64 MaxBytes = Limits::MaxDrawFileBytes;  // as a database file
 }  // namespace HistoryLimits
 
 // The layout the lines most likely have; the title is proposed from `fileName`.
