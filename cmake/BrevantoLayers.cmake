@@ -8,6 +8,14 @@
 set(BREVANTO_LOGIC_GUARD ${CMAKE_CURRENT_LIST_DIR}/logic-only)
 set_property(GLOBAL PROPERTY BREVANTO_LOGIC_TARGETS "")
 
+# The program's own code: no text made from a plain char string without saying its
+# encoding, no API Qt 6.4 deprecated, no narrowing conversion in a signal's connection.
+set(BREVANTO_QT_STRICT QT_NO_CAST_FROM_ASCII QT_DISABLE_DEPRECATED_BEFORE=0x060400
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+function(brevanto_strict_qt target)
+  target_compile_definitions(${target} PRIVATE ${BREVANTO_QT_STRICT})
+endfunction()
+
 # Applies the logic rule to an existing target (a library or a test).
 function(brevanto_logic_only target)
   target_include_directories(${target} BEFORE PRIVATE ${BREVANTO_LOGIC_GUARD})
@@ -21,6 +29,7 @@ function(brevanto_logic_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${L_LIBS})
   brevanto_logic_only(${name})
+  brevanto_strict_qt(${name})
 endfunction()
 
 # brevanto_screen_library(NAME SOURCES... [LIBS ...]): the widgets come with it.
@@ -28,6 +37,7 @@ function(brevanto_screen_library name)
   cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${L_SOURCES})
   target_link_libraries(${name} PUBLIC brevanto_widgets ${L_LIBS})
+  brevanto_strict_qt(${name})
 endfunction()
 
 # Every target a target links, directly or through its libraries.
