@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds, and runs every test and benchmark: the suite, the
-# suite again under the sanitizers, short fuzz runs of the file readers, the end-to-end
-# test of the real program, and the benchmarks.
+# Installs what is missing, checks the house style, builds, and runs every test and
+# benchmark: the suite, the suite again under the sanitizers, short fuzz runs of the
+# file readers, the end-to-end test of the real program, and the benchmarks.
 # Exits non-zero when any test fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh --tests
+# The house style first: a file laid out otherwise fails at once, before the build.
+./scripts/check-style.sh
 ./scripts/build.sh --all
+# clang-tidy over src/, from the build's compile commands.
+./scripts/check-style.sh build
 
 # Tests never touch the user's folders and need no display.
 export QT_QPA_PLATFORM=offscreen

@@ -35,7 +35,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # The checks and the headers they cover are in .clang-tidy; any finding is an error there.
 if ! run-clang-tidy -quiet -p "$build" -j "$(nproc)" "${program[@]/#/$(pwd)/}" >"$log" 2>&1; then
-  grep -E "(warning|error):" "$log" | sort -u >&2 || tail -40 "$log" >&2
+  sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E "(warning|error):" | sort -u >&2 || tail -40 "$log" >&2
   echo "check-style: clang-tidy found the above in src/" >&2
   exit 1
 fi

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building and running the program need; with
 # --tests also what the test suite needs (the print scheduler, X servers, key and
-# screenshot tools, clang with its sanitizer and fuzzer runtimes, the desktop files'
-# validators and lintian).
+# screenshot tools, clang with its sanitizer and fuzzer runtimes, clang-format and
+# clang-tidy, the desktop files' validators and lintian).
 # Safe to run again: it only installs what is missing.
 set -euo pipefail
 
@@ -22,6 +22,8 @@ if [ "${1:-}" = "--tests" ]; then
     xdotool imagemagick x11-xkb-utils
     # the checking build: clang with its sanitizer and libFuzzer runtimes
     clang libclang-rt-14-dev
+    # the house style: the layout and clang-tidy's checks
+    clang-format clang-tidy
     # the desktop files and the package: their validators, lintian, the icons' renderer
     appstream desktop-file-utils lintian librsvg2-bin
     # the package: CPack finds its library dependencies with dpkg-shlibdeps and file
