@@ -58,7 +58,18 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
 {
     ShapeBlueScreen(*this, QStringLiteral("LCheckWin"), QStringLiteral("Check Numbers"));
     m_picks = PicksPerDraw(m_state);
+    buildSetupFrames();
+    buildEntryRow();
+    buildResults();
+    buildButtons();
+    chainFocus();
+    connectControls();
+    showOpening();
+}
 
+// The minimum matches box and the database's title.
+void LCheckWin::buildSetupFrames()
+{
     QGroupBox* setup = WhiteTitledFrame(this, "Frame1", TwipsRect(0, 0, 4605, 750),
                                         QStringLiteral(" Search Database Setup "));
     BoxedLabel(setup, "Label3", TwipsRect(210, 300, 3945, 285),
@@ -76,7 +87,11 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
     QGroupBox* titleFrame = WhiteTitledFrame(this, "Frame2", TwipsRect(5275, 0, 4200, 750), QStringLiteral(" Title"));
     m_titleCheck = BoxedLabel(titleFrame, "TitleCheck", TwipsRect(510, 300, 3345, 285), QString(), Colours::Cyan,
                               Qt::AlignCenter);
+}
 
+// The boxes of the numbers to check.
+void LCheckWin::buildEntryRow()
+{
     BoxedLabel(this, "Label2", TwipsRect(150, 930, 2235, 255), QStringLiteral(" Enter numbers to check"));
     for (int i = 0; i < int(m_numbers.size()); ++i) {
         auto* box = new InputBox(m_state.EditPending, this);
@@ -89,7 +104,10 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
         box->setKeyFilter([this](int code) { return EntryKeyFilter(code, m_services); });
         m_numbers[size_t(i)] = box;
     }
+}
 
+void LCheckWin::buildResults()
+{
     m_grid = new Grid(1, 1, this);
     m_grid->setObjectName(QStringLiteral("CGrid"));
     m_grid->setAccessibleName(QStringLiteral("Matching records"));
@@ -97,14 +115,20 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
 
     // The pane scrolls only if a larger font no longer lets the text fit.
     m_textBox = new HelpPane(this, "CTextBox", TwipsRect(0, 2835, 9470, 3135), Qt::ScrollBarAsNeeded);
+}
 
+void LCheckWin::buildButtons()
+{
     BoxedLabel(this, "Label1", TwipsRect(0, 5940, 9465, 420), QString(), Colours::Grey);
     m_exit = addButton("CExit", QStringLiteral("E&xit to Menu"), 225, 1545, 330);
     m_printer = addButton("CPrinter", QStringLiteral("To &Printer"), 2115, 1245, 325);
     m_clearAll = addButton("CClearAll", QStringLiteral(" &Clear All"), 3780, 1245, 325);
     m_help = addButton("CHelp", QuickHelpCaption, 5535, 1425, 330);
     m_calc = addButton("CCalc", QStringLiteral("Check &Numbers"), 7380, 1845, 330);
+}
 
+void LCheckWin::chainFocus()
+{
     // Enter walks the shown boxes and ends on Check Numbers.
     m_matchNum->setNextInChain(m_numbers[0]);
     for (int i = 0; i < int(m_numbers.size()); ++i)
@@ -119,7 +143,10 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
     setTabOrder(m_clearAll, m_help);
     setTabOrder(m_help, m_exit);
     setTabOrder(m_exit, m_grid);
+}
 
+void LCheckWin::connectControls()
+{
     connect(m_matchNum, &InputBox::lostFocus, this, &LCheckWin::matchNumLeft);
     connect(m_calc, &QPushButton::clicked, this, &LCheckWin::CCalcClick);
     connect(m_clearAll, &QPushButton::clicked, this, &LCheckWin::CClearAllClick);
@@ -127,8 +154,12 @@ LCheckWin::LCheckWin(ProgramState& state, Services& services, QWidget* parent)
     connect(m_help, &QPushButton::clicked, this, &LCheckWin::CHelpClick);
     connect(m_printer, &QPushButton::clicked, this, &LCheckWin::CPrinterClick);
     connect(m_exit, &QPushButton::clicked, this, &LCheckWin::CExitClick);
+}
 
-    // Window load. A long title is shortened rather than cut off at the label's edge.
+// Window load.
+void LCheckWin::showOpening()
+{
+    // A long title is shortened rather than cut off at the label's edge.
     const int room = m_titleCheck->contentsRect().width() - 4;
     m_titleCheck->setText(m_titleCheck->fontMetrics().elidedText(m_state.DbTitle, Qt::ElideMiddle, room));
     m_titleCheck->setToolTip(PlainToolTip(m_state.DbTitle));

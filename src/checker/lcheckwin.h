@@ -45,6 +45,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The screen, built in this order.
+    void buildSetupFrames();
+    void buildEntryRow();
+    void buildResults();
+    void buildButtons();
+    void chainFocus();
+    void connectControls();
+    void showOpening();
+
     QPushButton* addButton(const char* name, const QString& caption, int left, int width, int height);
     // Moves the focus onto the pressed button, so that the box being left has its say
     // first (an access key presses a button without moving the focus).
