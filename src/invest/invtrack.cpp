@@ -267,6 +267,10 @@ void LInvTrack::showTakenBack()
 
 void LInvTrack::saveClicked()
 {
+    // Rows typed since the last calculation are what the exit's question asks about:
+    // the save counts them as Calculate would, rather than say there is nothing to save.
+    if (m_change->isVisible())
+        calcClicked();
     hide();
     SaveInvFile(m_state, m_services);
     showAgain();

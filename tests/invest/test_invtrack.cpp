@@ -724,6 +724,28 @@ private slots:
         QCOMPARE(ReadBytes(again), saved);
     }
 
+    // Rows typed and never calculated: the exit's question sends the user to save them,
+    // and the save takes what the sheet shows instead of saying there is nothing to save.
+    void typedRowsTheExitAsksAboutCanBeSaved()
+    {
+        typeRows({"January tickets|-12.5", "Win, 3 numbers|10"});
+        m_services->answers.enqueue(MsgAnswer::Yes);
+        click("IExit");
+        QCOMPARE(m_services->messages.size(), 1);
+        QCOMPARE(m_services->messages[0].text, UnsavedTail);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("Typed.inv");
+        m_services->paths.enqueue(file);
+        click("ISaveFile");
+        QCOMPARE(m_services->messages.size(), 1);
+        QCOMPARE(m_state->InvRowCount, 2.0);
+        QCOMPARE(m_state->InvChanged, 0);
+        QVERIFY(!screen()->findChild<QLabel*>("IChange")->isVisible());
+        QVERIFY(ReadBytes(file).startsWith("2\r\n"));
+        click("IExit");
+        QCOMPARE(m_services->messages.size(), 1);
+    }
+
     void aBadFileGivesAnEmptySheet()
     {
         typeRows({"Tickets|-3"});
