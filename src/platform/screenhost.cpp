@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenhost.h"
 
+#include "standardkeys.h"
+
 ScreenHost::ScreenHost(QWidget* backdrop) : QObject(backdrop), m_backdrop(backdrop)
 {
 }
@@ -20,6 +22,7 @@ void ScreenHost::present(QWidget* screen, bool keepPrevious)
             discard(previous);
     }
     m_backdrop->setWindowTitle(screen->windowTitle());
+    AddStandardKeys(screen);
     screen->show();
     screen->raise();
 }
