@@ -3,6 +3,8 @@
 
 #include "standardkeys.h"
 
+#include <QAccessible>
+
 ScreenHost::ScreenHost(QWidget* backdrop) : QObject(backdrop), m_backdrop(backdrop)
 {
 }
@@ -21,7 +23,12 @@ void ScreenHost::present(QWidget* screen, bool keepPrevious)
         if (!keepPrevious)
             discard(previous);
     }
-    m_backdrop->setWindowTitle(screen->windowTitle());
+    if (m_backdrop->windowTitle() != screen->windowTitle()) {
+        m_backdrop->setWindowTitle(screen->windowTitle());
+        // The title names the screen in front: a screen reader says it when it changes.
+        QAccessibleEvent named(m_backdrop, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
     AddStandardKeys(screen);
     screen->show();
     screen->raise();

@@ -3,6 +3,7 @@
 
 #include "iconpixels.h"
 
+#include "platform/accessible.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
@@ -33,6 +34,8 @@ QImage WindowIcon()
 LBlankForm::LBlankForm()
 {
     setObjectName(QStringLiteral("LBlankForm"));
+    // A frame, so that a screen reader tells its title, which names the screen in front.
+    SetAccessibleRole("LBlankForm", QAccessible::Window);
     setWindowTitle(QStringLiteral("Brevanto Win95"));
     setWindowIcon(QIcon(QPixmap::fromImage(WindowIcon())));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -226,6 +226,17 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), name);
     }
+
+    // The window is a frame, which a screen reader announces by its name: the screen in front.
+    void theWindowNamesTheScreenInFront()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_program->window());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Brevanto Win95"));
+        clickMenu("InvTrack");
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Investment Tracker"));
+    }
 };
 
 QTEST_MAIN(TestAccessibility)
