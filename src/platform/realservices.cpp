@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCompleter>
 #include <QCursor>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -116,6 +118,33 @@ void CloseCompletionLists(const QFileDialog& dialog)
     }
 }
 
+// Qt lets Escape and the window's close button take No when a box offers no Cancel.
+// The program's questions have none: only Yes or No, clicked or keyed, answers them.
+class MessageBox final : public QMessageBox {
+public:
+    MessageBox(QWidget* parent, bool question) : QMessageBox(parent), m_question(question) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_question && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_question)
+            event->ignore();
+        else
+            QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool m_question;
+};
+
 }  // namespace
 
 int RealServices::messageBox(const QString& text, const QString& title, int style)
@@ -125,7 +154,8 @@ int RealServices::messageBox(const QString& text, const QString& title, int styl
     if (wasBusy)
         QApplication::restoreOverrideCursor();
 
-    QMessageBox box(dialogParent());
+    const bool question = (style & 0x0F) == MsgStyle::YesNo;
+    MessageBox box(dialogParent(), question);
     box.setWindowTitle(title);
     // Texts join their lines with CR LF; the box wants plain line feeds.
     QString shown = text;
@@ -133,7 +163,7 @@ int RealServices::messageBox(const QString& text, const QString& title, int styl
     box.setText(shown);
     box.setTextFormat(Qt::PlainText);
     int answer = MsgAnswer::Ok;
-    if ((style & 0x0F) == MsgStyle::YesNo) {
+    if (question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setIcon((style & MsgStyle::Information) ? QMessageBox::Information : QMessageBox::NoIcon);

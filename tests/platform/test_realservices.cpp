@@ -545,6 +545,72 @@ private slots:
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(shown, text);
     }
+
+    // A question has no way out but its answers: Escape and a request to close its window
+    // leave it up until Yes or No is clicked. A box with OK alone goes on either, as OK.
+    void onlyAnAnswerEndsAQuestion_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("staysUp");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("answer");
+        const int ok = MsgStyle::OkOnly;
+        const int information = MsgStyle::OkOnly | MsgStyle::Information;
+        const int question = MsgStyle::YesNo;
+        const int informationQuestion = MsgStyle::YesNo | MsgStyle::Information;
+        const int yes = QMessageBox::Yes;
+        const int no = QMessageBox::No;
+        QTest::newRow("OK, Escape") << ok << "escape" << false << 0 << MsgAnswer::Ok;
+        QTest::newRow("OK, closed") << ok << "close" << false << 0 << MsgAnswer::Ok;
+        QTest::newRow("OK with icon, window closed") << information << "window" << false << 0 << MsgAnswer::Ok;
+        QTest::newRow("question, Escape, then Yes") << question << "escape" << true << yes << MsgAnswer::Yes;
+        QTest::newRow("question, Escape, then No") << question << "escape" << true << no << MsgAnswer::No;
+        QTest::newRow("question, closed, then Yes") << question << "close" << true << yes << MsgAnswer::Yes;
+        QTest::newRow("question, window closed, then Yes") << question << "window" << true << yes << MsgAnswer::Yes;
+        QTest::newRow("question with icon, Escape, then Yes")
+            << informationQuestion << "escape" << true << yes << MsgAnswer::Yes;
+        QTest::newRow("question with icon, window closed, then No")
+            << informationQuestion << "window" << true << no << MsgAnswer::No;
+    }
+    void onlyAnAnswerEndsAQuestion()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, gesture);
+        QFETCH(bool, staysUp);
+        QFETCH(int, clicked);
+        QFETCH(int, answer);
+        QWidget window;
+        window.resize(300, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        RealServices services;
+        services.setWindow(&window);
+        bool up = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            // Whatever happens here, the box must not be left waiting for ever.
+            auto end = qScopeGuard([&] {
+                if (box && box->isVisible())
+                    box->done(QMessageBox::Cancel);
+            });
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            if (gesture == QLatin1String("escape"))
+                QTest::keyClick(box->windowHandle(), Qt::Key_Escape);  // to the focused button, as typed
+            else if (gesture == QLatin1String("close"))
+                box->close();
+            else
+                box->windowHandle()->close();  // as the window's close button does it
+            QTest::qWait(50);
+            up = box && box->isVisible() && QApplication::activeModalWidget() == box;
+            if (up && clicked)
+                QTest::mouseClick(box->button(QMessageBox::StandardButton(clicked)), Qt::LeftButton);
+        });
+        QCOMPARE(services.messageBox(QStringLiteral(" Do you want to go back?"), QStringLiteral("Help"), style),
+                 answer);
+        QCOMPARE(up, staysUp);
+    }
 };
 
 QTEST_MAIN(TestRealServices)
