@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid.h"
 
+#include "gridaccessible.h"
 #include "gridmodel.h"
 #include "gridpaint.h"
 #include "twips.h"
@@ -22,6 +23,7 @@
 Grid::Grid(int fixedRows, int fixedCols, QWidget* parent)
     : QTableView(parent), m_model(new GridModel(std::clamp(fixedRows, 0, 1), std::clamp(fixedCols, 0, 1), this))
 {
+    InstallGridAccessibility();
     attachModel();
     m_colWidths.assign(size_t(m_model->cols()), DefaultColWidth);
     setUpCells();
@@ -351,6 +353,14 @@ bool Grid::insertShownRows(int at, int count)
         QAccessible::updateAccessibility(&changed);
     }
     return true;
+}
+
+int Grid::toldRows() const
+{
+    const int fr = fixedRows();
+    if (m_emptyTailTold)
+        return rows() - fr;
+    return std::max({m_model->heldEnd(), m_row + 1, fr}) - fr;
 }
 
 void Grid::moveCurrentCell(int rowStep, int colStep)

@@ -117,6 +117,15 @@ public:
     // grid has no room for the new rows.
     bool insertShownRows(int at, int count);
 
+    // Whether a screen reader is told of every row or, off, of the rows down to the last
+    // that shows a source row or holds a text, or holds the current cell: a grid padded
+    // with empty rows after what it lists is as long to the listener as the list. On by
+    // default. Painting and rows() are the same either way.
+    void setEmptyTailTold(bool on) { m_emptyTailTold = on; }
+    bool emptyTailTold() const { return m_emptyTailTold; }
+    // The data rows (the fixed row left out) a screen reader is told of.
+    int toldRows() const;
+
     // Moves the current cell by whole rows and columns within the data cells, as the
     // arrow keys do, and reports it as the user's choice (cellChosen).
     void moveCurrentCell(int rowStep, int colStep);
@@ -192,6 +201,7 @@ private:
     int m_selStartCol = 0;
     int m_selEndCol = 0;
     bool m_fillMode = false;
+    bool m_emptyTailTold = true;
     bool m_syncQueued = false;
     bool m_layoutQueued = false;
     bool m_syncing = false;    // our own changes to the view are not the user's

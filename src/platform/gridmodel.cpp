@@ -35,7 +35,24 @@ bool GridModel::insertSourceRows(int at, int count)
         || m_sourceFirst + m_sourceCount + count > m_rows)
         return false;
     m_sourceCount += count;
+    m_heldEnd = -1;
     return true;
+}
+
+int GridModel::heldEnd() const
+{
+    if (m_heldEnd >= 0)
+        return m_heldEnd;
+    // From the bottom up: the rows below the shown ones are usually few and empty.
+    const int floor = std::max(m_fixedRows, m_source ? sourceEnd() : 0);
+    int end = m_rows;
+    for (; end > floor; --end) {
+        const auto row = m_cells.begin() + std::ptrdiff_t(offset(end - 1, 0));
+        if (!std::all_of(row, row + m_cols, [](const QString& text) { return text.isEmpty(); }))
+            break;
+    }
+    m_heldEnd = end;
+    return end;
 }
 
 void GridModel::fillBlock(int top, int bottom, int left, int right, const QString& text)
@@ -69,6 +86,7 @@ void GridModel::resizeRows(int rows)
     if (rows == m_rows)
         return;
     flush();
+    m_heldEnd = -1;
     const int oldData = m_rows - m_fixedRows;
     const int newData = rows - m_fixedRows;
     if (rows > m_rows) {
@@ -92,6 +110,7 @@ void GridModel::resizeCols(int cols)
     if (cols == m_cols)
         return;
     flush();
+    m_heldEnd = -1;
     const int oldData = m_cols - m_fixedCols;
     const int newData = cols - m_fixedCols;
     auto reshape = [&] {

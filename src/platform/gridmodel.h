@@ -56,6 +56,9 @@ public:
     const GridRowSource* source() const { return m_source; }
     // Changes gathered and not yet announced.
     bool pending() const { return m_dirty; }
+    // One past the last row that shows a source row or holds a text of its own; the
+    // fixed rows when no row below them does.
+    int heldEnd() const;
 
     // Inline, as cell() is: grids are filled and painted cell by cell.
     void setCell(int row, int col, const QString& text)
@@ -100,6 +103,7 @@ private:
     // announcement, is startDirty's.
     void markDirty(int top, int bottom, int left, int right)
     {
+        m_heldEnd = -1;
         const bool oneCell = top == bottom && left == right;
         if (!m_dirty) {
             startDirty(top, bottom, left, right, oneCell);
@@ -127,6 +131,7 @@ private:
     int m_sourceFirst = 0;
     int m_sourceCount = 0;
     int m_sourceCols = 0;
+    mutable int m_heldEnd = -1;  // heldEnd() as last found; -1 after a change
     static constexpr size_t FewCells = 16;
     bool m_dirty = false;
     bool m_fewCells = false;

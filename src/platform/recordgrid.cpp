@@ -5,6 +5,8 @@
 
 void ShapeRecordGrid(Grid& grid, int numColumns, int rows)
 {
+    // The rows after the draws listed are room for more, not rows to read.
+    grid.setEmptyTailTold(false);
     grid.setCols(numColumns);
     grid.setRows(rows);
     grid.setWidth(numColumns * 600 + 1340);

@@ -532,6 +532,98 @@ private slots:
         QCOMPARE(rowHeadings, expectedRows);
     }
 
+    // A grid padded with empty rows after what it lists can keep them from a screen
+    // reader: the table ends with the last row that shows a source row, holds a text or
+    // holds the current cell, and the grid's rows and cells stay as they are.
+    void toldRowsEndWithWhatTheGridHolds_data()
+    {
+        QTest::addColumn<bool>("tailTold");
+        QTest::addColumn<int>("shown");    // source rows from row 1
+        QTest::addColumn<QPoint>("text");  // (column, row) of a text; (-1, -1) for none
+        QTest::addColumn<int>("current");  // the current cell's row
+        QTest::addColumn<int>("told");     // data rows in the table
+        QTest::newRow("every row told") << true << 5 << QPoint(-1, -1) << 1 << 19;
+        QTest::newRow("the shown rows") << false << 5 << QPoint(-1, -1) << 1 << 5;
+        QTest::newRow("a text after them") << false << 5 << QPoint(3, 12) << 1 << 12;
+        QTest::newRow("a row heading after them") << false << 5 << QPoint(0, 9) << 1 << 9;
+        QTest::newRow("a text beneath them") << false << 5 << QPoint(2, 4) << 1 << 5;
+        QTest::newRow("the current cell after them") << false << 5 << QPoint(-1, -1) << 15 << 15;
+        QTest::newRow("nothing held") << false << 0 << QPoint(-1, -1) << 0 << 0;
+        QTest::newRow("an empty grid's current cell") << false << 0 << QPoint(-1, -1) << 1 << 1;
+        QTest::newRow("a text alone") << false << 0 << QPoint(1, 2) << 0 << 2;
+        QTest::newRow("the last row") << false << 5 << QPoint(3, 19) << 1 << 19;
+    }
+    void toldRowsEndWithWhatTheGridHolds()
+    {
+        QFETCH(bool, tailTold);
+        QFETCH(int, shown);
+        QFETCH(QPoint, text);
+        QFETCH(int, current);
+        QFETCH(int, told);
+        Grid grid(1, 1);
+        grid.setRows(20);
+        grid.setCols(4);
+        grid.setEmptyTailTold(tailTold);
+        grid.setCellText(0, 1, QStringLiteral("Date"));
+        CountingRows source;
+        grid.showRows(&source, 1, shown);
+        if (text.x() >= 0)
+            grid.setCellText(text.y(), text.x(), QStringLiteral("held"));
+        grid.setRow(current);
+        QCOMPARE(grid.toldRows(), told);
+
+        QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&grid);
+        QVERIFY(view);
+        QAccessibleTableInterface* table = view->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), told);
+        QCOMPARE(table->columnCount(), 3);
+        QCOMPARE(view->childCount(), (told + 1) * 4);
+        QVERIFY(!table->cellAt(told, 0));
+        if (told > 0) {
+            QAccessibleInterface* last = table->cellAt(told - 1, 2);
+            QVERIFY(last);
+            QCOMPARE(last->text(QAccessible::Name), grid.cellText(told, 3).trimmed());
+            QCOMPARE(view->indexOfChild(last), view->childCount() - 1);
+            QCOMPARE(view->child(view->childCount() - 1), last);
+        }
+        QCOMPARE(table->columnDescription(0), QStringLiteral("Date"));
+        QCOMPARE(grid.rows(), 20);
+        QCOMPARE(grid.model()->rowCount(), 19);
+    }
+
+    // What is told follows the grid's changes: rows shown, inserted and let go, texts
+    // written and emptied, rows taken away.
+    void toldRowsFollowTheGrid()
+    {
+        Grid grid(1, 1);
+        grid.setRows(30);
+        grid.setCols(3);
+        grid.setEmptyTailTold(false);
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(&grid)->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 0);
+        CountingRows source;
+        grid.showRows(&source, 1, 5);
+        QCOMPARE(table->rowCount(), 5);
+        QVERIFY(grid.insertShownRows(1, 2));
+        QCOMPARE(table->rowCount(), 7);
+        grid.setCellText(20, 2, QStringLiteral("x"));
+        QCOMPARE(table->rowCount(), 20);
+        grid.setCellText(20, 2, QString());
+        QCOMPARE(table->rowCount(), 7);
+        grid.showRows(nullptr, 0, 0);
+        QCOMPARE(table->rowCount(), 0);
+        grid.setCellText(25, 1, QStringLiteral("y"));
+        QCOMPARE(table->rowCount(), 25);
+        grid.setRows(24);
+        QCOMPARE(table->rowCount(), 0);
+        grid.setRow(3);
+        QCOMPARE(table->rowCount(), 3);
+        grid.setEmptyTailTold(true);
+        QCOMPARE(table->rowCount(), 23);
+    }
+
     // Rows shown from a source read as the grid's own cells do, in every way the
     // program and a screen reader read them, with the grid's own texts beneath.
     void rowsFromASource()

@@ -3,6 +3,8 @@
 // can reach carries a name, and no two controls of one window share one.
 #include "programtest.h"
 
+#include "checker/lcheckwin.h"
+#include "platform/grid.h"
 #include "platform/labels.h"
 
 #include <QAccessible>
@@ -14,6 +16,10 @@
 #include <QTimer>
 
 namespace {
+
+// Row counts of tablesTellTheRowsTheyList that stand for another.
+constexpr int EveryRow = -1;  // all the grid's data rows
+constexpr int Matches = -2;   // as many as the check found
 
 // The controls a user works with; labels and frames only tell about them.
 bool IsInteractive(QAccessibleInterface* item)
@@ -225,6 +231,75 @@ private slots:
         auto* shown = current()->findChild<QLineEdit*>(box);
         QVERIFY(shown);
         QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Name), name);
+    }
+
+    // A table is as long as what it lists: the record grids end with the last draw or
+    // match, and the other grids tell every row they have.
+    void tablesTellTheRowsTheyList_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("check");  // numbers to check first, if any, and
+        QTest::addColumn<QString>("least");  // how many of them a draw must match
+        QTest::addColumn<int>("rows");       // EveryRow, Matches, or as many
+        QTest::newRow("Records") << "DBaseForm"
+                                 << "DGrid1" << QString() << QString() << 300;
+        QTest::newRow("Distribution") << "DBaseForm"
+                                      << "DGrid2" << QString() << QString() << EveryRow;
+        QTest::newRow("Matching records") << "CheckWin"
+                                          << "CGrid"
+                                          << "3 9 17 25 38 44"
+                                          << " 1" << Matches;
+        QTest::newRow("No Matches") << "CheckWin"
+                                    << "CGrid"
+                                    << "1 2 3 4 5 6"
+                                    << " 6" << 1;
+        QTest::newRow("Picked numbers") << "PickForm"
+                                        << "PGrid" << QString() << QString() << EveryRow;
+        QTest::newRow("Investments") << "InvTrack"
+                                     << "IGrid" << QString() << QString() << EveryRow;
+    }
+    void tablesTellTheRowsTheyList()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, grid);
+        QFETCH(QString, check);
+        QFETCH(QString, least);
+        QFETCH(int, rows);
+        clickMenu(screen.toLatin1().constData());
+        QWidget* shown = current();
+        if (!check.isEmpty()) {
+            const QStringList numbers = check.split(QLatin1Char(' '));
+            shown->findChild<QLineEdit*>(QStringLiteral("MatchNum"))->setText(least);
+            for (int i = 0; i < numbers.size(); ++i)
+                shown->findChild<QLineEdit*>(QStringLiteral("CInYourNum(%1)").arg(i))->setText(numbers[i]);
+            clickOn(shown, "CCalc");
+            const int found = qobject_cast<LCheckWin*>(shown)->matchCount();
+            QCOMPARE(found > 0, rows == Matches);
+            if (rows == Matches)
+                rows = found;
+        }
+        auto* table = shown->findChild<Grid*>(grid);
+        QVERIFY(table);
+        if (rows == EveryRow)
+            rows = table->rows() - table->fixedRows();
+        QVERIFY(rows <= table->rows() - table->fixedRows());
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(table);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::Table);
+        QVERIFY(!read->text(QAccessible::Name).isEmpty());
+        QAccessibleTableInterface* cells = read->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), rows);
+        QCOMPARE(cells->columnCount(), table->cols() - table->fixedCols());
+        QCOMPARE(read->childCount(), (rows + 1) * (cells->columnCount() + 1));
+        for (int c = 0; c < cells->columnCount(); ++c) {
+            QCOMPARE(cells->columnDescription(c), table->cellText(0, c + table->fixedCols()));
+            QAccessibleInterface* last = cells->cellAt(rows - 1, c);
+            QVERIFY(last);
+            QCOMPARE(last->text(QAccessible::Name).trimmed(), table->cellText(rows, c + table->fixedCols()).trimmed());
+        }
+        QVERIFY(!cells->cellAt(rows, 0));
     }
 
     // The window is a frame, which a screen reader announces by its name: the screen in front.
