@@ -27,8 +27,8 @@ const FileKind& DrawFileKind();
 // database; the shape values read before the failure stay. Opened and Failed clear
 // DbChanged and NumberCounts; Cancelled and StayForSave keep them. The hourglass is left
 // on after a successful open: the Database screen turns it off once it is filled.
-// With `history`, a draw history chosen (a name ending .csv, .txt or .tsv, or the
-// dialog's second type) is handed over there unread.
+// With `history`, a draw history chosen (a name ending .csv, .txt or .tsv, or one not
+// ending .lto chosen under the dialog's second type) is handed over there unread.
 OpenOutcome LoadDrawFile(ProgramState& state, Services& services, FileHandOver* history = nullptr);
 
 // The same open over a path given from outside, without the dialog: the question over
@@ -38,7 +38,8 @@ OpenOutcome LoadDrawFileAt(const QString& path, ProgramState& state, Services& s
 // "&Save File to Disk": SaveFile over DrawFileKind. "No Records to Save" with no draws,
 // else the save dialog and the file written whole (a failure leaves any old file as it
 // was). Only a completed save (or the no-records message) clears DbChanged.
-// With `history`, a CSV chosen is handed over there unwritten, for the export.
+// With `history`, a CSV chosen (a name ending .csv, or one not ending .lto chosen under
+// the CSV type) is handed over there unwritten, for the export.
 void SaveDrawFile(ProgramState& state, Services& services, FileHandOver* history = nullptr);
 
 // The exit's question about unsaved draws; true when the user answered Yes (go back).

@@ -28,8 +28,10 @@ QString BareName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// The route a chosen file takes: its ending first, then the type shown.
-int RouteOf(const QList<FileRoute>& routes, const ProgramState& state)
+// The route a chosen file takes. A typed ending the program knows, a route's or the
+// kind's own, says what the file is, whichever type the dialog showed; only a name
+// without one follows the type.
+int RouteOf(const FileKind& kind, const QList<FileRoute>& routes, const ProgramState& state)
 {
     for (qsizetype k = 0; k < routes.size(); ++k) {
         for (const QString& ending : routes[k].endings) {
@@ -37,6 +39,8 @@ int RouteOf(const QList<FileRoute>& routes, const ProgramState& state)
                 return int(k);
         }
     }
+    if (IsFileOfKind(kind, state.DialogPath))
+        return -1;
     for (qsizetype k = 0; k < routes.size(); ++k) {
         if (routes[k].filter > 0 && routes[k].filter == state.DialogType)
             return int(k);
@@ -157,7 +161,7 @@ OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& servic
         return OpenOutcome::Cancelled;
     }
     if (handOver) {
-        if (const int route = RouteOf(kind.openRoutes, state); route >= 0) {
+        if (const int route = RouteOf(kind, kind.openRoutes, state); route >= 0) {
             // Nothing was read: what is in memory stays as unsaved as it was.
             state.*kind.changed = changedBefore;
             *handOver = {route, state.DialogPath};
@@ -193,7 +197,7 @@ void SaveFile(const FileKind& kind, ProgramState& state, Services& services, Fil
     if (state.AppMode == AppModes::Cancelled || state.DialogPath.isEmpty())
         return;
     if (handOver) {
-        if (const int route = RouteOf(kind.saveRoutes, state); route >= 0) {
+        if (const int route = RouteOf(kind, kind.saveRoutes, state); route >= 0) {
             *handOver = {route, state.DialogPath};
             return;
         }

@@ -25,8 +25,9 @@ struct FileDialogOffer {
 };
 
 // Another kind of file a dialog offers: a file whose name has one of `endings`,
-// whichever type the dialog shows, or chosen while `filter` was shown, is handed to the
-// command's caller instead of being read or written as the kind's own.
+// whichever type the dialog shows, or chosen while `filter` was shown with a name that
+// ends in none of the kind's suffixes, is handed to the command's caller instead of
+// being read or written as the kind's own.
 struct FileRoute {
     QStringList endings{};  // ".csv"
     int filter = -1;

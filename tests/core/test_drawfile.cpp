@@ -643,6 +643,63 @@ private slots:
         QCOMPARE(services.messages[0].style, int(MsgStyle::YesNo));
     }
 
+    // A typed ending the program knows chooses the kind, whichever type the dialog
+    // showed; only a name without one follows the type. Open types: 0 draws, 1 draw
+    // history, 2 all files; save types: 0 draws, 1 CSV.
+    void typedEndingChoosesTheKind_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("save .lto, CSV shown") << true << "typed.lto" << 1 << false;
+        QTest::newRow("save .LTO, CSV shown") << true << "TYPED.LTO" << 1 << false;
+        QTest::newRow("save .csv, draws shown") << true << "typed.csv" << 0 << true;
+        QTest::newRow("save bare, CSV shown") << true << "typed" << 1 << true;
+        QTest::newRow("save bare, draws shown") << true << "typed" << 0 << false;
+        QTest::newRow("save unknown, CSV shown") << true << "typed.dat" << 1 << true;
+        QTest::newRow("save unknown, draws shown") << true << "typed.dat" << 0 << false;
+        QTest::newRow("open .lto, history shown") << false << "typed.lto" << 1 << false;
+        QTest::newRow("open .Lto, all shown") << false << "typed.Lto" << 2 << false;
+        QTest::newRow("open .tsv, draws shown") << false << "typed.tsv" << 0 << true;
+        QTest::newRow("open .csv, all shown") << false << "typed.csv" << 2 << true;
+        QTest::newRow("open unknown, history shown") << false << "typed.dat" << 1 << true;
+        QTest::newRow("open unknown, draws shown") << false << "typed.dat" << 0 << false;
+    }
+    void typedEndingChoosesTheKind()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, name);
+        QFETCH(int, shown);
+        QFETCH(bool, handedOver);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        ProgramState state = ExampleState();
+        // An open over saved draws asks nothing.
+        state.DbChanged = save ? 1 : 0;
+        QByteArray file;
+        QVERIFY(WriteDrawFile(state, file));
+        if (!save)
+            QVERIFY(WriteBytes(path, file));
+        ScriptedServices services;
+        services.paths.enqueue(path);
+        services.chosenFilters.enqueue(shown);
+        FileHandOver handOver;
+        if (save) {
+            SaveDrawFile(state, services, &handOver);
+            QCOMPARE(QFile::exists(path), !handedOver);
+            if (!handedOver)
+                QCOMPARE(ReadBytes(path), file);
+            QCOMPARE(state.DbChanged, handedOver ? 1 : 0);
+        } else {
+            const OpenOutcome outcome = LoadDrawFile(state, services, &handOver);
+            QCOMPARE(outcome, handedOver ? OpenOutcome::HandedOver : OpenOutcome::Opened);
+        }
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(handOver.route, handedOver ? 0 : -1);
+        QCOMPARE(handOver.path, handedOver ? path : QString());
+    }
+
     void saveWithoutDraws()
     {
         ProgramState state = StartedState();
