@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -126,11 +127,16 @@ OpenOutcome ReadChosenFile(const FileKind& kind, ProgramState& state, Services& 
         for (qsizetype form = 0; form < kind.forms.size() && !read; ++form) {
             if (form > 0)
                 services.messageBox(kind.nextFormText, kind.loadingTitle, MsgStyle::OkOnly);
+            state.OpenNotice.clear();
             read = kind.forms[form](file, state);
         }
     }
     state.*kind.changed = 0;
+    const QString notice = std::exchange(state.OpenNotice, QString());
     if (read) {
+        // Said once, whichever form read the file.
+        if (!notice.isEmpty())
+            services.messageBox(notice, kind.loadingTitle, MsgStyle::OkOnly);
         state.*kind.dialog.proposedName = BareName(path);
         if (kind.busyUntilShown)
             services.setBusy(true);

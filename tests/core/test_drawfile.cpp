@@ -19,6 +19,7 @@ namespace {
 const QString OldFormat = QStringLiteral("File in wrong or old format. Will try to load it.");
 const QString NotFound = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
 const QString BadFilename = QStringLiteral(" Bad Filename. Must be in the form MYFILE.LTO");
+const QString TitleCut = QStringLiteral("The title is longer than 1000 characters. Only its first 1000 are kept.");
 
 QString Fixture(const QString& name)
 {
@@ -201,40 +202,68 @@ private slots:
         QVERIFY(reopened.DrawTable(0, 3).isEmpty());
     }
 
+    // A title comes back whole up to 1,000 characters; a longer one keeps its first
+    // 1,000, said once on opening, also when the older form read it, and saved so.
     void titles_data()
     {
         QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("older");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("commas") << "Lotto, 6, 49"
-                                << "Lotto, 6, 49";
-        QTest::newRow("euro") << QStringLiteral("\u20AC Jackpot") << QStringLiteral("\u20AC Jackpot");
-        QTest::newRow("quote") << "Joe's \"lucky\" draws"
-                               << "Joe's 'lucky' draws";
-        QTest::newRow("blanks kept") << "  Wednesday  "
-                                     << "  Wednesday  ";
-        QTest::newRow("empty") << ""
-                               << "";
-        // Longer titles are cut to what the title box holds.
-        QTest::newRow("40 characters") << QString(40, u'x') << QString(40, u'x');
-        QTest::newRow("41 characters") << QString(40, u'x') + u'y' << QString(40, u'x');
-        QTest::newRow("ten megabytes") << QString(10 * 1024 * 1024, u'T') << QString(40, u'T');
+        QTest::addColumn<QStringList>("said");
+        const QStringList cut{TitleCut};
+        const QString emoji = QStringLiteral("\U0001F340");
+        QTest::newRow("commas") << "Lotto, 6, 49" << false << "Lotto, 6, 49" << QStringList();
+        QTest::newRow("euro") << QStringLiteral("\u20AC Jackpot") << false << QStringLiteral("\u20AC Jackpot")
+                              << QStringList();
+        QTest::newRow("quote") << "Joe's \"lucky\" draws" << false << "Joe's 'lucky' draws" << QStringList();
+        QTest::newRow("blanks kept") << "  Wednesday  " << false << "  Wednesday  " << QStringList();
+        QTest::newRow("empty") << "" << false << "" << QStringList();
+        QTest::newRow("40 characters") << QString(40, u'x') << false << QString(40, u'x') << QStringList();
+        QTest::newRow("41 characters") << QString(40, u'x') + u'y' << false << QString(40, u'x') + u'y'
+                                       << QStringList();
+        QTest::newRow("1000 characters") << QString(1000, u'x') << false << QString(1000, u'x') << QStringList();
+        QTest::newRow("1001 characters") << QString(1000, u'x') + u'y' << false << QString(1000, u'x') << cut;
+        QTest::newRow("1001 characters, older form")
+            << QString(1000, u'x') + u'y' << true << QString(1000, u'x') << QStringList{OldFormat, TitleCut};
+        QTest::newRow("cut between two halves") << QString(999, u'x') + emoji << false << QString(999, u'x') << cut;
+        QTest::newRow("ten megabytes") << QString(10 * 1024 * 1024, u'T') << false << QString(1000, u'T') << cut;
     }
     void titles()
     {
         QFETCH(QString, title);
+        QFETCH(bool, older);
         QFETCH(QString, stored);
+        QFETCH(QStringList, said);
         QTemporaryDir dir;
         ProgramState state = ExampleState();
         state.DbTitle = title;
         QByteArray bytes;
         QVERIFY(WriteDrawFile(state, bytes));
+        if (older)
+            bytes.remove(bytes.indexOf(",0,7,7\r\n"), 6);
         const QString path = dir.filePath(QStringLiteral("Title.lto"));
         QVERIFY(WriteBytes(path, bytes));
         ProgramState reopened = StartedState();
         ScriptedServices services;
         QCOMPARE(Open(reopened, services, path), OpenOutcome::Opened);
+        QCOMPARE(Texts(services), said);
+        for (const auto& message : services.messages) {
+            QCOMPARE(message.title, QStringLiteral("Loading Error"));
+            QCOMPARE(message.style, int(MsgStyle::OkOnly));
+        }
         QCOMPARE(reopened.DbTitle, stored);
         QCOMPARE(reopened.RecordCount, 2);
+
+        // Saved again, it keeps what it kept.
+        const QString savedPath = dir.filePath(QStringLiteral("Saved.lto"));
+        services.messages.clear();
+        services.paths.enqueue(savedPath);
+        reopened.DbChanged = 1;
+        SaveDrawFile(reopened, services);
+        ProgramState again = StartedState();
+        QCOMPARE(Open(again, services, savedPath), OpenOutcome::Opened);
+        QCOMPARE(Texts(services), QStringList());
+        QCOMPARE(again.DbTitle, stored);
     }
 
     // A title as a UTF-8 editor or the older program saved it opens as that title; it is
@@ -256,8 +285,9 @@ private slots:
                                                        << QStringLiteral("\u0141\u00F3d\u017A \u20AC")
                                                        << QByteArray("\"\xC5\x81\xC3\xB3"
                                                                      "d\xC5\xBA \xE2\x82\xAC\"");
-        QTest::newRow("cut to the box between two halves") << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\""
-                                                           << QString(39, u'x') << "\"" + QByteArray(39, 'x') + "\"";
+        QTest::newRow("a letter outside Windows-1252 past the 40th")
+            << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\"" << QString(39, u'x') + QStringLiteral("\U0001F340")
+            << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\"";
     }
     void titleEncodings()
     {
