@@ -169,6 +169,8 @@ private slots:
         state.DrawTable(1, 2) = Cell::fromText(QStringLiteral("1/10/1998"));  // typed in the editor
         state.DrawTable(2, 2) = Cell::fromReal(2.0);
         state.DrawTable(3, 2) = Cell();
+        // Zero-width spaces alone, typed nowhere but kept from a file.
+        state.DrawTable(0, 1) = Cell::fromText(QStringLiteral("\uFEFF\uFEFF"));
         ScriptedServices services;
         services.paths.enqueue(dir.filePath(QStringLiteral("Saved.lto")));
         SaveDrawFile(state, services);
@@ -199,6 +201,7 @@ private slots:
         for (int c = 0; c < 12; ++c)
             QCOMPARE(reopened.DrawTable(c, 2), row2[c]);
         QCOMPARE(reopened.DrawTable(1, 1), Cell::fromDate(QDate(1998, 1, 3)));
+        QCOMPARE(reopened.DrawTable(0, 1), Cell::fromText(QStringLiteral("\uFEFF\uFEFF")));
         QVERIFY(reopened.DrawTable(0, 3).isEmpty());
     }
 
@@ -285,6 +288,13 @@ private slots:
                                                        << QStringLiteral("\u0141\u00F3d\u017A \u20AC")
                                                        << QByteArray("\"\xC5\x81\xC3\xB3"
                                                                      "d\xC5\xBA \xE2\x82\xAC\"");
+        // A zero-width no-break space is the byte-order mark's character: only the file's
+        // own mark, at its very start, is taken off.
+        const QByteArray mark("\xEF\xBB\xBF");
+        QTest::newRow("zero-width spaces")
+            << "\"" + mark + mark + "T\"" << QStringLiteral("\uFEFF\uFEFFT") << "\"" + mark + mark + "T\"";
+        QTest::newRow("zero-width spaces after the file's mark")
+            << mark + "\"" + mark + mark + "T\"" << QStringLiteral("\uFEFF\uFEFFT") << "\"" + mark + mark + "T\"";
         QTest::newRow("a letter outside Windows-1252 past the 40th")
             << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\"" << QString(39, u'x') + QStringLiteral("\U0001F340")
             << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\"";
