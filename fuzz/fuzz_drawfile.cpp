@@ -21,6 +21,7 @@ const QString LoadingError = QStringLiteral("Loading Error");
 const QString OldFormat = QStringLiteral("File in wrong or old format. Will try to load it.");
 const QString NotFound = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
 const QString BadFilename = QStringLiteral(" Bad Filename. Must be in the form MYFILE.LTO");
+const QString TitleCut = QStringLiteral("The title is longer than 1000 characters. Only its first 1000 are kept.");
 
 bool Is(const ScriptedServices::Message& message, const QString& text, const QString& title)
 {
@@ -43,7 +44,7 @@ void RequireShape(const ProgramState& state)
     Fuzz::Require(Within(state.HighestNumber, 1, Limits::MaxNumber), "HighestNumber in 1..60");
     Fuzz::Require(Within(state.Ada1Days, 0, 6), "Ada1Days in 0..6");
     Fuzz::Require(Within(state.Ada2Days, 0, 7) && Within(state.AdaNextDays, 0, 7), "Ada2Days and AdaNextDays in 0..7");
-    Fuzz::Require(state.DbTitle.size() <= Limits::TitleLength, "a title fits the title box");
+    Fuzz::Require(state.DbTitle.size() <= Limits::FileTextLength, "a title keeps at most 1,000 characters");
     Fuzz::Require(state.NumberCounts == NumberTable{}, "an open clears the counts");
     Fuzz::Require(state.AppMode == AppModes::None && state.DialogPath.isEmpty(), "an open leaves no dialog pending");
     Fuzz::Require(state.DbChanged == 0, "an open, done or failed, leaves nothing unsaved");
@@ -215,8 +216,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     Fuzz::Require(outcome == OpenOutcome::Opened, "an open ends opened or failed");
+    // A title cut to 1,000 characters is said once, last.
+    const bool titleCut = !messages.isEmpty() && Is(messages.last(), TitleCut, LoadingError);
+    if (titleCut) {
+        messages.removeLast();
+        Fuzz::Require(state.DbTitle.size() >= Limits::FileTextLength - 1, "only a title of 1,000 characters was cut");
+    }
     Fuzz::Require(messages.isEmpty() || (messages.size() == 1 && Is(messages[0], OldFormat, LoadingError)),
-                  "an open that worked shows at most the older-format message");
+                  "an open that worked shows at most the older-format message and the cut title's");
     if (!messages.isEmpty())
         Fuzz::Require(state.Ada1Days == 0 && state.Ada2Days == 7 && state.AdaNextDays == 7,
                       "a file of the older form advances dates by 7 days");

@@ -38,7 +38,7 @@ void PrintMatches(const ProgramState& state, int matchCount, const QString& mini
     printer.printLine();
     printer.printLine();
     printer.tab(5);
-    printer.printLine(QStringLiteral("Matching Numbers in ") + state.DbTitle + QStringLiteral(" Draw"));
+    printer.printLine(QStringLiteral("Matching Numbers in ") + ShownTitle(state.DbTitle) + QStringLiteral(" Draw"));
     printer.tab(5);
     printer.printLine(rule);
     printer.printLine();

@@ -161,8 +161,11 @@ void LCheckWin::showOpening()
 {
     // A long title is shortened rather than cut off at the label's edge.
     const int room = m_titleCheck->contentsRect().width() - 4;
-    m_titleCheck->setText(m_titleCheck->fontMetrics().elidedText(m_state.DbTitle, Qt::ElideMiddle, room));
-    m_titleCheck->setToolTip(PlainToolTip(m_state.DbTitle));
+    const QString title = ShownTitle(m_state.DbTitle);
+    // A title shortened already keeps its start: one ellipsis says both.
+    const Qt::TextElideMode elide = title.size() < m_state.DbTitle.size() ? Qt::ElideRight : Qt::ElideMiddle;
+    m_titleCheck->setText(m_titleCheck->fontMetrics().elidedText(title, elide, room));
+    m_titleCheck->setToolTip(PlainToolTip(title));
     if (m_state.NumColumns < 6)
         m_matchNum->setText(QStringLiteral(" 1"));
     m_state.GridRows = 20;

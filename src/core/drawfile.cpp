@@ -71,7 +71,9 @@ bool EnterDraws(const FileText& file, DrawHeaderForm form, ProgramState& state)
     }
     state.PrintLines = QStringList(4);
     state.RecordCount = content.RecordCount;
-    state.DbTitle = content.DbTitle;
+    state.DbTitle = std::move(content.DbTitle);
+    if (content.titleCut)
+        state.OpenNotice = QStringLiteral("The title is longer than 1000 characters. Only its first 1000 are kept.");
     state.NumberCounts = NumberTable{};
     return true;
 }
@@ -191,8 +193,9 @@ void ReadDraws(FieldReader& reader, DrawHeaderForm form, DrawFileContent& conten
         auto title = reader.readText();
         if (!title)
             return false;
-        // The title box holds no more; a longer title would only cost memory everywhere it is shown.
-        content.DbTitle = LeftWhole(*title, Limits::TitleLength);
+        // Kept whole as far as any text of a file is; each place that shows it shortens it there.
+        content.titleCut = title->size() > Limits::FileTextLength;
+        content.DbTitle = content.titleCut ? LeftWhole(*title, Limits::FileTextLength) : std::move(*title);
         ++content.headerFieldsRead;
         if (form == DrawHeaderForm::Current
             && (!advance(Ada1Range, 0, content.Ada1Days) || !advance(AdaRange, 7, content.Ada2Days)

@@ -24,11 +24,14 @@ const FileKind& DrawFileKind();
 // older four-field header after "File in wrong or old format. Will try to load it.",
 // whose date advance is 0, 7, 7). A file that fails both ways, or cannot be read at all,
 // gives "File not found or wrong format. Check Filename and/or Directory." and an empty
-// database; the shape values read before the failure stay. Opened and Failed clear
+// database; the shape values read before the failure stay. A title of more than 1,000
+// characters keeps its first 1,000, and an open that worked then says "The title is
+// longer than 1000 characters. Only its first 1000 are kept." (title "Loading Error")
+// once, after any older-format message. Opened and Failed clear
 // DbChanged and NumberCounts; Cancelled and StayForSave keep them. The hourglass is left
 // on after a successful open: the Database screen turns it off once it is filled.
-// With `history`, a draw history chosen (a name ending .csv, .txt or .tsv, or the
-// dialog's second type) is handed over there unread.
+// With `history`, a draw history chosen (a name ending .csv, .txt or .tsv, or one not
+// ending .lto chosen under the dialog's second type) is handed over there unread.
 OpenOutcome LoadDrawFile(ProgramState& state, Services& services, FileHandOver* history = nullptr);
 
 // The same open over a path given from outside, without the dialog: the question over
@@ -38,7 +41,8 @@ OpenOutcome LoadDrawFileAt(const QString& path, ProgramState& state, Services& s
 // "&Save File to Disk": SaveFile over DrawFileKind. "No Records to Save" with no draws,
 // else the save dialog and the file written whole (a failure leaves any old file as it
 // was). Only a completed save (or the no-records message) clears DbChanged.
-// With `history`, a CSV chosen is handed over there unwritten, for the export.
+// With `history`, a CSV chosen (a name ending .csv, or one not ending .lto chosen under
+// the CSV type) is handed over there unwritten, for the export.
 void SaveDrawFile(ProgramState& state, Services& services, FileHandOver* history = nullptr);
 
 // The exit's question about unsaved draws; true when the user answered Yes (go back).
@@ -50,8 +54,8 @@ enum class DrawHeaderForm { Current, Older };
 
 // What one reading of a draw file gave. Header values are taken in file order and
 // only while they lie in the ranges the tables can hold; `headerFieldsRead` tells how
-// many were taken before the end or a failure. The title is cut to TitleLength
-// characters. A date-advance number out of range (Ada1Days 0..6, Ada2Days and
+// many were taken before the end or a failure. The title keeps its first FileTextLength
+// characters; `titleCut` tells that it had more. A date-advance number out of range (Ada1Days 0..6, Ada2Days and
 // AdaNextDays 0..7) takes its default 0, 7, 0 instead of failing the header; a field
 // there that is no number fails it.
 struct DrawFileContent {
@@ -61,6 +65,7 @@ struct DrawFileContent {
     int NumColumns = 0;
     int HighestNumber = 0;
     QString DbTitle;
+    bool titleCut = false;
     int Ada1Days = 0;
     int Ada2Days = 7;
     int AdaNextDays = 7;

@@ -173,9 +173,27 @@ FileText FileTextOf(QByteArrayView bytes, bool cutOff)
     return {bytes, FileEncoding::Windows1252};
 }
 
+namespace {
+
+// Qt takes a byte-order mark off the start of every UTF-8 it decodes. Only the file's own
+// mark is none of its text (FileTextOf leaves it out); anywhere else the same bytes are
+// U+FEFF, a zero-width no-break space, which a text keeps.
+QString DecodeUtf8(QByteArrayView part)
+{
+    const QByteArrayView mark(Utf8Bom, 3);
+    qsizetype marks = 0;
+    while (part.sliced(3 * marks).startsWith(mark))
+        ++marks;
+    if (marks == 0)
+        return QString::fromUtf8(part);
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(part.sliced(3 * marks));
+}
+
+}  // namespace
+
 QString DecodeAs(FileEncoding encoding, QByteArrayView part)
 {
-    return encoding == FileEncoding::Utf8 ? QString::fromUtf8(part) : DecodeWindows1252(part);
+    return encoding == FileEncoding::Utf8 ? DecodeUtf8(part) : DecodeWindows1252(part);
 }
 
 QString FileText::decode(QByteArrayView part) const

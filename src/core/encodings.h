@@ -41,7 +41,8 @@ QString DecodeFileText(QByteArrayView bytes, bool cutOff = false);
 // U+10FFFF) holding at least one byte beyond ASCII.
 bool IsUtf8BeyondAscii(QByteArrayView bytes);
 
-// The characters of `bytes` in `encoding`.
+// The characters of `bytes` in `encoding`; in UTF-8 a byte-order mark, also at their
+// start, is the character U+FEFF.
 QString DecodeAs(FileEncoding encoding, QByteArrayView bytes);
 
 // Appends `text` in `encoding`: true when a character Windows-1252 cannot hold had to

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,8 +29,10 @@ QString BareName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-// The route a chosen file takes: its ending first, then the type shown.
-int RouteOf(const QList<FileRoute>& routes, const ProgramState& state)
+// The route a chosen file takes. A typed ending the program knows, a route's or the
+// kind's own, says what the file is, whichever type the dialog showed; only a name
+// without one follows the type.
+int RouteOf(const FileKind& kind, const QList<FileRoute>& routes, const ProgramState& state)
 {
     for (qsizetype k = 0; k < routes.size(); ++k) {
         for (const QString& ending : routes[k].endings) {
@@ -37,6 +40,8 @@ int RouteOf(const QList<FileRoute>& routes, const ProgramState& state)
                 return int(k);
         }
     }
+    if (IsFileOfKind(kind, state.DialogPath))
+        return -1;
     for (qsizetype k = 0; k < routes.size(); ++k) {
         if (routes[k].filter > 0 && routes[k].filter == state.DialogType)
             return int(k);
@@ -122,11 +127,16 @@ OpenOutcome ReadChosenFile(const FileKind& kind, ProgramState& state, Services& 
         for (qsizetype form = 0; form < kind.forms.size() && !read; ++form) {
             if (form > 0)
                 services.messageBox(kind.nextFormText, kind.loadingTitle, MsgStyle::OkOnly);
+            state.OpenNotice.clear();
             read = kind.forms[form](file, state);
         }
     }
     state.*kind.changed = 0;
+    const QString notice = std::exchange(state.OpenNotice, QString());
     if (read) {
+        // Said once, whichever form read the file.
+        if (!notice.isEmpty())
+            services.messageBox(notice, kind.loadingTitle, MsgStyle::OkOnly);
         state.*kind.dialog.proposedName = BareName(path);
         if (kind.busyUntilShown)
             services.setBusy(true);
@@ -157,7 +167,7 @@ OpenOutcome OpenFile(const FileKind& kind, ProgramState& state, Services& servic
         return OpenOutcome::Cancelled;
     }
     if (handOver) {
-        if (const int route = RouteOf(kind.openRoutes, state); route >= 0) {
+        if (const int route = RouteOf(kind, kind.openRoutes, state); route >= 0) {
             // Nothing was read: what is in memory stays as unsaved as it was.
             state.*kind.changed = changedBefore;
             *handOver = {route, state.DialogPath};
@@ -193,7 +203,7 @@ void SaveFile(const FileKind& kind, ProgramState& state, Services& services, Fil
     if (state.AppMode == AppModes::Cancelled || state.DialogPath.isEmpty())
         return;
     if (handOver) {
-        if (const int route = RouteOf(kind.saveRoutes, state); route >= 0) {
+        if (const int route = RouteOf(kind, kind.saveRoutes, state); route >= 0) {
             *handOver = {route, state.DialogPath};
             return;
         }

@@ -25,8 +25,9 @@ struct FileDialogOffer {
 };
 
 // Another kind of file a dialog offers: a file whose name has one of `endings`,
-// whichever type the dialog shows, or chosen while `filter` was shown, is handed to the
-// command's caller instead of being read or written as the kind's own.
+// whichever type the dialog shows, or chosen while `filter` was shown with a name that
+// ends in none of the kind's suffixes, is handed to the command's caller instead of
+// being read or written as the kind's own.
 struct FileRoute {
     QStringList endings{};  // ".csv"
     int filter = -1;
@@ -45,7 +46,8 @@ struct FileText;
 
 // One way of reading a kind's file: reads the file's text and puts into the state what
 // enters it, also from a reading that fails part way (the values that stay). True when
-// the whole file was read.
+// the whole file was read. What the user should know of a file that was read (a part
+// it could not keep) goes into OpenNotice; the open says it, titled loadingTitle.
 using FileForm = bool (*)(const FileText& file, ProgramState& state);
 
 // One row of the table of file kinds: everything in which the open and save commands of

@@ -27,7 +27,10 @@ constexpr int MaxRecords = 2002;     // the last row an insertion may reach
 constexpr int MaxAddRecords = 2000;  // adding a draw stops here
 constexpr int MaxNumber = 60;
 constexpr int SheetRows = 112;   // investment sheet rows 0..111
-constexpr int TitleLength = 40;  // the Database screen's title box; longer titles are cut on reading
+constexpr int TitleLength = 40;  // the Database screen's title box, and the most of a title any place shows
+// A text a file holds keeps this much of itself: the title of a draw database, a text of
+// the investment sheet.
+constexpr qsizetype FileTextLength = 1000;
 // A full database is about 100 KB; anything this size is no draw file of ours, and
 // reading it whole would only cost memory. A larger file is refused unread.
 constexpr qint64 MaxDrawFileBytes = 64LL * 1024 * 1024;
@@ -75,6 +78,7 @@ struct ProgramState {
     int AppMode = AppModes::None;
     QString DialogPath;
     int DialogType = 0;  // the type the file dialog showed: the index of its filter
+    QString OpenNotice;  // what the open says once the file is in; a kind's form sets it
     int EditPending = 0;
     int GridRows = 0;
     int RecNoInput = 0;

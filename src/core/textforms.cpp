@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textforms.h"
 
+#include "encodings.h"
+#include "programstate.h"
+
 #include "platform/services.h"
 #include "platform/typedkey.h"
 
@@ -52,6 +55,13 @@ QString RightJustify(const QString& text, int width)
     if (text.size() >= width)
         return text.left(width);
     return QString(width - text.size(), u' ') + text;
+}
+
+QString ShownTitle(const QString& title)
+{
+    if (title.size() <= Limits::TitleLength)
+        return title;
+    return LeftWhole(title, Limits::TitleLength - 1) + u'\u2026';
 }
 
 double LeadingNumber(const QString& text)

@@ -31,6 +31,11 @@ QString TenThousandthsText(qint64 tenThousandths);
 // leftmost `width` characters.
 QString RightJustify(const QString& text, int width);
 
+// The database title where a screen or a printout shows it: whole up to TitleLength
+// characters, the most the title box holds; a longer one its first TitleLength - 1 and
+// an ellipsis, never half a character.
+QString ShownTitle(const QString& title);
+
 // The leading decimal number of a text: blanks skipped, then an optional sign, digits,
 // a point and digits, an optional exponent. 0 when the text does not begin with a
 // number or the number is too large to hold.

@@ -65,6 +65,26 @@ void StoreDraw(ProgramState& state, int row, QDate date, const QStringList& numb
     }
 }
 
+// Whether `row` holds that date and those numbers already, as its file saves them: a
+// correction storing them would change nothing.
+bool HoldsDraw(const ProgramState& state, int row, QDate date, const QStringList& numbers)
+{
+    const CellTable& table = state.DrawTable;
+    if (CellDate(table(1, row)) != date)
+        return false;
+    const int last = qMin(state.NumColumns - 1, table.columns() - 1);
+    for (int c = 2; c <= last; ++c) {
+        const int box = c - 2;
+        if (box >= numbers.size())
+            continue;
+        const Cell& cell = table(c, row);
+        const bool number = cell.kind() == Cell::Kind::Whole || cell.kind() == Cell::Kind::Real;
+        if (!number || CellNumber(cell) != LeadingNumber(numbers[box]))
+            return false;
+    }
+    return true;
+}
+
 // "####", "###": a number's digits without leading zeros; a text stays as it is.
 QString HashCellText(const Cell& cell)
 {
@@ -177,6 +197,9 @@ EditStep StoreEditedDraw(ProgramState& state, const EntryRow& row, Services& ser
         // The sort renumbers; until then the new draw is the last one.
         table(0, target) = Cell::fromWhole(target);
     } else {
+        // The same draw stored again leaves the draws as saved as they were.
+        if (HoldsDraw(state, target, *typed, row.numbers))
+            return EditStep::Finish;
         StoreDraw(state, target, *typed, row.numbers, false);
     }
     state.DbChanged = 1;

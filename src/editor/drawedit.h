@@ -57,7 +57,9 @@ enum class EditStep {
 // A correction of record RecNoInput (RecEditMode 1) or an insertion (RecEditMode 2):
 // the numbers box by box (" Missing number" for an empty box), then the date, which may
 // not be later than the last record's, then the store. An insertion into a full table
-// is refused with "Max amount of records = 2000". A store marks the draws unsaved.
+// is refused with "Max amount of records = 2000". A store marks the draws unsaved, unless
+// it is a correction that leaves the record as it was (the same date, and numbers of the
+// same value in the same places): then nothing is written and nothing marked.
 EditStep StoreEditedDraw(ProgramState& state, const EntryRow& row, Services& services);
 
 // The end of every correction and insertion: the task is over, and the draws are sorted

@@ -95,11 +95,7 @@ LDbase::~LDbase()
 void LDbase::load()
 {
     // Window load.
-    // A file's title is cut to the box on reading; a longer one set otherwise is shown
-    // whole, so visiting the box cuts nothing off.
-    if (m_state.DbTitle.size() > m_fileName->maxLength())
-        m_fileName->setMaxLength(int(m_state.DbTitle.size()));
-    m_fileName->setText(m_state.DbTitle);
+    m_fileName->setText(TitleBoxText(m_state));
     m_numCol->setText(TwoDigits(m_state.DefaultPicks));
     m_highNum->setText(QString::number(m_state.DefaultHighNum));
     m_ada1->setText(QString::number(m_state.Ada1Days));

@@ -4,6 +4,7 @@
 #include "dateadvance.h"
 #include "drawedit.h"
 
+#include "core/encodings.h"
 #include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
@@ -56,8 +57,16 @@ AdvanceBoxLeft LeaveAdvanceBox(ProgramState& state, Services& services, const QS
     return {typed, true, QString::number(state.Ada2Days), AdvanceTypedText(typed, state.Ada1Days)};
 }
 
+QString TitleBoxText(const ProgramState& state)
+{
+    return LeftWhole(state.DbTitle, Limits::TitleLength);
+}
+
 void LeaveTitleBox(ProgramState& state, const QString& typed)
 {
+    // Only visited: a title longer than the box keeps the rest.
+    if (typed == TitleBoxText(state))
+        return;
     if (typed != state.DbTitle)
         state.DbChanged = 1;
     state.DbTitle = typed;

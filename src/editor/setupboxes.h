@@ -41,8 +41,13 @@ struct AdvanceBoxLeft {
 // of a database holding draws marks it unsaved, as the title does.
 AdvanceBoxLeft LeaveAdvanceBox(ProgramState& state, Services& services, const QString& typed);
 
-// The title box left showing `typed`: it becomes DbTitle, and a different title marks
-// the database unsaved, since it is saved with the draws.
+// What the title box shows of DbTitle: its first TitleLength characters, all the box
+// holds; a longer title from a file stays whole in memory.
+QString TitleBoxText(const ProgramState& state);
+
+// The title box left showing `typed`: unless it still shows TitleBoxText, it becomes
+// DbTitle, and a different title marks the database unsaved, since it is saved with
+// the draws.
 void LeaveTitleBox(ProgramState& state, const QString& typed);
 
 // The entry row's date box left showing `typed`: the date in the Short Date form, or

@@ -17,9 +17,10 @@ constexpr int FileLines = 112;
 constexpr int CellFields = 222;
 // Far beyond any sheet of ours; anything larger is no sheet.
 constexpr qint64 MaxInvFileBytes = 256LL * 1024;
-// A text keeps this much of itself, more than any place shows: 222 fields of it still
-// save into a file under MaxInvFileBytes, so every sheet that opens opens again.
-constexpr qsizetype MaxTextLength = 1000;
+// A text keeps as much of itself as any text of a file does, more than any place shows:
+// 222 fields of it still save into a file under MaxInvFileBytes, so every sheet that
+// opens opens again.
+constexpr qsizetype MaxTextLength = Limits::FileTextLength;
 
 // The value with at most 15 significant digits, so that its shortest form has no more.
 double FifteenDigits(double value)

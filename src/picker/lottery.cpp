@@ -210,8 +210,11 @@ void Lottery::showOpening()
         // A long title is shortened rather than cut off at the window's edge.
         const int leftmost = m_picture7->geometry().right() + 6;
         const int room = width() - 2 - leftmost - 2 * m_infoLabel->frameWidth() - 4;
-        const QString title = m_infoLabel->fontMetrics().elidedText(
-            QStringLiteral("  ") + m_state.DbTitle + QStringLiteral("  "), Qt::ElideMiddle, room);
+        const QString shown = ShownTitle(m_state.DbTitle);
+        // A title shortened already keeps its start: one ellipsis says both.
+        const Qt::TextElideMode elide = shown.size() < m_state.DbTitle.size() ? Qt::ElideRight : Qt::ElideMiddle;
+        const QString title = m_infoLabel->fontMetrics().elidedText(QStringLiteral("  ") + shown + QStringLiteral("  "),
+                                                                    elide, room);
         m_infoLabel->setText(QStringLiteral(" File in Memory \n") + title);
         placeLabel(m_infoLabel, Px(7410), leftmost);
         m_infoLabel->show();

@@ -51,7 +51,7 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
     for (int n = 0; n <= highest; ++n)
         numberTexts.append(NumberText(n));
     const QString rule(5 * qsizetype(columns + 1), u'_');
-    const QString heading = QStringLiteral("Winning numbers in ") + state.DbTitle + QStringLiteral(" Draw");
+    const QString heading = QStringLiteral("Winning numbers in ") + ShownTitle(state.DbTitle) + QStringLiteral(" Draw");
 
     printer.printLine();
     printer.printLine();

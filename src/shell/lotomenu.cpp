@@ -2,6 +2,7 @@
 #include "lotomenu.h"
 
 #include "core/programstate.h"
+#include "core/textforms.h"
 #include "platform/fonts.h"
 #include "platform/labels.h"
 #include "platform/twips.h"
@@ -109,7 +110,8 @@ void LotoMenu::refreshLabels()
     if (m_state.DbTitle.isEmpty()) {
         m_infoLabel->hide();
     } else {
-        m_infoLabel->setText(QStringLiteral(" File in Memory \n  ") + m_state.DbTitle + QStringLiteral("  "));
+        m_infoLabel->setText(QStringLiteral(" File in Memory \n  ") + ShownTitle(m_state.DbTitle)
+                             + QStringLiteral("  "));
         sizeToText(m_infoLabel);
         m_infoLabel->show();
     }

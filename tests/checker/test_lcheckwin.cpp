@@ -120,6 +120,37 @@ private slots:
         m_state.reset();
     }
 
+    // The title label shows a title up to 40 characters long shortened in its middle to
+    // the label's width, as it always did; a longer one as much of it as the title box
+    // holds, shortened at its end: one ellipsis, and the tip names what it stands for.
+    void titleLabel_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("end");
+        const QString forty = QStringLiteral("Lotto 6/49, Wednesday and Saturday draws");
+        const QString ellipsis = QStringLiteral("\u2026");
+        QTest::newRow("40 characters") << forty << forty << "draws";
+        QTest::newRow("1000 characters") << forty + QString(960, u'x') << forty.left(39) + ellipsis << ellipsis;
+    }
+    void titleLabel()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, tip);
+        QFETCH(QString, end);
+        *m_state = CheckDatabase(Steps(5));
+        m_state->DbTitle = title;
+        m_screen = qobject_cast<LCheckWin*>(m_window.open([this] { return new LCheckWin(*m_state, *m_services); }));
+        QVERIFY(m_screen);
+        auto* label = child<QLabel>("TitleCheck");
+        QVERIFY2(label->text().startsWith(QStringLiteral("Lotto 6/49")), qPrintable(label->text()));
+        QVERIFY2(label->text().endsWith(end), qPrintable(label->text()));
+        QCOMPARE(label->text().count(QStringLiteral("\u2026")), 1);
+        QCOMPARE(ClippedCaptions(m_screen), QStringList());
+        QCOMPARE(ShownToolTip(label->toolTip()), tip);
+        QCOMPARE(m_state->DbTitle, title);
+    }
+
     void opening_data()
     {
         QTest::addColumn<int>("picks");
@@ -198,7 +229,9 @@ private slots:
         screen->show();
         QTest::mouseClick(screen->findChild<QPushButton*>("CHelp"), Qt::LeftButton);
         QCOMPARE(ClippedCaptions(screen), QStringList());
-        QCOMPARE(ShownToolTip(screen->findChild<QLabel*>("TitleCheck")->toolTip()), m_state->DbTitle);
+        // The label shows as much of a title as the title box holds.
+        QCOMPARE(ShownToolTip(screen->findChild<QLabel*>("TitleCheck")->toolTip()),
+                 m_state->DbTitle.left(39) + QStringLiteral("\u2026"));
 
         QString fault;
         AccessKeys(screen, fault);

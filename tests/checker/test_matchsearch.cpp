@@ -269,6 +269,31 @@ private slots:
         QCOMPARE(text.count(br + br), 5);
     }
 
+    // The heading shows what it showed of a title up to 40 characters long, and as much
+    // of a longer one.
+    void printoutTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading");
+        const QString forty = QStringLiteral("Lotto 6/49, Wednesday and Saturday draws");
+        QTest::newRow("40 characters") << forty << "    Matching Numbers in " + forty + " Draw";
+        QTest::newRow("1000 characters") << forty + QString(960, u'x')
+                                         << "    Matching Numbers in " + forty.left(39) + "\u2026 Draw";
+    }
+    void printoutTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, heading);
+        ProgramState state = CheckDatabase({{6, 1, 2, 3, 4, 5}});
+        state.DbTitle = title;
+        ScriptedServices services;
+        const QStringList entries = Texts({"6", "", "", "", "", ""});
+        QCOMPARE(SearchDraws(state, services, QStringLiteral(" 1"), entries), 1);
+        CapturePrinter printer;
+        PrintMatches(state, 1, QStringLiteral(" 1"), entries, printer, services);
+        QCOMPARE(printer.pages().value(0).value(2), heading);
+    }
+
     void printout()
     {
         ProgramState state = CheckDatabase({{6, 1, 2, 3, 4, 5}, {7, 8, 9, 10, 11, 12}, {1, 2, 3, 4, 5, 6}});

@@ -258,6 +258,9 @@ private slots:
                                                                              "7,\"Caf\xE9\",8")
                                                                << false;
         QTest::newRow("a NUL byte") << QByteArray("7,a\0b,\"\0\",8", 11) << false;
+        // Only the file's own mark is taken off; one that starts a field is its text.
+        QTest::newRow("byte-order marks starting fields")
+            << QByteArray("7,\"\xEF\xBB\xBF\xEF\xBB\xBF\",\xEF\xBB\xBFx,\"\xEF\xBB\xBF\",8") << false;
         QTest::newRow("a character cut at the end") << QByteArray("7,\"Caf\xC3\xA9\",\xE2\x82") << false;
         QTest::newRow("the same, where the read was cut off") << QByteArray("7,\"Caf\xC3\xA9\",\xE2\x82") << true;
         QTest::newRow("nothing") << QByteArray() << false;
@@ -423,6 +426,10 @@ private slots:
         QTest::newRow("a letter outside Windows-1252") << QByteArray("\xC5\x81\xC3\xB3"
                                                                      "d\xC5\xBA")
                                                        << false << QStringLiteral("\u0141\u00F3d\u017A");
+        QTest::newRow("a mark after the file's own")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFT") << false << QStringLiteral("\uFEFFT");
+        QTest::newRow("marks without the file's own")
+            << QByteArray("T\xEF\xBB\xBF\xEF\xBB\xBF") << false << QStringLiteral("T\uFEFF\uFEFF");
         QTest::newRow("beyond the first plane")
             << QByteArray("Lucky \xF0\x9F\x8D\x80") << false << QStringLiteral("Lucky \U0001F340");
         QTest::newRow("one stray byte makes it all Windows-1252")

@@ -19,6 +19,7 @@ namespace {
 const QString OldFormat = QStringLiteral("File in wrong or old format. Will try to load it.");
 const QString NotFound = QStringLiteral("File not found or wrong format. Check Filename and/or Directory.");
 const QString BadFilename = QStringLiteral(" Bad Filename. Must be in the form MYFILE.LTO");
+const QString TitleCut = QStringLiteral("The title is longer than 1000 characters. Only its first 1000 are kept.");
 
 QString Fixture(const QString& name)
 {
@@ -168,6 +169,8 @@ private slots:
         state.DrawTable(1, 2) = Cell::fromText(QStringLiteral("1/10/1998"));  // typed in the editor
         state.DrawTable(2, 2) = Cell::fromReal(2.0);
         state.DrawTable(3, 2) = Cell();
+        // Zero-width spaces alone, typed nowhere but kept from a file.
+        state.DrawTable(0, 1) = Cell::fromText(QStringLiteral("\uFEFF\uFEFF"));
         ScriptedServices services;
         services.paths.enqueue(dir.filePath(QStringLiteral("Saved.lto")));
         SaveDrawFile(state, services);
@@ -198,43 +201,72 @@ private slots:
         for (int c = 0; c < 12; ++c)
             QCOMPARE(reopened.DrawTable(c, 2), row2[c]);
         QCOMPARE(reopened.DrawTable(1, 1), Cell::fromDate(QDate(1998, 1, 3)));
+        QCOMPARE(reopened.DrawTable(0, 1), Cell::fromText(QStringLiteral("\uFEFF\uFEFF")));
         QVERIFY(reopened.DrawTable(0, 3).isEmpty());
     }
 
+    // A title comes back whole up to 1,000 characters; a longer one keeps its first
+    // 1,000, said once on opening, also when the older form read it, and saved so.
     void titles_data()
     {
         QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("older");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("commas") << "Lotto, 6, 49"
-                                << "Lotto, 6, 49";
-        QTest::newRow("euro") << QStringLiteral("\u20AC Jackpot") << QStringLiteral("\u20AC Jackpot");
-        QTest::newRow("quote") << "Joe's \"lucky\" draws"
-                               << "Joe's 'lucky' draws";
-        QTest::newRow("blanks kept") << "  Wednesday  "
-                                     << "  Wednesday  ";
-        QTest::newRow("empty") << ""
-                               << "";
-        // Longer titles are cut to what the title box holds.
-        QTest::newRow("40 characters") << QString(40, u'x') << QString(40, u'x');
-        QTest::newRow("41 characters") << QString(40, u'x') + u'y' << QString(40, u'x');
-        QTest::newRow("ten megabytes") << QString(10 * 1024 * 1024, u'T') << QString(40, u'T');
+        QTest::addColumn<QStringList>("said");
+        const QStringList cut{TitleCut};
+        const QString emoji = QStringLiteral("\U0001F340");
+        QTest::newRow("commas") << "Lotto, 6, 49" << false << "Lotto, 6, 49" << QStringList();
+        QTest::newRow("euro") << QStringLiteral("\u20AC Jackpot") << false << QStringLiteral("\u20AC Jackpot")
+                              << QStringList();
+        QTest::newRow("quote") << "Joe's \"lucky\" draws" << false << "Joe's 'lucky' draws" << QStringList();
+        QTest::newRow("blanks kept") << "  Wednesday  " << false << "  Wednesday  " << QStringList();
+        QTest::newRow("empty") << "" << false << "" << QStringList();
+        QTest::newRow("40 characters") << QString(40, u'x') << false << QString(40, u'x') << QStringList();
+        QTest::newRow("41 characters") << QString(40, u'x') + u'y' << false << QString(40, u'x') + u'y'
+                                       << QStringList();
+        QTest::newRow("1000 characters") << QString(1000, u'x') << false << QString(1000, u'x') << QStringList();
+        QTest::newRow("1001 characters") << QString(1000, u'x') + u'y' << false << QString(1000, u'x') << cut;
+        QTest::newRow("1001 characters, older form")
+            << QString(1000, u'x') + u'y' << true << QString(1000, u'x') << QStringList{OldFormat, TitleCut};
+        QTest::newRow("cut between two halves") << QString(999, u'x') + emoji << false << QString(999, u'x') << cut;
+        QTest::newRow("ten megabytes") << QString(10 * 1024 * 1024, u'T') << false << QString(1000, u'T') << cut;
     }
     void titles()
     {
         QFETCH(QString, title);
+        QFETCH(bool, older);
         QFETCH(QString, stored);
+        QFETCH(QStringList, said);
         QTemporaryDir dir;
         ProgramState state = ExampleState();
         state.DbTitle = title;
         QByteArray bytes;
         QVERIFY(WriteDrawFile(state, bytes));
+        if (older)
+            bytes.remove(bytes.indexOf(",0,7,7\r\n"), 6);
         const QString path = dir.filePath(QStringLiteral("Title.lto"));
         QVERIFY(WriteBytes(path, bytes));
         ProgramState reopened = StartedState();
         ScriptedServices services;
         QCOMPARE(Open(reopened, services, path), OpenOutcome::Opened);
+        QCOMPARE(Texts(services), said);
+        for (const auto& message : services.messages) {
+            QCOMPARE(message.title, QStringLiteral("Loading Error"));
+            QCOMPARE(message.style, int(MsgStyle::OkOnly));
+        }
         QCOMPARE(reopened.DbTitle, stored);
         QCOMPARE(reopened.RecordCount, 2);
+
+        // Saved again, it keeps what it kept.
+        const QString savedPath = dir.filePath(QStringLiteral("Saved.lto"));
+        services.messages.clear();
+        services.paths.enqueue(savedPath);
+        reopened.DbChanged = 1;
+        SaveDrawFile(reopened, services);
+        ProgramState again = StartedState();
+        QCOMPARE(Open(again, services, savedPath), OpenOutcome::Opened);
+        QCOMPARE(Texts(services), QStringList());
+        QCOMPARE(again.DbTitle, stored);
     }
 
     // A title as a UTF-8 editor or the older program saved it opens as that title; it is
@@ -256,8 +288,16 @@ private slots:
                                                        << QStringLiteral("\u0141\u00F3d\u017A \u20AC")
                                                        << QByteArray("\"\xC5\x81\xC3\xB3"
                                                                      "d\xC5\xBA \xE2\x82\xAC\"");
-        QTest::newRow("cut to the box between two halves") << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\""
-                                                           << QString(39, u'x') << "\"" + QByteArray(39, 'x') + "\"";
+        // A zero-width no-break space is the byte-order mark's character: only the file's
+        // own mark, at its very start, is taken off.
+        const QByteArray mark("\xEF\xBB\xBF");
+        QTest::newRow("zero-width spaces")
+            << "\"" + mark + mark + "T\"" << QStringLiteral("\uFEFF\uFEFFT") << "\"" + mark + mark + "T\"";
+        QTest::newRow("zero-width spaces after the file's mark")
+            << mark + "\"" + mark + mark + "T\"" << QStringLiteral("\uFEFF\uFEFFT") << "\"" + mark + mark + "T\"";
+        QTest::newRow("a letter outside Windows-1252 past the 40th")
+            << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\"" << QString(39, u'x') + QStringLiteral("\U0001F340")
+            << "\"" + QByteArray(39, 'x') + "\xF0\x9F\x8D\x80\"";
     }
     void titleEncodings()
     {
@@ -641,6 +681,63 @@ private slots:
                  fileName + " file in memory will be erased. Do you want to go back and Save File to Disk?.");
         QCOMPARE(services.messages[0].title, QStringLiteral("Changed File in Memory"));
         QCOMPARE(services.messages[0].style, int(MsgStyle::YesNo));
+    }
+
+    // A typed ending the program knows chooses the kind, whichever type the dialog
+    // showed; only a name without one follows the type. Open types: 0 draws, 1 draw
+    // history, 2 all files; save types: 0 draws, 1 CSV.
+    void typedEndingChoosesTheKind_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("save .lto, CSV shown") << true << "typed.lto" << 1 << false;
+        QTest::newRow("save .LTO, CSV shown") << true << "TYPED.LTO" << 1 << false;
+        QTest::newRow("save .csv, draws shown") << true << "typed.csv" << 0 << true;
+        QTest::newRow("save bare, CSV shown") << true << "typed" << 1 << true;
+        QTest::newRow("save bare, draws shown") << true << "typed" << 0 << false;
+        QTest::newRow("save unknown, CSV shown") << true << "typed.dat" << 1 << true;
+        QTest::newRow("save unknown, draws shown") << true << "typed.dat" << 0 << false;
+        QTest::newRow("open .lto, history shown") << false << "typed.lto" << 1 << false;
+        QTest::newRow("open .Lto, all shown") << false << "typed.Lto" << 2 << false;
+        QTest::newRow("open .tsv, draws shown") << false << "typed.tsv" << 0 << true;
+        QTest::newRow("open .csv, all shown") << false << "typed.csv" << 2 << true;
+        QTest::newRow("open unknown, history shown") << false << "typed.dat" << 1 << true;
+        QTest::newRow("open unknown, draws shown") << false << "typed.dat" << 0 << false;
+    }
+    void typedEndingChoosesTheKind()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, name);
+        QFETCH(int, shown);
+        QFETCH(bool, handedOver);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        ProgramState state = ExampleState();
+        // An open over saved draws asks nothing.
+        state.DbChanged = save ? 1 : 0;
+        QByteArray file;
+        QVERIFY(WriteDrawFile(state, file));
+        if (!save)
+            QVERIFY(WriteBytes(path, file));
+        ScriptedServices services;
+        services.paths.enqueue(path);
+        services.chosenFilters.enqueue(shown);
+        FileHandOver handOver;
+        if (save) {
+            SaveDrawFile(state, services, &handOver);
+            QCOMPARE(QFile::exists(path), !handedOver);
+            if (!handedOver)
+                QCOMPARE(ReadBytes(path), file);
+            QCOMPARE(state.DbChanged, handedOver ? 1 : 0);
+        } else {
+            const OpenOutcome outcome = LoadDrawFile(state, services, &handOver);
+            QCOMPARE(outcome, handedOver ? OpenOutcome::HandedOver : OpenOutcome::Opened);
+        }
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(handOver.route, handedOver ? 0 : -1);
+        QCOMPARE(handOver.path, handedOver ? path : QString());
     }
 
     void saveWithoutDraws()

@@ -159,6 +159,10 @@ private slots:
             << QByteArray("6,49,1,\"\xE2\x82\xAC\",\"\xC5\x81ukasz\"\r\n");
         QTest::newRow("comma in the name") << QList<int>{6, 49, 1} << "$"
                                            << "Smith, Al" << QByteArray("6,49,1,\"$\",\"Smith, Al\"\r\n");
+        QTest::newRow("zero-width spaces, in UTF-8")
+            << QList<int>{6, 49, 1} << QStringLiteral("\uFEFF$") << QStringLiteral("\uFEFF\uFEFFAl")
+            << QByteArray("6,49,1,\"\xEF\xBB\xBF$\",\"\xEF\xBB\xBF\xEF\xBB\xBF"
+                          "Al\"\r\n");
     }
     void write()
     {

@@ -32,6 +32,32 @@ private slots:
         QCOMPARE(RightJustify(text, width), expected);
     }
 
+    // Every place that shows the title shows what it showed of a title of up to 40
+    // characters; a longer one is shortened to as much.
+    void shownTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        const QString ellipsis = QStringLiteral("\u2026");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("short") << "Lotto 6/49"
+                               << "Lotto 6/49";
+        QTest::newRow("40 characters") << QString(40, u'x') << QString(40, u'x');
+        QTest::newRow("41 characters") << QString(40, u'x') + u'y' << QString(39, u'x') + ellipsis;
+        QTest::newRow("1000 characters") << QString(1000, u'T') << QString(39, u'T') + ellipsis;
+        QTest::newRow("never half a character")
+            << QString(38, u'x') + QStringLiteral("\U0001F340 and more") << QString(38, u'x') + ellipsis;
+        QTest::newRow("40 with a pair at the end")
+            << QString(38, u'x') + QStringLiteral("\U0001F340") << QString(38, u'x') + QStringLiteral("\U0001F340");
+    }
+    void shownTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        QCOMPARE(ShownTitle(title), shown);
+    }
+
     void numberPatterns_data()
     {
         QTest::addColumn<qint64>("value");

@@ -514,6 +514,40 @@ private slots:
                  before.DrawTable(0, row).isEmpty() ? Cell::fromWhole(row) : before.DrawTable(0, row));
     }
 
+    // A correction that stores what the draw already held changes nothing, so the draws
+    // stay as saved as they were; any real change marks them.
+    void correctionMarksOnlyARealChange_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<Texts>("numbers");
+        QTest::addColumn<int>("changed");
+        // Record 3 of StateWithDraws, as a file gives it: 1/21/2026, 6 to 11.
+        const Texts same{"6", "7", "8", "9", "10", "11"};
+        QTest::newRow("the same draw") << "1/21/2026" << same << 0;
+        QTest::newRow("the same, typed with zeros") << "01/21/2026" << Texts{"06", "07", "08", "09", "10", "11"} << 0;
+        QTest::newRow("another number") << "1/21/2026" << Texts{"6", "7", "8", "9", "10", "12"} << 1;
+        QTest::newRow("the same numbers in another order") << "1/21/2026" << Texts{"7", "6", "8", "9", "10", "11"} << 1;
+        QTest::newRow("another date") << "1/20/2026" << same << 1;
+    }
+    void correctionMarksOnlyARealChange()
+    {
+        QFETCH(QString, date);
+        QFETCH(Texts, numbers);
+        QFETCH(int, changed);
+        ProgramState state = StateWithDraws(10);
+        const CellTable before = state.DrawTable;
+        state.RecEditMode = 1;
+        state.RecNoInput = 3;
+        ScriptedServices services;
+        QCOMPARE(StoreEditedDraw(state, {date, numbers}, services), EditStep::Finish);
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(state.DbChanged, changed);
+        if (changed == 0)
+            QCOMPARE(state.DrawTable, before);
+        else
+            QCOMPARE(CellDate(state.DrawTable(1, 3)), ParseShortDate(date));
+    }
+
     void finishingSortsAndRenumbers()
     {
         ProgramState state = StateWithDraws(10);

@@ -460,6 +460,10 @@ private slots:
                                                 << "Lotto" << 0;
         QTest::newRow("only visited") << "Lotto" << QString() << "Lotto" << 0;
         QTest::newRow("60 characters from a file, only visited") << sixty << QString() << sixty << 0;
+        QTest::newRow("1000 characters from a file, only visited")
+            << QString(1000, u'T') << QString() << QString(1000, u'T') << 0;
+        QTest::newRow("1000 characters from a file, retyped") << QString(1000, u'T') << "Lotto"
+                                                              << "Lotto" << 1;
         // The file keeps a title as typed: a quote and a letter it cannot hold are refused.
         QTest::newRow("quote and Polish letters refused") << "Lotto"
                                                           << "\"\u0141\u00f3d\u017a\" \u017e"
@@ -476,6 +480,9 @@ private slots:
         m_state->DbChanged = 0;
         QVERIFY(open());
         InputBox* title = box("InFileName");
+        // The box holds its 40 characters of any title.
+        QCOMPARE(title->maxLength(), Limits::TitleLength);
+        QCOMPARE(title->text(), before.left(Limits::TitleLength));
         title->setFocus(Qt::TabFocusReason);
         if (!typed.isEmpty())
             type(typed);

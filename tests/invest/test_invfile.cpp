@@ -151,6 +151,10 @@ private slots:
                                                        << QStringLiteral("\u0141\u00F3d\u017A")
                                                        << QByteArray("\"\xC5\x81\xC3\xB3"
                                                                      "d\xC5\xBA\",3");
+        // The byte-order mark's character, a zero-width no-break space, as a text.
+        QTest::newRow("zero-width spaces")
+            << QByteArray("\"\xEF\xBB\xBF\xEF\xBB\xBF\",3") << QStringLiteral("\uFEFF\uFEFF")
+            << QByteArray("\"\xEF\xBB\xBF\xEF\xBB\xBF\",3");
     }
     void encodings()
     {

@@ -223,6 +223,29 @@ private slots:
         QCOMPARE(info->pos(), QPoint(494, 153));
     }
 
+    // The label shows what it showed of a title up to 40 characters long, and as much of
+    // a longer one.
+    void infoLabelTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        const QString forty = QStringLiteral("Lotto 6/49, Wednesday and Saturday draws");
+        QTest::newRow("40 characters") << forty << forty;
+        QTest::newRow("1000 characters") << forty + QString(960, u'x') << forty.left(39) + QStringLiteral("\u2026");
+    }
+    void infoLabelTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        useDatabase();
+        m_state->DbTitle = title;
+        openScreen();
+        QLabel* info = child<QLabel>("InfoLabel1");
+        QCOMPARE(info->text(), " File in Memory \n  " + shown + "  ");
+        QVERIFY(m_screen->rect().contains(info->geometry()));
+        QCOMPARE(m_state->DbTitle, title);
+    }
+
     void captionsFit()
     {
         useDatabase(10, 60, CountsRisingWithNumber(60));

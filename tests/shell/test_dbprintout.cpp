@@ -193,6 +193,28 @@ private slots:
         QTest::newRow("a date that cannot be read is printed as it stands")
             << 3 << Cell::fromText("soon") << whole({1, 2, 3}) << "    soon" + QString(14, u' ') + "1    2    3" << 30;
     }
+    // The heading shows what it showed of a title up to 40 characters long, and as much
+    // of a longer one.
+    void headingTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading");
+        const QString forty = QStringLiteral("Lotto 6/49, Wednesday and Saturday draws");
+        QTest::newRow("40 characters") << forty << "    Winning numbers in " + forty + " Draw";
+        QTest::newRow("1000 characters") << forty + QString(960, u'x')
+                                         << "    Winning numbers in " + forty.left(39) + "\u2026 Draw";
+    }
+    void headingTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, heading);
+        ProgramState state = WithDraws(1);
+        state.DbTitle = title;
+        ScriptedServices services;
+        const Pages pages = Print(state, services);
+        QCOMPARE(pages.value(0).value(2), heading);
+    }
+
     void drawLine()
     {
         QFETCH(int, picks);

@@ -670,6 +670,7 @@ private slots:
         QTest::newRow("60-character title")
             << "InfoLabel"
             << QStringLiteral("Lotto, 6/49, Wed & Sat \u2014 \u20ac2 Z\u00fcrich Fr. 1234567890 ABCDEFGHIJ");
+        QTest::newRow("1000-character title") << "InfoLabel" << QString(1000, u'W');
         QTest::newRow("short name") << "MyName"
                                     << "Kim";
         QTest::newRow("long name")
