@@ -59,6 +59,21 @@ QList<int> LotteryNumbers(const QList<int>& drawn, int highest)
     return numbers;
 }
 
+// `num` / `den` with `decimals` decimals, an exact half rounded up; both at least 0.
+QString QuotientText(std::int64_t num, std::int64_t den, int decimals)
+{
+    std::int64_t scale = 1;
+    for (int d = 0; d < decimals; ++d)
+        scale *= 10;
+    if (den <= 0)
+        return QString::number(0.0, 'f', decimals);
+    const std::int64_t units = (2 * num * scale + den) / (2 * den);
+    QString text = QString::number(units / scale);
+    if (decimals > 0)
+        text += QStringLiteral(".%1").arg(units % scale, decimals, 10, QChar(u'0'));
+    return text;
+}
+
 double SortKey(const NumberStat& stat, int column)
 {
     constexpr double Largest = std::numeric_limits<double>::infinity();
@@ -142,18 +157,19 @@ QList<NumberStat> NumberStats(const ProgramState& state, int window)
         stat.lastDate = CellDate(date);
         if (!stat.lastDate)
             stat.lastText = CellText(date);
-        if (appearances[n] >= 2)
-            stat.averageGap = double(innerGaps[n]) / (appearances[n] - 1);
+        if (appearances[n] >= 2) {
+            stat.gapDraws = innerGaps[n];
+            stat.gaps = appearances[n] - 1;
+            stat.averageGap = double(stat.gapDraws) / stat.gaps;
+        }
     }
     return stats;
 }
 
-double ExpectedCount(const ProgramState& state, int window)
+QString ExpectedText(const ProgramState& state, int window)
 {
     const int highest = Highest(state);
-    if (highest == 0)
-        return 0;
-    return double(CountedWindow(state, window)) * Picks(state) / highest;
+    return QuotientText(std::int64_t(CountedWindow(state, window)) * Picks(state), highest, 2);
 }
 
 void SortNumberStats(QList<NumberStat>& stats, int column, bool descending)
@@ -166,7 +182,7 @@ void SortNumberStats(QList<NumberStat>& stats, int column, bool descending)
     });
 }
 
-QStringList NumberRowTexts(const NumberStat& stat, int window, double expected)
+QStringList NumberRowTexts(const NumberStat& stat, int window, const QString& expected)
 {
     QString last;
     if (stat.lastDate)
@@ -176,11 +192,11 @@ QStringList NumberRowTexts(const NumberStat& stat, int window, double expected)
     return {QString::number(stat.number),
             QString::number(stat.drawn),
             PercentText(stat.drawn, window),
-            QString::number(expected, 'f', 2),
+            expected,
             last,
             stat.since ? QString::number(*stat.since) : QStringLiteral("never"),
             QString::number(stat.longestGap),
-            stat.averageGap ? QString::number(*stat.averageGap, 'f', 1) : QString()};
+            stat.averageGap ? QuotientText(stat.gapDraws, stat.gaps, 1) : QString()};
 }
 
 PairTable PairStats(const ProgramState& state, int window)
@@ -211,8 +227,10 @@ PairTable PairStats(const ProgramState& state, int window)
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const PairStat& x, const PairStat& y) { return x.together > y.together; });
     table.top = drawn.mid(0, TopPairs);
-    if (highest >= 2)
-        table.expected = double(std::max(0, rows.count())) * picks * (picks - 1) / (double(highest) * (highest - 1));
+    if (highest >= 2) {
+        table.expectedTimes = std::int64_t(std::max(0, rows.count())) * picks * (picks - 1);
+        table.expectedOf = std::int64_t(highest) * (highest - 1);
+    }
     return table;
 }
 
@@ -267,14 +285,12 @@ PatternTables PatternStats(const ProgramState& state, int window)
 
 QString PercentText(int part, int whole)
 {
-    if (whole <= 0)
-        return QStringLiteral("0.0");
-    return QString::number(100.0 * part / whole, 'f', 1);
+    return QuotientText(std::int64_t(part) * 100, whole, 1);
 }
 
 QString ExpectedPairText(const PairTable& table)
 {
-    return QStringLiteral("Expected count of a pair: ") + QString::number(table.expected, 'f', 2);
+    return QStringLiteral("Expected count of a pair: ") + QuotientText(table.expectedTimes, table.expectedOf, 2);
 }
 
 QString NeverPairsText(const PairTable& table)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 struct ProgramState;
@@ -31,6 +32,8 @@ struct NumberStat {
     std::optional<int> since;          // draws after that one; nothing when never drawn
     int longestGap = 0;                // most counted draws in a row without it
     std::optional<double> averageGap;  // mean draws between two appearances; needs two
+    int gapDraws = 0;                  // that mean as gapDraws / gaps, for its text
+    int gaps = 0;
 };
 
 // Columns of the Numbers page, in their order.
@@ -51,8 +54,9 @@ QStringList NumberHeadings();
 // One row per number 1..HighestNumber, in number order.
 QList<NumberStat> NumberStats(const ProgramState& state, int window);
 
-// Counted draws x picks / highest: how often each number is drawn on average.
-double ExpectedCount(const ProgramState& state, int window);
+// Counted draws x picks / highest: how often each number is drawn on average, with two
+// decimals.
+QString ExpectedText(const ProgramState& state, int window);
 
 // Sorted by `column`, smallest first or, `descending`, largest first; numbers with equal
 // values keep number order either way. A number never drawn has the oldest last draw and
@@ -60,7 +64,7 @@ double ExpectedCount(const ProgramState& state, int window);
 void SortNumberStats(QList<NumberStat>& stats, int column, bool descending);
 
 // The cell texts of one row, column by column.
-QStringList NumberRowTexts(const NumberStat& stat, int window, double expected);
+QStringList NumberRowTexts(const NumberStat& stat, int window, const QString& expected);
 
 // The Pairs page.
 struct PairStat {
@@ -70,9 +74,11 @@ struct PairStat {
 };
 struct PairTable {
     QList<PairStat> top;  // up to 30 pairs drawn together most often, ties in number order
-    double expected = 0;  // counted draws x P(P-1) / (H(H-1))
-    int never = 0;        // pairs of 1..H never drawn together
-    int pairs = 0;        // all pairs of 1..H
+    // counted draws x P(P-1) / (H(H-1)), as that fraction
+    std::int64_t expectedTimes = 0;
+    std::int64_t expectedOf = 1;
+    int never = 0;  // pairs of 1..H never drawn together
+    int pairs = 0;  // all pairs of 1..H
 };
 constexpr int TopPairs = 30;
 PairTable PairStats(const ProgramState& state, int window);
@@ -92,7 +98,9 @@ struct PatternTables {
 };
 PatternTables PatternStats(const ProgramState& state, int window);
 
-// `part` of `whole` as a percentage with one decimal: "16.7"; "0.0" for no whole.
+// `part` of `whole` as a percentage with one decimal, halves up: "16.7"; "0.0" for no
+// whole. Every decimal of these pages is worked out in whole numbers, so that an exact
+// half such as 17.45 never falls to the binary fraction below it.
 QString PercentText(int part, int whole);
 
 // The lines under the Pairs table.

@@ -279,7 +279,7 @@ void LStats::fillNumbers()
 {
     QList<NumberStat> stats = NumberStats(m_state, m_view.window);
     SortNumberStats(stats, m_view.sortColumn, m_view.descending);
-    const double expected = ExpectedCount(m_state, m_view.window);
+    const QString expected = ExpectedText(m_state, m_view.window);
     m_numbers->setRows(std::max(2, int(stats.size()) + 1));
     for (int i = 0; i < stats.size(); ++i) {
         const QStringList texts = NumberRowTexts(stats[i], m_view.window, expected);

@@ -67,7 +67,7 @@ QList<QStringList> StatisticsSections(const ProgramState& state, const StatsView
                       numberWidths);
     QList<NumberStat> stats = NumberStats(state, window);
     SortNumberStats(stats, view.sortColumn, view.descending);
-    const double expected = ExpectedCount(state, window);
+    const QString expected = ExpectedText(state, window);
     for (const NumberStat& stat : stats)
         numbers << Fields(NumberRowTexts(stat, window, expected), numberWidths);
     sections << numbers;

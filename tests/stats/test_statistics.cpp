@@ -101,12 +101,59 @@ private slots:
     {
         const ProgramState state = FourDraws();
         const QList<NumberStat> stats = NumberStats(state, 4);
-        const double expected = ExpectedCount(state, 4);
+        const QString expected = ExpectedText(state, 4);
         QCOMPARE(NumberRowTexts(stats[0], 4, expected),
                  (QStringList{"1", "2", "50.0", "1.71", "1/15/2024", "1", "1", "1.0"}));
         QCOMPARE(NumberRowTexts(stats[1], 4, expected),
                  (QStringList{"2", "4", "100.0", "1.71", "1/22/2024", "0", "0", "0.0"}));
         QCOMPARE(NumberRowTexts(stats[6], 4, expected), (QStringList{"7", "0", "0.0", "1.71", "", "never", "4", ""}));
+    }
+
+    // Exact halves go up, whichever way the binary fraction of the quotient falls.
+    void halvesRoundUp_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("whole");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("17.45") << 349 << 2000 << "17.5";
+        QTest::newRow("27.35") << 547 << 2000 << "27.4";
+        QTest::newRow("6.25") << 1 << 16 << "6.3";
+        QTest::newRow("0.05") << 1 << 2000 << "0.1";
+        QTest::newRow("two thirds") << 2 << 3 << "66.7";
+        QTest::newRow("one third") << 1 << 3 << "33.3";
+        QTest::newRow("all") << 7 << 7 << "100.0";
+    }
+    void halvesRoundUp()
+    {
+        QFETCH(int, part);
+        QFETCH(int, whole);
+        QFETCH(QString, percent);
+        QCOMPARE(PercentText(part, whole), percent);
+    }
+
+    // The expected count and the average gap of a row round their halves up too.
+    void rowHalvesRoundUp_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        // 1 x 3 / 40 = 0.075 and 3 x 3 / 40 = 0.225, neither held exactly by a double.
+        QTest::newRow("expected 0.075") << 1 << int(NumberColumns::Expected) << "0.08";
+        QTest::newRow("expected 0.225") << 3 << int(NumberColumns::Expected) << "0.23";
+        // 1 in 21 of 24 draws, missing 5, 10 and 15: 3 draws of gap over 20 is 0.15.
+        QTest::newRow("average gap 0.15") << 24 << int(NumberColumns::AverageGap) << "0.2";
+        QTest::newRow("percent 87.5") << 24 << int(NumberColumns::Percent) << "87.5";
+    }
+    void rowHalvesRoundUp()
+    {
+        QFETCH(int, window);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        const ProgramState state = DrawBuilder(3, 40).draws(24, Week, [](int r) {
+            return r % 5 == 0 && r < 20 ? QList<int>{4, 5, 6} : QList<int>{1, 2, 3};
+        });
+        const QList<NumberStat> stats = NumberStats(state, window);
+        QCOMPARE(NumberRowTexts(stats[0], window, ExpectedText(state, window)).value(column), text);
     }
 
     // Over all draws each number is drawn as often as the Database screen counts it,
