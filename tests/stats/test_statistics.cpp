@@ -59,6 +59,38 @@ QStringList PatternTexts(const QList<PatternRow>& rows)
     return texts;
 }
 
+// The printed tables of one page: each run of rows under the heading line just above it,
+// by that heading's first word; empty lines and the lines under a table end a run.
+struct Run {
+    QString table;
+    int rows = 0;
+};
+QList<Run> PageRuns(const QStringList& page, bool& headedAtTop)
+{
+    const QStringList headings{"Number", "Pair", "Odd", "Low", "Sum", "Matches"};
+    const QStringList notes{"Expected", "Pairs", "At", "Every", "whatever"};
+    QList<Run> runs;
+    bool inTable = false;
+    headedAtTop = false;
+    for (int i = 6; i < page.size(); ++i) {
+        const QString first = page[i].trimmed().section(u' ', 0, 0);
+        if (headings.contains(first)) {
+            runs.append({first, 0});
+            inTable = true;
+            headedAtTop = headedAtTop || i == 6;
+        } else if (first == QLatin1String("gap") && inTable) {
+            continue;
+        } else if (first.isEmpty() || notes.contains(first)) {
+            inTable = false;
+        } else if (inTable) {
+            ++runs.last().rows;
+        } else {
+            runs.append({QStringLiteral("unheaded"), 1});
+        }
+    }
+    return runs;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Figures)
@@ -363,6 +395,68 @@ private slots:
             QCOMPARE(services.lastMessage().title, QString("Help"));
             QCOMPARE(services.lastMessage().style, MsgStyle::OkOnly);
         }
+    }
+
+    // Each part starts on a page of its own; a part that runs on repeats its heading and
+    // its table's headings, and never leaves one row of a table alone on a page.
+    void printedPages_data()
+    {
+        QTest::addColumn<int>("picks");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<int>>("partPages");  // Numbers, Pairs, Patterns, Odds
+        QTest::addColumn<int>("sums");              // rows of the Sum table
+        // 49 numbers and their headings are one line too many for the page.
+        QTest::newRow("6/49, 56 lines") << 6 << 49 << 56 << QList<int>{2, 1, 1, 1} << 26;
+        QTest::newRow("6/49, 66 lines") << 6 << 49 << 66 << QList<int>{1, 1, 1, 1} << 26;
+        // Sums of 55 to 545 in 50 rows run on under the odd and low tables.
+        QTest::newRow("10/60, 56 lines") << 10 << 60 << 56 << QList<int>{2, 1, 2, 1} << 50;
+        QTest::newRow("10/60, 30 lines") << 10 << 60 << 30 << QList<int>{3, 2, 4, 1} << 50;
+    }
+    void printedPages()
+    {
+        QFETCH(int, picks);
+        QFETCH(int, highest);
+        QFETCH(int, lines);
+        QFETCH(QList<int>, partPages);
+        QFETCH(int, sums);
+        // Draw r holds r, r + 1, ... : each sum 10 apart from the next.
+        const ProgramState state = DrawBuilder(picks, highest).draws(50, Week, [picks, highest](int r) {
+            QList<int> numbers;
+            for (int k = 0; k < picks; ++k)
+                numbers << (r - 1 + k) % highest + 1;
+            return numbers;
+        });
+        ScriptedServices services;
+        services.printerLines = lines;
+        services.answers.enqueue(MsgAnswer::Yes);
+        PrintStatistics(state, {.window = 50}, services);
+        QCOMPARE(services.printedJobs.size(), 1);
+        const QList<QStringList> pages = services.printedJobs.first().pages;
+
+        const QStringList parts{"Numbers", "Pairs", "Patterns", "Odds"};
+        QList<int> printed(4, 0);
+        QMap<QString, int> rows;
+        for (const QStringList& page : pages) {
+            QVERIFY(page.size() <= lines);
+            QVERIFY(page.value(1).startsWith("    Statistics of "));
+            const int part = int(parts.indexOf(page.value(4).trimmed().section(u' ', 0, 0)));
+            QVERIFY2(part >= 0, qPrintable(page.value(4)));
+            ++printed[part];
+            bool headedAtTop = false;
+            const QList<Run> runs = PageRuns(page, headedAtTop);
+            QVERIFY2(headedAtTop, qPrintable(page.value(6)));
+            for (const Run& run : runs) {
+                QVERIFY2(run.table != "unheaded", qPrintable(page.join(u'\n')));
+                QVERIFY2(run.rows >= 2, qPrintable(run.table + QStringLiteral(" alone: ") + page.join(u'\n')));
+                rows[run.table] += run.rows;
+            }
+        }
+        QCOMPARE(printed, partPages);
+        QCOMPARE(rows.value("Number"), highest);
+        QCOMPARE(rows.value("Pair"), TopPairs);
+        QCOMPARE(rows.value("Sum"), sums);
+        QCOMPARE(rows.value("Matches"), picks);
     }
 
     void printout()
