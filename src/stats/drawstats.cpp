@@ -21,17 +21,38 @@ int Highest(const ProgramState& state)
     return std::clamp(state.HighestNumber, 0, Limits::MaxNumber);
 }
 
-// The rows of the counted draws.
-struct Rows {
-    int first = 1;
-    int last = 0;
-    int count() const { return last - first + 1; }
-};
-
-Rows WindowRows(const ProgramState& state, int window)
+// The rows of draws 1..CountableDraws in the order they were drawn: by date, and by row
+// between draws of one date. A draw without a readable date goes with the date of the
+// draw above it (the first date there is when none is above), so that it keeps its place
+// among its neighbours.
+QList<int> RowsInTime(const ProgramState& state)
 {
-    const int last = CountableDraws(state);
-    return {last - CountedWindow(state, window) + 1, last};
+    const int draws = CountableDraws(state);
+    QList<std::pair<QDate, int>> keys;
+    keys.reserve(draws);
+    QDate date;
+    for (int r = 1; r <= draws && date.isNull(); ++r) {
+        if (const std::optional<QDate> d = CellDate(state.DrawTable(1, r)); d && d->isValid())
+            date = *d;
+    }
+    for (int r = 1; r <= draws; ++r) {
+        if (const std::optional<QDate> d = CellDate(state.DrawTable(1, r)); d && d->isValid())
+            date = *d;
+        keys.append({date, r});
+    }
+    std::sort(keys.begin(), keys.end());
+    QList<int> rows;
+    rows.reserve(draws);
+    for (const auto& key : keys)
+        rows.append(key.second);
+    return rows;
+}
+
+// The rows of the counted draws, the oldest first.
+QList<int> WindowRows(const ProgramState& state, int window)
+{
+    const QList<int> rows = RowsInTime(state);
+    return rows.mid(rows.size() - CountedWindow(state, window));
 }
 
 // The counted numbers of one draw, in drawing order, repeats kept.
@@ -84,7 +105,7 @@ double SortKey(const NumberStat& stat, int column)
     case NumberColumns::Expected:
         return 0;  // the same for every number
     case NumberColumns::LastDrawn:
-        return stat.lastRow;
+        return stat.since ? -*stat.since : -Largest;
     case NumberColumns::Since:
         return stat.since ? *stat.since : Largest;
     case NumberColumns::LongestGap:
@@ -119,41 +140,43 @@ QStringList NumberHeadings()
 QList<NumberStat> NumberStats(const ProgramState& state, int window)
 {
     const int highest = Highest(state);
-    const Rows rows = WindowRows(state, window);
+    const QList<int> rows = WindowRows(state, window);
+    const int count = int(rows.size());
     QList<NumberStat> stats(highest);
-    std::array<int, Limits::MaxNumber + 1> seen{};  // row of the last appearance so far
+    // Places are counted 1..count through the counted draws, the oldest first.
+    std::array<int, Limits::MaxNumber + 1> seen{};  // place of the last appearance so far
     std::array<int, Limits::MaxNumber + 1> innerGaps{};
     std::array<int, Limits::MaxNumber + 1> appearances{};
     for (int n = 1; n <= highest; ++n)
         stats[n - 1].number = n;
 
-    for (int r = rows.first; r <= rows.last; ++r) {
-        const QList<int> drawn = DrawNumbers(state, r);
+    for (int place = 1; place <= count; ++place) {
+        const QList<int> drawn = DrawNumbers(state, rows[place - 1]);
         for (const int n : drawn) {
             if (n <= highest)
                 ++stats[n - 1].drawn;
         }
         for (const int n : LotteryNumbers(drawn, highest)) {
             NumberStat& stat = stats[n - 1];
-            const int before = seen[size_t(n)] ? seen[size_t(n)] : rows.first - 1;
-            stat.longestGap = std::max(stat.longestGap, r - before - 1);
+            const int before = seen[size_t(n)];
+            stat.longestGap = std::max(stat.longestGap, place - before - 1);
             if (seen[size_t(n)])
-                innerGaps[size_t(n)] += r - seen[size_t(n)] - 1;
+                innerGaps[size_t(n)] += place - seen[size_t(n)] - 1;
             ++appearances[size_t(n)];
-            seen[size_t(n)] = r;
+            seen[size_t(n)] = place;
         }
     }
 
     for (NumberStat& stat : stats) {
         const auto n = size_t(stat.number);
         if (seen[n] == 0) {
-            stat.longestGap = std::max(0, rows.count());
+            stat.longestGap = count;
             continue;
         }
-        stat.lastRow = seen[n];
-        stat.since = rows.last - seen[n];
+        stat.lastRow = rows[seen[n] - 1];
+        stat.since = count - seen[n];
         stat.longestGap = std::max(stat.longestGap, *stat.since);
-        const Cell& date = state.DrawTable(1, seen[n]);
+        const Cell& date = state.DrawTable(1, stat.lastRow);
         stat.lastDate = CellDate(date);
         if (!stat.lastDate)
             stat.lastText = CellText(date);
@@ -203,9 +226,9 @@ PairTable PairStats(const ProgramState& state, int window)
 {
     const int highest = Highest(state);
     const int picks = Picks(state);
-    const Rows rows = WindowRows(state, window);
+    const QList<int> rows = WindowRows(state, window);
     std::array<std::array<int, Limits::MaxNumber + 1>, Limits::MaxNumber + 1> together{};
-    for (int r = rows.first; r <= rows.last; ++r) {
+    for (const int r : rows) {
         const QList<int> numbers = LotteryNumbers(DrawNumbers(state, r), highest);
         for (int i = 0; i < numbers.size(); ++i) {
             for (int j = i + 1; j < numbers.size(); ++j)
@@ -228,7 +251,7 @@ PairTable PairStats(const ProgramState& state, int window)
                      [](const PairStat& x, const PairStat& y) { return x.together > y.together; });
     table.top = drawn.mid(0, TopPairs);
     if (highest >= 2) {
-        table.expectedTimes = std::int64_t(std::max(0, rows.count())) * picks * (picks - 1);
+        table.expectedTimes = std::int64_t(rows.size()) * picks * (picks - 1);
         table.expectedOf = std::int64_t(highest) * (highest - 1);
     }
     return table;
@@ -242,14 +265,14 @@ int LowNumbersTop(const ProgramState& state)
 PatternTables PatternStats(const ProgramState& state, int window)
 {
     const int picks = Picks(state);
-    const Rows rows = WindowRows(state, window);
+    const QList<int> rows = WindowRows(state, window);
     PatternTables tables;
     tables.lowTop = LowNumbersTop(state);
 
     QList<int> odd(picks + 1, 0);
     QList<int> low(picks + 1, 0);
     QList<int> sums;
-    for (int r = rows.first; r <= rows.last; ++r) {
+    for (const int r : rows) {
         const QList<int> numbers = DrawNumbers(state, r);
         int odds = 0;
         int lows = 0;

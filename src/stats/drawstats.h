@@ -11,8 +11,8 @@
 
 struct ProgramState;
 
-// The statistics of the Statistics screen, over the last `window` draws of the database
-// (rows RecordCount - window + 1 .. RecordCount, the newest last). A draw's numbers are
+// The statistics of the Statistics screen, over the newest `window` draws of the
+// database: the draws of the newest dates, whatever the order of their rows. A draw's numbers are
 // the cells the Database screen counts (CountedNumber of columns 2..11); the tables of
 // single numbers and of pairs show the lottery's numbers 1..HighestNumber only.
 
@@ -29,7 +29,7 @@ struct NumberStat {
     int lastRow = 0;                   // row of the newest counted draw holding it; 0 never
     std::optional<QDate> lastDate;     // that draw's date, when the cell reads as one
     QString lastText;                  // that draw's date cell as text, when it does not
-    std::optional<int> since;          // draws after that one; nothing when never drawn
+    std::optional<int> since;          // counted draws newer than that one; nothing when never drawn
     int longestGap = 0;                // most counted draws in a row without it
     std::optional<double> averageGap;  // mean draws between two appearances; needs two
     int gapDraws = 0;                  // that mean as gapDraws / gaps, for its text

@@ -211,6 +211,61 @@ private slots:
         QCOMPARE(PatternTexts(patterns.sums), (QStringList{"0-9=2", "10-19=1"}));
     }
 
+    // The newest draw is the one of the newest date, wherever the file holds it; the
+    // order of the rows decides only between draws of one date, or without a date.
+    void newestByDate_data()
+    {
+        QTest::addColumn<QList<int>>("order");  // FourDraws' draws 1..4 as the rows hold them
+        QTest::addColumn<QList<bool>>("dated");
+        const QList<bool> all{true, true, true, true};
+        QTest::newRow("in date order") << QList<int>{1, 2, 3, 4} << all;
+        QTest::newRow("newest first") << QList<int>{4, 3, 2, 1} << all;
+        QTest::newRow("shuffled") << QList<int>{3, 1, 4, 2} << all;
+        // An unreadable date stands after the draw above it, before the next date.
+        QTest::newRow("one date unread") << QList<int>{1, 2, 3, 4} << QList<bool>{true, true, false, true};
+        QTest::newRow("no dates at all") << QList<int>{1, 2, 3, 4} << QList<bool>{false, false, false, false};
+    }
+    void newestByDate()
+    {
+        QFETCH(QList<int>, order);
+        QFETCH(QList<bool>, dated);
+        const QList<QList<int>> numbers{{1, 2, 3}, {2, 4, 6}, {1, 2, 5}, {3, 4, 2}};
+        DrawBuilder built(3, 7);
+        for (int r = 0; r < order.size(); ++r) {
+            const int d = order[r];
+            built.draw(dated[r] ? Cell::fromDate(Week(d)) : Cell::fromText("?"), numbers[d - 1]);
+        }
+        const ProgramState state = built;
+        const ProgramState inOrder = FourDraws();
+        for (const int window : {4, 2, 1}) {
+            QCOMPARE(FiguresOf(NumberStats(state, window)), FiguresOf(NumberStats(inOrder, window)));
+            QCOMPARE(PatternTexts(PatternStats(state, window).sums), PatternTexts(PatternStats(inOrder, window).sums));
+            QCOMPARE(PairStats(state, window).never, PairStats(inOrder, window).never);
+        }
+        // 1 was last drawn in draw 3.
+        const NumberStat one = NumberStats(state, 4).first();
+        QCOMPARE(one.lastRow, int(order.indexOf(3)) + 1);
+        if (dated[one.lastRow - 1])
+            QCOMPARE(one.lastDate, std::optional<QDate>(Week(3)));
+    }
+
+    // Draws of one date count in the order of their rows.
+    void sameDateKeepsRowOrder()
+    {
+        const ProgramState state = DrawBuilder(3, 7)
+                                       .draw(Week(2), {1, 2, 3})
+                                       .draw(Week(1), {4, 5, 6})
+                                       .draw(Week(2), {4, 5, 7})
+                                       .draw(Week(1), {1, 2, 6});
+        const QList<NumberStat> stats = NumberStats(state, 4);
+        // In time: row 2, row 4, row 1, row 3.
+        QCOMPARE(stats[0].since, std::optional<int>(1));
+        QCOMPARE(stats[0].lastRow, 1);
+        QCOMPARE(stats[6].since, std::optional<int>(0));
+        QCOMPARE(stats[5].since, std::optional<int>(2));
+        QCOMPARE(stats[5].longestGap, 2);
+    }
+
     void sorting_data()
     {
         QTest::addColumn<int>("column");
