@@ -4,6 +4,7 @@
 #include "drawstats.h"
 #include "odds.h"
 
+#include "core/norecords.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/printjob.h"
@@ -224,6 +225,10 @@ void WriteStatistics(const ProgramState& state, const StatsView& view, Services&
 
 void PrintStatistics(const ProgramState& state, const StatsView& view, Services& services)
 {
+    if (CountableDraws(state) == 0) {
+        ShowNoRecordsMessage(services);
+        return;
+    }
     if (!ConfirmPrintout(services))
         return;
     const auto printer = services.openPrinter(QStringLiteral("Statistics"));

@@ -49,5 +49,6 @@ QList<QStringList> StatisticsPages(const ProgramState& state, const StatsView& v
 void WriteStatistics(const ProgramState& state, const StatsView& view, Services& services, TextPrinter& printer);
 
 // "To &Printer": "Continue with Printout." first; on Yes the printout on the default
-// printer. Changes nothing.
+// printer. With no draws to count, the message of every command that needs draws
+// instead. Changes nothing.
 void PrintStatistics(const ProgramState& state, const StatsView& view, Services& services);

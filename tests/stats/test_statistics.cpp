@@ -5,6 +5,7 @@
 #include "drawbuilder.h"
 #include "scriptedservices.h"
 
+#include "core/norecords.h"
 #include "core/programstate.h"
 #include "editor/distribution.h"
 #include "stats/drawstats.h"
@@ -512,6 +513,22 @@ private slots:
         QCOMPARE(rows.value("Pair"), TopPairs);
         QCOMPARE(rows.value("Sum"), sums);
         QCOMPARE(rows.value("Matches"), picks);
+    }
+
+    // With no draws there is nothing to print: the message every command that needs
+    // draws gives, and no question and no printout.
+    void printoutNeedsDraws()
+    {
+        ScriptedServices services;
+        services.answers.enqueue(MsgAnswer::Yes);
+        PrintStatistics(DrawBuilder(6, 49), {}, services);
+        QVERIFY(services.printedJobs.isEmpty());
+        ScriptedServices said;
+        ShowNoRecordsMessage(said);
+        QCOMPARE(services.messages.size(), 1);
+        QCOMPARE(services.lastMessage().text, said.lastMessage().text);
+        QCOMPARE(services.lastMessage().title, said.lastMessage().title);
+        QCOMPARE(services.lastMessage().style, said.lastMessage().style);
     }
 
     void printout()
