@@ -55,25 +55,17 @@ QList<int> WindowRows(const ProgramState& state, int window)
     return rows.mid(rows.size() - CountedWindow(state, window));
 }
 
-// The counted numbers of one draw, in drawing order, repeats kept.
+// What counts of one draw on every page: the numbers of 1..highest its cells hold as the
+// Database screen reads them, each once, smallest first.
 QList<int> DrawNumbers(const ProgramState& state, int row)
 {
+    const int highest = Highest(state);
     QList<int> numbers;
     const CellTable& table = state.DrawTable;
     const int lastColumn = std::min(Limits::DrawColumns - 1, table.columns() - 1);
     for (int k = 2; k <= lastColumn; ++k) {
-        if (const int n = CountedNumber(table(k, row)))
-            numbers.append(n);
-    }
-    return numbers;
-}
-
-// The distinct numbers of a draw that belong to the lottery, smallest first.
-QList<int> LotteryNumbers(const QList<int>& drawn, int highest)
-{
-    QList<int> numbers;
-    for (const int n : drawn) {
-        if (n <= highest && !numbers.contains(n))
+        const int n = CountedNumber(table(k, row));
+        if (n >= 1 && n <= highest && !numbers.contains(n))
             numbers.append(n);
     }
     std::sort(numbers.begin(), numbers.end());
@@ -151,13 +143,9 @@ QList<NumberStat> NumberStats(const ProgramState& state, int window)
         stats[n - 1].number = n;
 
     for (int place = 1; place <= count; ++place) {
-        const QList<int> drawn = DrawNumbers(state, rows[place - 1]);
-        for (const int n : drawn) {
-            if (n <= highest)
-                ++stats[n - 1].drawn;
-        }
-        for (const int n : LotteryNumbers(drawn, highest)) {
+        for (const int n : DrawNumbers(state, rows[place - 1])) {
             NumberStat& stat = stats[n - 1];
+            ++stat.drawn;
             const int before = seen[size_t(n)];
             stat.longestGap = std::max(stat.longestGap, place - before - 1);
             if (seen[size_t(n)])
@@ -229,7 +217,7 @@ PairTable PairStats(const ProgramState& state, int window)
     const QList<int> rows = WindowRows(state, window);
     std::array<std::array<int, Limits::MaxNumber + 1>, Limits::MaxNumber + 1> together{};
     for (const int r : rows) {
-        const QList<int> numbers = LotteryNumbers(DrawNumbers(state, r), highest);
+        const QList<int> numbers = DrawNumbers(state, r);
         for (int i = 0; i < numbers.size(); ++i) {
             for (int j = i + 1; j < numbers.size(); ++j)
                 ++together[size_t(numbers[i])][size_t(numbers[j])];

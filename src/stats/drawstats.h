@@ -12,9 +12,9 @@
 struct ProgramState;
 
 // The statistics of the Statistics screen, over the newest `window` draws of the
-// database: the draws of the newest dates, whatever the order of their rows. A draw's numbers are
-// the cells the Database screen counts (CountedNumber of columns 2..11); the tables of
-// single numbers and of pairs show the lottery's numbers 1..HighestNumber only.
+// database: the draws of the newest dates, whatever the order of their rows. What a draw
+// holds is the same on every page: each of the numbers 1..HighestNumber that its cells
+// hold as the Database screen counts them (CountedNumber of columns 2..11), once.
 
 // Draws held in the table: RecordCount held within the rows there are.
 int CountableDraws(const ProgramState& state);
@@ -25,7 +25,7 @@ int CountedWindow(const ProgramState& state, int window);
 // One number of the Numbers page.
 struct NumberStat {
     int number = 0;
-    int drawn = 0;                     // times drawn in the counted draws
+    int drawn = 0;                     // counted draws holding it
     int lastRow = 0;                   // row of the newest counted draw holding it; 0 never
     std::optional<QDate> lastDate;     // that draw's date, when the cell reads as one
     QString lastText;                  // that draw's date cell as text, when it does not

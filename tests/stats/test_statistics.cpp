@@ -189,8 +189,8 @@ private slots:
         QCOMPARE(NumberRowTexts(stats[0], window, ExpectedText(state, window)).value(column), text);
     }
 
-    // Over all draws each number is drawn as often as the Database screen counts it,
-    // whatever the cells hold: empty, 0, above the highest number, past 60, a text, a
+    // Over all draws each number is drawn as often as the Database screen counts it
+    // (each once in a draw here), whatever the cells hold: empty, 0, above the highest number, past 60, a text, a
     // whole number stored as a real.
     void countsAsTheDatabaseDoes()
     {
@@ -204,12 +204,12 @@ private slots:
         QCOMPARE(stats.size(), 7);
         for (const NumberStat& s : stats)
             QCOMPARE(s.drawn, state.NumberCounts[1][s.number]);
-        // 9 is no number of this lottery: no pair with it, but it is odd and in the sum.
+        // 9 is no number of this lottery: no pair with it, and neither odd nor in the sum.
         QCOMPARE(PairStats(state, 3).top.size(), 0);
         QCOMPARE(PairStats(state, 3).never, 21);
         const PatternTables patterns = PatternStats(state, 3);
-        QCOMPARE(PatternTexts(patterns.odd), (QStringList{"0=1", "1=1", "2=1", "3=0"}));
-        QCOMPARE(PatternTexts(patterns.sums), (QStringList{"0-9=2", "10-19=1"}));
+        QCOMPARE(PatternTexts(patterns.odd), (QStringList{"0=1", "1=2", "2=0", "3=0"}));
+        QCOMPARE(PatternTexts(patterns.sums), (QStringList{"0-9=3"}));
     }
 
     // The newest draw is the one of the newest date, wherever the file holds it; the
@@ -265,6 +265,42 @@ private slots:
         QCOMPARE(stats[6].since, std::optional<int>(0));
         QCOMPARE(stats[5].since, std::optional<int>(2));
         QCOMPARE(stats[5].longestGap, 2);
+    }
+
+    // What counts of a draw is the same on every page: each of 1..highest once, however
+    // often its cells repeat it; a number past the highest counts nowhere.
+    void oneRuleForEveryPage_data()
+    {
+        QTest::addColumn<QList<int>>("first");  // the first of three draws; then 1 3 5 and 4 6 7
+        QTest::addColumn<QString>("percentOfTwo");
+        QTest::addColumn<QStringList>("odd");
+        QTest::addColumn<QStringList>("low");
+        QTest::addColumn<QStringList>("sums");
+        QTest::newRow("plain") << QList<int>{2, 4, 6} << "33.3" << QStringList{"0=1", "1=1", "2=0", "3=1"}
+                               << QStringList{"0=1", "1=1", "2=1", "3=0"} << QStringList{"0-9=1", "10-19=2"};
+        QTest::newRow("a repeat") << QList<int>{2, 2, 6} << "33.3" << QStringList{"0=1", "1=1", "2=0", "3=1"}
+                                  << QStringList{"0=1", "1=1", "2=1", "3=0"} << QStringList{"0-9=2", "10-19=1"};
+        QTest::newRow("past the highest") << QList<int>{2, 9, 11} << "33.3" << QStringList{"0=1", "1=1", "2=0", "3=1"}
+                                          << QStringList{"0=1", "1=1", "2=1", "3=0"} << QStringList{"0-9=2", "10-19=1"};
+        QTest::newRow("both") << QList<int>{2, 2, 9} << "33.3" << QStringList{"0=1", "1=1", "2=0", "3=1"}
+                              << QStringList{"0=1", "1=1", "2=1", "3=0"} << QStringList{"0-9=2", "10-19=1"};
+    }
+    void oneRuleForEveryPage()
+    {
+        QFETCH(QList<int>, first);
+        QFETCH(QString, percentOfTwo);
+        QFETCH(QStringList, odd);
+        QFETCH(QStringList, low);
+        QFETCH(QStringList, sums);
+        const ProgramState state
+            = DrawBuilder(3, 7).draw(Week(1), first).draw(Week(2), {1, 3, 5}).draw(Week(3), {4, 6, 7});
+        const QList<NumberStat> stats = NumberStats(state, 3);
+        QCOMPARE(stats[1].drawn, 1);
+        QCOMPARE(NumberRowTexts(stats[1], 3, ExpectedText(state, 3)).value(NumberColumns::Percent), percentOfTwo);
+        const PatternTables tables = PatternStats(state, 3);
+        QCOMPARE(PatternTexts(tables.odd), odd);
+        QCOMPARE(PatternTexts(tables.low), low);
+        QCOMPARE(PatternTexts(tables.sums), sums);
     }
 
     void sorting_data()
