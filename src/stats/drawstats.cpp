@@ -238,6 +238,11 @@ PairTable PairStats(const ProgramState& state, int window)
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const PairStat& x, const PairStat& y) { return x.together > y.together; });
     table.top = drawn.mid(0, TopPairs);
+    if (drawn.size() > TopPairs) {
+        const int cut = table.top.last().together;
+        table.more = int(std::count_if(drawn.begin() + TopPairs, drawn.end(),
+                                       [cut](const PairStat& pair) { return pair.together == cut; }));
+    }
     if (highest >= 2) {
         table.expectedTimes = std::int64_t(rows.size()) * picks * (picks - 1);
         table.expectedOf = std::int64_t(highest) * (highest - 1);
@@ -307,6 +312,13 @@ QString ExpectedPairText(const PairTable& table)
 QString NeverPairsText(const PairTable& table)
 {
     return QStringLiteral("Pairs never drawn together: %1 of %2").arg(table.never).arg(table.pairs);
+}
+
+QString MorePairsText(const PairTable& table)
+{
+    if (table.more == 0 || table.top.isEmpty())
+        return {};
+    return QStringLiteral("and %1 more with %2").arg(table.more).arg(table.top.last().together);
 }
 
 int LeaveRangeBox(const QString& text, int lastGood, int highest, Services& services)

@@ -74,6 +74,7 @@ struct PairStat {
 };
 struct PairTable {
     QList<PairStat> top;  // up to 30 pairs drawn together most often, ties in number order
+    int more = 0;         // pairs left out of `top` that were drawn as often as its last
     // counted draws x P(P-1) / (H(H-1)), as that fraction
     std::int64_t expectedTimes = 0;
     std::int64_t expectedOf = 1;
@@ -106,6 +107,9 @@ QString PercentText(int part, int whole);
 // The lines under the Pairs table.
 QString ExpectedPairText(const PairTable& table);
 QString NeverPairsText(const PairTable& table);
+// "and 6 more with 3": the pairs drawn as often as the last of `top` that it leaves out;
+// empty when it leaves none out.
+QString MorePairsText(const PairTable& table);
 
 class Services;
 

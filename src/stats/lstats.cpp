@@ -126,6 +126,8 @@ void LStats::buildPairsPage()
     m_pairsNever = BoxedLabel(pairs, "PairsNever", TwipsRect(3600, 420, 5640, 285), QString());
     BoxedLabel(pairs, "PairsNote", TwipsRect(3600, 780, 5640, 285),
                QStringLiteral(" The %1 pairs drawn together most often.").arg(TopPairs));
+    // Shown only when pairs tie with the last one of the table.
+    m_pairsMore = BoxedLabel(pairs, "PairsMore", TwipsRect(3600, 1140, 5640, 285), QString());
     NameAfterLabel(m_pairs, "PairsNote");
 }
 
@@ -258,6 +260,9 @@ void LStats::refresh()
     }
     m_pairExpected->setText(QLatin1Char(' ') + ExpectedPairText(pairs));
     m_pairsNever->setText(QLatin1Char(' ') + NeverPairsText(pairs));
+    const QString more = MorePairsText(pairs);
+    m_pairsMore->setText(more.isEmpty() ? QString() : QLatin1Char(' ') + more);
+    m_pairsMore->setVisible(!more.isEmpty());
 
     const PatternTables tables = PatternStats(m_state, m_view.window);
     const std::array<const QList<PatternRow>*, 3> rows{&tables.odd, &tables.low, &tables.sums};

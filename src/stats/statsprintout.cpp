@@ -159,6 +159,8 @@ QList<PrintedPart> StatisticsParts(const ProgramState& state, const StatsView& v
     for (const PairStat& pair : pairTable.top)
         pairLines.rows << Fields(
             {QStringLiteral("%1 - %2").arg(pair.first).arg(pair.second), QString::number(pair.together)}, pairWidths);
+    if (const QString more = MorePairsText(pairTable); !more.isEmpty())
+        pairLines.after << more;
     pairLines.after << QString() << ExpectedPairText(pairTable) << NeverPairsText(pairTable);
     pairs.tables << pairLines;
     parts << pairs;

@@ -69,7 +69,7 @@ struct Run {
 QList<Run> PageRuns(const QStringList& page, bool& headedAtTop)
 {
     const QStringList headings{"Number", "Pair", "Odd", "Low", "Sum", "Matches"};
-    const QStringList notes{"Expected", "Pairs", "At", "Every", "whatever"};
+    const QStringList notes{"and", "Expected", "Pairs", "At", "Every", "whatever"};
     QList<Run> runs;
     bool inTable = false;
     headedAtTop = false;
@@ -95,6 +95,7 @@ QList<Run> PageRuns(const QStringList& page, bool& headedAtTop)
 }  // namespace
 
 Q_DECLARE_METATYPE(Figures)
+Q_DECLARE_METATYPE(QList<QList<int>>)
 
 class TestStatistics : public QObject {
     Q_OBJECT
@@ -358,6 +359,36 @@ private slots:
         QCOMPARE(table.top.first().first, 11);
         QCOMPARE(table.top.first().second, 12);
         QCOMPARE(table.top.last().together, 3);
+    }
+
+    // Pairs tied with the last one shown are not cut off unsaid.
+    void tiesAtTheCut_data()
+    {
+        QTest::addColumn<QList<QList<int>>>("draws");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("more");
+        const QList<int> a{1, 2, 3, 4, 5, 6};
+        const QList<int> b{7, 8, 9, 10, 11, 12};
+        const QList<int> c{13, 14, 15, 16, 17, 18};
+        const QList<int> d{19, 20, 21, 22, 23, 24};
+        QTest::newRow("fewer than thirty") << QList<QList<int>>{a} << 15 << "";
+        // 30 pairs twice, 15 once: the cut falls between them.
+        QTest::newRow("cut between counts") << QList<QList<int>>{a, a, b, b, c} << 30 << "";
+        QTest::newRow("45 tied") << QList<QList<int>>{a, a, b, b, c, d, d} << 30 << "and 15 more with 2";
+        QTest::newRow("all tied at one") << QList<QList<int>>{a, b, c} << 30 << "and 15 more with 1";
+    }
+    void tiesAtTheCut()
+    {
+        QFETCH(QList<QList<int>>, draws);
+        QFETCH(int, shown);
+        QFETCH(QString, more);
+        DrawBuilder built(6, 49);
+        for (int r = 0; r < draws.size(); ++r)
+            built.draw(Week(r + 1), draws[r]);
+        const ProgramState state = built;
+        const PairTable table = PairStats(state, int(draws.size()));
+        QCOMPARE(table.top.size(), shown);
+        QCOMPARE(MorePairsText(table), more);
     }
 
     void patterns_data()
