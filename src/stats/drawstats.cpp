@@ -87,6 +87,13 @@ QString QuotientText(std::int64_t num, std::int64_t den, int decimals)
     return text;
 }
 
+QString SinceText(const NumberStat& stat, int window)
+{
+    if (stat.since)
+        return QString::number(*stat.since);
+    return stat.drawnBefore ? QStringLiteral("not in the last %1").arg(window) : QStringLiteral("never");
+}
+
 double SortKey(const NumberStat& stat, int column)
 {
     constexpr double Largest = std::numeric_limits<double>::infinity();
@@ -132,7 +139,8 @@ QStringList NumberHeadings()
 QList<NumberStat> NumberStats(const ProgramState& state, int window)
 {
     const int highest = Highest(state);
-    const QList<int> rows = WindowRows(state, window);
+    const QList<int> all = RowsInTime(state);
+    const QList<int> rows = all.mid(all.size() - CountedWindow(state, window));
     const int count = int(rows.size());
     QList<NumberStat> stats(highest);
     // Places are counted 1..count through the counted draws, the oldest first.
@@ -152,6 +160,17 @@ QList<NumberStat> NumberStats(const ProgramState& state, int window)
                 innerGaps[size_t(n)] += place - seen[size_t(n)] - 1;
             ++appearances[size_t(n)];
             seen[size_t(n)] = place;
+        }
+    }
+
+    // Which of those not counted were drawn before the counted draws.
+    int missing = int(std::count(appearances.begin() + 1, appearances.begin() + highest + 1, 0));
+    for (qsizetype i = all.size() - count - 1; i >= 0 && missing > 0; --i) {
+        for (const int n : DrawNumbers(state, all[i])) {
+            if (appearances[size_t(n)] == 0 && !stats[n - 1].drawnBefore) {
+                stats[n - 1].drawnBefore = true;
+                --missing;
+            }
         }
     }
 
@@ -205,7 +224,7 @@ QStringList NumberRowTexts(const NumberStat& stat, int window, const QString& ex
             PercentText(stat.drawn, window),
             expected,
             last,
-            stat.since ? QString::number(*stat.since) : QStringLiteral("never"),
+            SinceText(stat, window),
             QString::number(stat.longestGap),
             stat.averageGap ? QuotientText(stat.gapDraws, stat.gaps, 1) : QString()};
 }

@@ -29,7 +29,8 @@ struct NumberStat {
     int lastRow = 0;                   // row of the newest counted draw holding it; 0 never
     std::optional<QDate> lastDate;     // that draw's date, when the cell reads as one
     QString lastText;                  // that draw's date cell as text, when it does not
-    std::optional<int> since;          // counted draws newer than that one; nothing when never drawn
+    std::optional<int> since;          // counted draws newer than that one; nothing when not counted
+    bool drawnBefore = false;          // not in the counted draws, but in an older one
     int longestGap = 0;                // most counted draws in a row without it
     std::optional<double> averageGap;  // mean draws between two appearances; needs two
     int gapDraws = 0;                  // that mean as gapDraws / gaps, for its text
@@ -63,7 +64,8 @@ QString ExpectedText(const ProgramState& state, int window);
 // the longest "since"; a missing average gap sorts as the largest.
 void SortNumberStats(QList<NumberStat>& stats, int column, bool descending);
 
-// The cell texts of one row, column by column.
+// The cell texts of one row, column by column. "Draws since" is "never" for a number
+// never drawn, "not in the last N" for one drawn only before the counted draws.
 QStringList NumberRowTexts(const NumberStat& stat, int window, const QString& expected);
 
 // The Pairs page.

@@ -100,7 +100,7 @@ void LStats::buildNumbersPage()
 {
     QWidget* numbers = BluePage(m_pages, QStringLiteral("&Numbers"), "NumbersPage");
     m_numbers = addGrid(numbers, "NumbersGrid", PageGrid, NumberHeadings(),
-                        {1000, 900, 1000, 1060, 1300, 1260, 1260, 1050});
+                        {900, 810, 930, 990, 1200, 1575, 1260, 1050});
     m_numbers->setColAlignment(NumberColumns::LastDrawn, GridAlign::Centre);
     QHeaderView* headings = m_numbers->horizontalHeader();
     headings->setSectionsClickable(true);

@@ -24,6 +24,19 @@ QString Fields(const QStringList& texts, const QList<int>& widths)
     return line;
 }
 
+// A row of the Numbers table. "not in the last N" is longer than its column: it takes the
+// room of the last date too, which such a number leaves empty, and keeps a space before it.
+QString NumberLine(const QStringList& texts, const QList<int>& widths)
+{
+    const QString& since = texts.value(NumberColumns::Since);
+    if (!texts.value(NumberColumns::LastDrawn).isEmpty() || since.size() <= widths.value(NumberColumns::Since))
+        return Fields(texts, widths);
+    const int room = widths.value(NumberColumns::LastDrawn) + widths.value(NumberColumns::Since);
+    return Fields(texts.mid(0, NumberColumns::LastDrawn), widths.mid(0, NumberColumns::LastDrawn))
+        + (since.size() < room ? RightJustify(since, room) : QLatin1Char(' ') + since)
+        + Fields(texts.mid(NumberColumns::Since + 1), widths.mid(NumberColumns::Since + 1));
+}
+
 QStringList Heading(const ProgramState& state, const StatsView& view, const QString& day, const QString& part)
 {
     const int window = CountedWindow(state, view.window);
@@ -147,7 +160,7 @@ QList<PrintedPart> StatisticsParts(const ProgramState& state, const StatsView& v
     SortNumberStats(stats, view.sortColumn, view.descending);
     const QString expected = ExpectedText(state, window);
     for (const NumberStat& stat : stats)
-        numberTable.rows << Fields(NumberRowTexts(stat, window, expected), numberWidths);
+        numberTable.rows << NumberLine(NumberRowTexts(stat, window, expected), numberWidths);
     numbers.tables << numberTable;
     parts << numbers;
 

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionHeader>
@@ -228,6 +229,32 @@ private slots:
         QCOMPARE(moreLabel->text(), QString(" and 15 more with 1"));
     }
 
+    // At a count of one draw the numbers of older draws are not in it, 7 was never drawn;
+    // the words fit their column.
+    void sinceBeforeTheCount()
+    {
+        QVERIFY(activate());
+        typeInto("LastDraws", "1");
+        QCOMPARE(column("NumbersGrid", NumberColumns::Since),
+                 (QStringList{"not in the last 1", "0", "0", "0", "not in the last 1", "not in the last 1", "never"}));
+
+        // The widest there can be, at a count of 2,000 draws and more, beside 49 rows and
+        // their scroll bar, with no scroll bar across.
+        m_screen.reset();
+        *m_state = DrawBuilder(6, 49).draws(3, Week, [](int r) { return QList<int>{r, 11, 12, 13, 14, 15}; });
+        m_screen = std::make_unique<LStats>(*m_state, *m_services);
+        m_screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+        Grid* numbers = grid("NumbersGrid");
+        const QFontMetrics metrics(numbers->font());
+        const int margins = 2 * (numbers->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, numbers) + 1);
+        const int need = metrics.horizontalAdvance(QStringLiteral("not in the last 2002")) + margins;
+        QVERIFY2(need <= numbers->columnWidth(NumberColumns::Since),
+                 qPrintable(QStringLiteral("%1 px of %2").arg(need).arg(numbers->columnWidth(NumberColumns::Since))));
+        QVERIFY(numbers->verticalScrollBar()->isVisible());
+        QVERIFY(!numbers->horizontalScrollBar()->isVisible());
+    }
+
     void countBox_data()
     {
         QTest::addColumn<QString>("typed");
@@ -237,7 +264,7 @@ private slots:
         QTest::newRow("the newest draw") << "1"
                                          << "1"
                                          << ""
-                                         << "never";
+                                         << "not in the last 1";
         QTest::newRow("two") << "2"
                              << "2"
                              << ""

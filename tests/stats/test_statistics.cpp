@@ -190,6 +190,29 @@ private slots:
         QCOMPARE(NumberRowTexts(stats[0], window, ExpectedText(state, window)).value(column), text);
     }
 
+    // "never" is kept for a number never drawn; one drawn only before the counted draws
+    // is not in the last N of them.
+    void sinceText_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("since");
+        QTest::newRow("in the window") << 2 << 1 << "1";
+        QTest::newRow("before the window") << 1 << 1 << "not in the last 1";
+        QTest::newRow("two before") << 2 << 6 << "not in the last 2";
+        QTest::newRow("never, one draw") << 1 << 7 << "never";
+        QTest::newRow("never, all draws") << 4 << 7 << "never";
+    }
+    void sinceText()
+    {
+        QFETCH(int, window);
+        QFETCH(int, number);
+        QFETCH(QString, since);
+        const ProgramState state = FourDraws();
+        const NumberStat stat = NumberStats(state, window).value(number - 1);
+        QCOMPARE(NumberRowTexts(stat, window, ExpectedText(state, window)).value(NumberColumns::Since), since);
+    }
+
     // Over all draws each number is drawn as often as the Database screen counts it
     // (each once in a draw here), whatever the cells hold: empty, 0, above the highest number, past 60, a text, a
     // whole number stored as a real.
@@ -596,6 +619,37 @@ private slots:
         QCOMPARE(services.lastMessage().text, said.lastMessage().text);
         QCOMPARE(services.lastMessage().title, said.lastMessage().title);
         QCOMPARE(services.lastMessage().style, said.lastMessage().style);
+    }
+
+    // A number only drawn before the counted draws: the printed row says so in full, in
+    // the room of its empty last date and its "since".
+    void printedNotInTheWindow_data()
+    {
+        QTest::addColumn<int>("draws");  // 1 in the first, 7 in none
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("one draw") << 2 << 1
+                                  << "         1      0         0.0      0.43   not in the last 1        1         ";
+        QTest::newRow("never") << 2 << 1
+                               << "         7      0         0.0      0.43               never        1         ";
+        // As long as the room: a space still parts it from the expected count.
+        QTest::newRow("1,000 draws")
+            << 1001 << 1000 << "         1      0         0.0    428.57 not in the last 1000     1000         ";
+    }
+    void printedNotInTheWindow()
+    {
+        QFETCH(int, draws);
+        QFETCH(int, window);
+        QFETCH(QString, row);
+        const ProgramState state = DrawBuilder(3, 7).draws(draws, Week, [](int r) {
+            return r == 1 ? QList<int>{1, 5, 6} : QList<int>{2, 3, 4};
+        });
+        ScriptedServices services;
+        services.answers.enqueue(MsgAnswer::Yes);
+        PrintStatistics(state, {.window = window}, services);
+        const QStringList numbers = services.printedJobs.value(0).pages.value(0);
+        QVERIFY2(numbers.contains(row), qPrintable(numbers.join(u'\n')));
+        QVERIFY(row.size() <= 80);
     }
 
     void printout()
