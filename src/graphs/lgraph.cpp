@@ -3,6 +3,7 @@
 
 #include "graphchart.h"
 
+#include "core/norecords.h"
 #include "core/programstate.h"
 #include "platform/barchart.h"
 #include "platform/dialogshape.h"
@@ -49,7 +50,7 @@ LGraph::LGraph(ProgramState& state, Services& services, QWidget* parent)
 
     connect(m_exit, &QPushButton::clicked, this, &LGraph::ExitGrpClick);
     connect(m_chngView, &QPushButton::clicked, this, &LGraph::ChngViewClick);
-    connect(m_stats, &QPushButton::clicked, this, &LGraph::ShowStatsRequested);
+    connect(m_stats, &QPushButton::clicked, this, &LGraph::StatsButClick);
     connect(m_twoD, &QPushButton::clicked, this, &LGraph::TwoDButClick);
     connect(m_printer, &QPushButton::clicked, this, &LGraph::Printer3Click);
 
@@ -157,4 +158,14 @@ void LGraph::Printer3Click()
 void LGraph::ExitGrpClick()
 {
     emit ExitRequested();
+}
+
+void LGraph::StatsButClick()
+{
+    // Nothing to count: said as every command that needs draws says it.
+    if (m_state.RecordCount <= 0) {
+        ShowNoRecordsMessage(m_services);
+        return;
+    }
+    emit ShowStatsRequested();
 }

@@ -25,7 +25,7 @@ public:
 signals:
     // "E&xit to Menu": the opener is to be shown.
     void ExitRequested();
-    // "Statist&ics": the Statistics screen is to be shown over this one.
+    // "Statist&ics" with draws to count: the Statistics screen is to be shown over this one.
     void ShowStatsRequested();
 
 protected:
@@ -43,6 +43,7 @@ private:
     void ChngViewClick();
     void TwoDButClick();
     void Printer3Click();
+    void StatsButClick();
     void ExitGrpClick();
 
     ProgramState& m_state;

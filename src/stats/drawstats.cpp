@@ -21,42 +21,77 @@ int Highest(const ProgramState& state)
     return std::clamp(state.HighestNumber, 0, Limits::MaxNumber);
 }
 
-// The rows of the counted draws.
-struct Rows {
-    int first = 1;
-    int last = 0;
-    int count() const { return last - first + 1; }
-};
-
-Rows WindowRows(const ProgramState& state, int window)
+// The rows of draws 1..CountableDraws in the order they were drawn: by date, and by row
+// between draws of one date. A draw without a readable date goes with the date of the
+// draw above it (the first date there is when none is above), so that it keeps its place
+// among its neighbours.
+QList<int> RowsInTime(const ProgramState& state)
 {
-    const int last = CountableDraws(state);
-    return {last - CountedWindow(state, window) + 1, last};
+    const int draws = CountableDraws(state);
+    QList<std::pair<QDate, int>> keys;
+    keys.reserve(draws);
+    QDate date;
+    for (int r = 1; r <= draws && date.isNull(); ++r) {
+        if (const std::optional<QDate> d = CellDate(state.DrawTable(1, r)); d && d->isValid())
+            date = *d;
+    }
+    for (int r = 1; r <= draws; ++r) {
+        if (const std::optional<QDate> d = CellDate(state.DrawTable(1, r)); d && d->isValid())
+            date = *d;
+        keys.append({date, r});
+    }
+    std::sort(keys.begin(), keys.end());
+    QList<int> rows;
+    rows.reserve(draws);
+    for (const auto& key : keys)
+        rows.append(key.second);
+    return rows;
 }
 
-// The counted numbers of one draw, in drawing order, repeats kept.
+// The rows of the counted draws, the oldest first.
+QList<int> WindowRows(const ProgramState& state, int window)
+{
+    const QList<int> rows = RowsInTime(state);
+    return rows.mid(rows.size() - CountedWindow(state, window));
+}
+
+// What counts of one draw on every page: the numbers of 1..highest its cells hold as the
+// Database screen reads them, each once, smallest first.
 QList<int> DrawNumbers(const ProgramState& state, int row)
 {
+    const int highest = Highest(state);
     QList<int> numbers;
     const CellTable& table = state.DrawTable;
     const int lastColumn = std::min(Limits::DrawColumns - 1, table.columns() - 1);
     for (int k = 2; k <= lastColumn; ++k) {
-        if (const int n = CountedNumber(table(k, row)))
-            numbers.append(n);
-    }
-    return numbers;
-}
-
-// The distinct numbers of a draw that belong to the lottery, smallest first.
-QList<int> LotteryNumbers(const QList<int>& drawn, int highest)
-{
-    QList<int> numbers;
-    for (const int n : drawn) {
-        if (n <= highest && !numbers.contains(n))
+        const int n = CountedNumber(table(k, row));
+        if (n >= 1 && n <= highest && !numbers.contains(n))
             numbers.append(n);
     }
     std::sort(numbers.begin(), numbers.end());
     return numbers;
+}
+
+// `num` / `den` with `decimals` decimals, an exact half rounded up; both at least 0.
+QString QuotientText(std::int64_t num, std::int64_t den, int decimals)
+{
+    std::int64_t scale = 1;
+    for (int d = 0; d < decimals; ++d)
+        scale *= 10;
+    if (den <= 0)
+        return QString::number(0.0, 'f', decimals);
+    const std::int64_t units = (2 * num * scale + den) / (2 * den);
+    QString text = QString::number(units / scale);
+    if (decimals > 0)
+        text += QStringLiteral(".%1").arg(units % scale, decimals, 10, QChar(u'0'));
+    return text;
+}
+
+QString SinceText(const NumberStat& stat, int window)
+{
+    if (stat.since)
+        return QString::number(*stat.since);
+    return stat.drawnBefore ? QStringLiteral("not in the last %1").arg(window) : QStringLiteral("never");
 }
 
 double SortKey(const NumberStat& stat, int column)
@@ -69,7 +104,7 @@ double SortKey(const NumberStat& stat, int column)
     case NumberColumns::Expected:
         return 0;  // the same for every number
     case NumberColumns::LastDrawn:
-        return stat.lastRow;
+        return stat.since ? -*stat.since : -Largest;
     case NumberColumns::Since:
         return stat.since ? *stat.since : Largest;
     case NumberColumns::LongestGap:
@@ -104,56 +139,67 @@ QStringList NumberHeadings()
 QList<NumberStat> NumberStats(const ProgramState& state, int window)
 {
     const int highest = Highest(state);
-    const Rows rows = WindowRows(state, window);
+    const QList<int> all = RowsInTime(state);
+    const QList<int> rows = all.mid(all.size() - CountedWindow(state, window));
+    const int count = int(rows.size());
     QList<NumberStat> stats(highest);
-    std::array<int, Limits::MaxNumber + 1> seen{};  // row of the last appearance so far
+    // Places are counted 1..count through the counted draws, the oldest first.
+    std::array<int, Limits::MaxNumber + 1> seen{};  // place of the last appearance so far
     std::array<int, Limits::MaxNumber + 1> innerGaps{};
     std::array<int, Limits::MaxNumber + 1> appearances{};
     for (int n = 1; n <= highest; ++n)
         stats[n - 1].number = n;
 
-    for (int r = rows.first; r <= rows.last; ++r) {
-        const QList<int> drawn = DrawNumbers(state, r);
-        for (const int n : drawn) {
-            if (n <= highest)
-                ++stats[n - 1].drawn;
-        }
-        for (const int n : LotteryNumbers(drawn, highest)) {
+    for (int place = 1; place <= count; ++place) {
+        for (const int n : DrawNumbers(state, rows[place - 1])) {
             NumberStat& stat = stats[n - 1];
-            const int before = seen[size_t(n)] ? seen[size_t(n)] : rows.first - 1;
-            stat.longestGap = std::max(stat.longestGap, r - before - 1);
+            ++stat.drawn;
+            const int before = seen[size_t(n)];
+            stat.longestGap = std::max(stat.longestGap, place - before - 1);
             if (seen[size_t(n)])
-                innerGaps[size_t(n)] += r - seen[size_t(n)] - 1;
+                innerGaps[size_t(n)] += place - seen[size_t(n)] - 1;
             ++appearances[size_t(n)];
-            seen[size_t(n)] = r;
+            seen[size_t(n)] = place;
+        }
+    }
+
+    // Which of those not counted were drawn before the counted draws.
+    int missing = int(std::count(appearances.begin() + 1, appearances.begin() + highest + 1, 0));
+    for (qsizetype i = all.size() - count - 1; i >= 0 && missing > 0; --i) {
+        for (const int n : DrawNumbers(state, all[i])) {
+            if (appearances[size_t(n)] == 0 && !stats[n - 1].drawnBefore) {
+                stats[n - 1].drawnBefore = true;
+                --missing;
+            }
         }
     }
 
     for (NumberStat& stat : stats) {
         const auto n = size_t(stat.number);
         if (seen[n] == 0) {
-            stat.longestGap = std::max(0, rows.count());
+            stat.longestGap = count;
             continue;
         }
-        stat.lastRow = seen[n];
-        stat.since = rows.last - seen[n];
+        stat.lastRow = rows[seen[n] - 1];
+        stat.since = count - seen[n];
         stat.longestGap = std::max(stat.longestGap, *stat.since);
-        const Cell& date = state.DrawTable(1, seen[n]);
+        const Cell& date = state.DrawTable(1, stat.lastRow);
         stat.lastDate = CellDate(date);
         if (!stat.lastDate)
             stat.lastText = CellText(date);
-        if (appearances[n] >= 2)
-            stat.averageGap = double(innerGaps[n]) / (appearances[n] - 1);
+        if (appearances[n] >= 2) {
+            stat.gapDraws = innerGaps[n];
+            stat.gaps = appearances[n] - 1;
+            stat.averageGap = double(stat.gapDraws) / stat.gaps;
+        }
     }
     return stats;
 }
 
-double ExpectedCount(const ProgramState& state, int window)
+QString ExpectedText(const ProgramState& state, int window)
 {
     const int highest = Highest(state);
-    if (highest == 0)
-        return 0;
-    return double(CountedWindow(state, window)) * Picks(state) / highest;
+    return QuotientText(std::int64_t(CountedWindow(state, window)) * Picks(state), highest, 2);
 }
 
 void SortNumberStats(QList<NumberStat>& stats, int column, bool descending)
@@ -166,7 +212,7 @@ void SortNumberStats(QList<NumberStat>& stats, int column, bool descending)
     });
 }
 
-QStringList NumberRowTexts(const NumberStat& stat, int window, double expected)
+QStringList NumberRowTexts(const NumberStat& stat, int window, const QString& expected)
 {
     QString last;
     if (stat.lastDate)
@@ -176,21 +222,21 @@ QStringList NumberRowTexts(const NumberStat& stat, int window, double expected)
     return {QString::number(stat.number),
             QString::number(stat.drawn),
             PercentText(stat.drawn, window),
-            QString::number(expected, 'f', 2),
+            expected,
             last,
-            stat.since ? QString::number(*stat.since) : QStringLiteral("never"),
+            SinceText(stat, window),
             QString::number(stat.longestGap),
-            stat.averageGap ? QString::number(*stat.averageGap, 'f', 1) : QString()};
+            stat.averageGap ? QuotientText(stat.gapDraws, stat.gaps, 1) : QString()};
 }
 
 PairTable PairStats(const ProgramState& state, int window)
 {
     const int highest = Highest(state);
     const int picks = Picks(state);
-    const Rows rows = WindowRows(state, window);
+    const QList<int> rows = WindowRows(state, window);
     std::array<std::array<int, Limits::MaxNumber + 1>, Limits::MaxNumber + 1> together{};
-    for (int r = rows.first; r <= rows.last; ++r) {
-        const QList<int> numbers = LotteryNumbers(DrawNumbers(state, r), highest);
+    for (const int r : rows) {
+        const QList<int> numbers = DrawNumbers(state, r);
         for (int i = 0; i < numbers.size(); ++i) {
             for (int j = i + 1; j < numbers.size(); ++j)
                 ++together[size_t(numbers[i])][size_t(numbers[j])];
@@ -211,8 +257,15 @@ PairTable PairStats(const ProgramState& state, int window)
     std::stable_sort(drawn.begin(), drawn.end(),
                      [](const PairStat& x, const PairStat& y) { return x.together > y.together; });
     table.top = drawn.mid(0, TopPairs);
-    if (highest >= 2)
-        table.expected = double(std::max(0, rows.count())) * picks * (picks - 1) / (double(highest) * (highest - 1));
+    if (drawn.size() > TopPairs) {
+        const int cut = table.top.last().together;
+        table.more = int(std::count_if(drawn.begin() + TopPairs, drawn.end(),
+                                       [cut](const PairStat& pair) { return pair.together == cut; }));
+    }
+    if (highest >= 2) {
+        table.expectedTimes = std::int64_t(rows.size()) * picks * (picks - 1);
+        table.expectedOf = std::int64_t(highest) * (highest - 1);
+    }
     return table;
 }
 
@@ -224,14 +277,14 @@ int LowNumbersTop(const ProgramState& state)
 PatternTables PatternStats(const ProgramState& state, int window)
 {
     const int picks = Picks(state);
-    const Rows rows = WindowRows(state, window);
+    const QList<int> rows = WindowRows(state, window);
     PatternTables tables;
     tables.lowTop = LowNumbersTop(state);
 
     QList<int> odd(picks + 1, 0);
     QList<int> low(picks + 1, 0);
     QList<int> sums;
-    for (int r = rows.first; r <= rows.last; ++r) {
+    for (const int r : rows) {
         const QList<int> numbers = DrawNumbers(state, r);
         int odds = 0;
         int lows = 0;
@@ -267,19 +320,24 @@ PatternTables PatternStats(const ProgramState& state, int window)
 
 QString PercentText(int part, int whole)
 {
-    if (whole <= 0)
-        return QStringLiteral("0.0");
-    return QString::number(100.0 * part / whole, 'f', 1);
+    return QuotientText(std::int64_t(part) * 100, whole, 1);
 }
 
 QString ExpectedPairText(const PairTable& table)
 {
-    return QStringLiteral("Expected count of a pair: ") + QString::number(table.expected, 'f', 2);
+    return QStringLiteral("Expected count of a pair: ") + QuotientText(table.expectedTimes, table.expectedOf, 2);
 }
 
 QString NeverPairsText(const PairTable& table)
 {
     return QStringLiteral("Pairs never drawn together: %1 of %2").arg(table.never).arg(table.pairs);
+}
+
+QString MorePairsText(const PairTable& table)
+{
+    if (table.more == 0 || table.top.isEmpty())
+        return {};
+    return QStringLiteral("and %1 more with %2").arg(table.more).arg(table.top.last().together);
 }
 
 int LeaveRangeBox(const QString& text, int lastGood, int highest, Services& services)

@@ -6,14 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
 struct ProgramState;
 
-// The statistics of the Statistics screen, over the last `window` draws of the database
-// (rows RecordCount - window + 1 .. RecordCount, the newest last). A draw's numbers are
-// the cells the Database screen counts (CountedNumber of columns 2..11); the tables of
-// single numbers and of pairs show the lottery's numbers 1..HighestNumber only.
+// The statistics of the Statistics screen, over the newest `window` draws of the
+// database: the draws of the newest dates, whatever the order of their rows. What a draw
+// holds is the same on every page: each of the numbers 1..HighestNumber that its cells
+// hold as the Database screen counts them (CountedNumber of columns 2..11), once.
 
 // Draws held in the table: RecordCount held within the rows there are.
 int CountableDraws(const ProgramState& state);
@@ -24,13 +25,16 @@ int CountedWindow(const ProgramState& state, int window);
 // One number of the Numbers page.
 struct NumberStat {
     int number = 0;
-    int drawn = 0;                     // times drawn in the counted draws
+    int drawn = 0;                     // counted draws holding it
     int lastRow = 0;                   // row of the newest counted draw holding it; 0 never
     std::optional<QDate> lastDate;     // that draw's date, when the cell reads as one
     QString lastText;                  // that draw's date cell as text, when it does not
-    std::optional<int> since;          // draws after that one; nothing when never drawn
+    std::optional<int> since;          // counted draws newer than that one; nothing when not counted
+    bool drawnBefore = false;          // not in the counted draws, but in an older one
     int longestGap = 0;                // most counted draws in a row without it
     std::optional<double> averageGap;  // mean draws between two appearances; needs two
+    int gapDraws = 0;                  // that mean as gapDraws / gaps, for its text
+    int gaps = 0;
 };
 
 // Columns of the Numbers page, in their order.
@@ -51,16 +55,18 @@ QStringList NumberHeadings();
 // One row per number 1..HighestNumber, in number order.
 QList<NumberStat> NumberStats(const ProgramState& state, int window);
 
-// Counted draws x picks / highest: how often each number is drawn on average.
-double ExpectedCount(const ProgramState& state, int window);
+// Counted draws x picks / highest: how often each number is drawn on average, with two
+// decimals.
+QString ExpectedText(const ProgramState& state, int window);
 
 // Sorted by `column`, smallest first or, `descending`, largest first; numbers with equal
 // values keep number order either way. A number never drawn has the oldest last draw and
 // the longest "since"; a missing average gap sorts as the largest.
 void SortNumberStats(QList<NumberStat>& stats, int column, bool descending);
 
-// The cell texts of one row, column by column.
-QStringList NumberRowTexts(const NumberStat& stat, int window, double expected);
+// The cell texts of one row, column by column. "Draws since" is "never" for a number
+// never drawn, "not in the last N" for one drawn only before the counted draws.
+QStringList NumberRowTexts(const NumberStat& stat, int window, const QString& expected);
 
 // The Pairs page.
 struct PairStat {
@@ -70,9 +76,12 @@ struct PairStat {
 };
 struct PairTable {
     QList<PairStat> top;  // up to 30 pairs drawn together most often, ties in number order
-    double expected = 0;  // counted draws x P(P-1) / (H(H-1))
-    int never = 0;        // pairs of 1..H never drawn together
-    int pairs = 0;        // all pairs of 1..H
+    int more = 0;         // pairs left out of `top` that were drawn as often as its last
+    // counted draws x P(P-1) / (H(H-1)), as that fraction
+    std::int64_t expectedTimes = 0;
+    std::int64_t expectedOf = 1;
+    int never = 0;  // pairs of 1..H never drawn together
+    int pairs = 0;  // all pairs of 1..H
 };
 constexpr int TopPairs = 30;
 PairTable PairStats(const ProgramState& state, int window);
@@ -92,12 +101,17 @@ struct PatternTables {
 };
 PatternTables PatternStats(const ProgramState& state, int window);
 
-// `part` of `whole` as a percentage with one decimal: "16.7"; "0.0" for no whole.
+// `part` of `whole` as a percentage with one decimal, halves up: "16.7"; "0.0" for no
+// whole. Every decimal of these pages is worked out in whole numbers, so that an exact
+// half such as 17.45 never falls to the binary fraction below it.
 QString PercentText(int part, int whole);
 
 // The lines under the Pairs table.
 QString ExpectedPairText(const PairTable& table);
 QString NeverPairsText(const PairTable& table);
+// "and 6 more with 3": the pairs drawn as often as the last of `top` that it leaves out;
+// empty when it leaves none out.
+QString MorePairsText(const PairTable& table);
 
 class Services;
 

@@ -100,7 +100,7 @@ void LStats::buildNumbersPage()
 {
     QWidget* numbers = BluePage(m_pages, QStringLiteral("&Numbers"), "NumbersPage");
     m_numbers = addGrid(numbers, "NumbersGrid", PageGrid, NumberHeadings(),
-                        {1000, 900, 1000, 1060, 1300, 1260, 1260, 1050});
+                        {900, 810, 930, 990, 1200, 1575, 1260, 1050});
     m_numbers->setColAlignment(NumberColumns::LastDrawn, GridAlign::Centre);
     QHeaderView* headings = m_numbers->horizontalHeader();
     headings->setSectionsClickable(true);
@@ -126,6 +126,8 @@ void LStats::buildPairsPage()
     m_pairsNever = BoxedLabel(pairs, "PairsNever", TwipsRect(3600, 420, 5640, 285), QString());
     BoxedLabel(pairs, "PairsNote", TwipsRect(3600, 780, 5640, 285),
                QStringLiteral(" The %1 pairs drawn together most often.").arg(TopPairs));
+    // Shown only when pairs tie with the last one of the table.
+    m_pairsMore = BoxedLabel(pairs, "PairsMore", TwipsRect(3600, 1140, 5640, 285), QString());
     NameAfterLabel(m_pairs, "PairsNote");
 }
 
@@ -258,6 +260,9 @@ void LStats::refresh()
     }
     m_pairExpected->setText(QLatin1Char(' ') + ExpectedPairText(pairs));
     m_pairsNever->setText(QLatin1Char(' ') + NeverPairsText(pairs));
+    const QString more = MorePairsText(pairs);
+    m_pairsMore->setText(more.isEmpty() ? QString() : QLatin1Char(' ') + more);
+    m_pairsMore->setVisible(!more.isEmpty());
 
     const PatternTables tables = PatternStats(m_state, m_view.window);
     const std::array<const QList<PatternRow>*, 3> rows{&tables.odd, &tables.low, &tables.sums};
@@ -279,7 +284,7 @@ void LStats::fillNumbers()
 {
     QList<NumberStat> stats = NumberStats(m_state, m_view.window);
     SortNumberStats(stats, m_view.sortColumn, m_view.descending);
-    const double expected = ExpectedCount(m_state, m_view.window);
+    const QString expected = ExpectedText(m_state, m_view.window);
     m_numbers->setRows(std::max(2, int(stats.size()) + 1));
     for (int i = 0; i < stats.size(); ++i) {
         const QStringList texts = NumberRowTexts(stats[i], m_view.window, expected);

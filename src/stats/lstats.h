@@ -76,6 +76,7 @@ private:
     Grid* m_pairs = nullptr;
     QLabel* m_pairExpected = nullptr;
     QLabel* m_pairsNever = nullptr;
+    QLabel* m_pairsMore = nullptr;
     std::array<Grid*, 3> m_patterns{};
     Grid* m_odds = nullptr;
     QLabel* m_oddsShape = nullptr;

@@ -4,11 +4,14 @@
 #include "drawstats.h"
 #include "odds.h"
 
+#include "core/norecords.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "platform/printjob.h"
 #include "platform/services.h"
 #include "platform/textprinter.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +24,19 @@ QString Fields(const QStringList& texts, const QList<int>& widths)
     return line;
 }
 
+// A row of the Numbers table. "not in the last N" is longer than its column: it takes the
+// room of the last date too, which such a number leaves empty, and keeps a space before it.
+QString NumberLine(const QStringList& texts, const QList<int>& widths)
+{
+    const QString& since = texts.value(NumberColumns::Since);
+    if (!texts.value(NumberColumns::LastDrawn).isEmpty() || since.size() <= widths.value(NumberColumns::Since))
+        return Fields(texts, widths);
+    const int room = widths.value(NumberColumns::LastDrawn) + widths.value(NumberColumns::Since);
+    return Fields(texts.mid(0, NumberColumns::LastDrawn), widths.mid(0, NumberColumns::LastDrawn))
+        + (since.size() < room ? RightJustify(since, room) : QLatin1Char(' ') + since)
+        + Fields(texts.mid(NumberColumns::Since + 1), widths.mid(NumberColumns::Since + 1));
+}
+
 QStringList Heading(const ProgramState& state, const StatsView& view, const QString& day, const QString& part)
 {
     const int window = CountedWindow(state, view.window);
@@ -30,18 +46,92 @@ QStringList Heading(const ProgramState& state, const StatsView& view, const QStr
             QString()};
 }
 
-QStringList PatternLines(const QString& title, const QList<PatternRow>& rows, int window)
+PrintedTable PatternTable(const QString& title, const QList<PatternRow>& rows, int window)
 {
     // What the draws share reads from the left, the figures line up on the right.
     const QList<int> widths{8, 12};
-    QStringList lines{title.leftJustified(14)
-                      + Fields({QStringLiteral("Draws"), QStringLiteral("% of draws")}, widths)};
+    PrintedTable table{
+        {title.leftJustified(14) + Fields({QStringLiteral("Draws"), QStringLiteral("% of draws")}, widths)},
+        {},
+        {}};
     for (const PatternRow& row : rows)
-        lines << row.label.leftJustified(14)
+        table.rows << row.label.leftJustified(14)
                 + Fields({QString::number(row.draws), PercentText(row.draws, window)}, widths);
-    lines << QString();
-    return lines;
+    table.after << QString();
+    return table;
 }
+
+// Lays the parts out on pages of `length` lines.
+class PageLayout {
+public:
+    explicit PageLayout(int length) : m_length(length) {}
+
+    void startPart(const QStringList& heading)
+    {
+        m_heading = QStringList{QString()} + heading;
+        startPage();
+    }
+
+    void addTable(const PrintedTable& table)
+    {
+        const int rows = int(table.rows.size());
+        int done = 0;
+        do {
+            const int left = rows - done;
+            const int room = m_length - int(m_page.size()) - int(table.headings.size());
+            int take = std::clamp(room, 0, left);
+            // Never one row alone on the next page.
+            if (take < left && left - take == 1 && take > 0)
+                --take;
+            const bool fits = room >= 0 && take >= std::min(left, 2);
+            if (!fits && !fresh()) {
+                startPage();
+                continue;
+            }
+            // A page too short for the rule still moves on by a row.
+            if (!fits)
+                take = std::clamp(room, std::min(left, 1), left);
+            m_page << table.headings << table.rows.mid(done, take);
+            done += take;
+            if (done < rows)
+                startPage();
+        } while (done < rows);
+
+        for (const QString& line : table.after) {
+            if (int(m_page.size()) >= m_length) {
+                if (line.isEmpty())
+                    continue;
+                startPage();
+            }
+            // A page break already parts what follows from the table.
+            if (line.isEmpty() && fresh())
+                continue;
+            m_page << line;
+        }
+    }
+
+    QList<QStringList> pages()
+    {
+        if (!m_page.isEmpty())
+            m_pages << m_page;
+        m_page.clear();
+        return m_pages;
+    }
+
+private:
+    bool fresh() const { return m_page.size() == m_heading.size(); }
+    void startPage()
+    {
+        if (!m_page.isEmpty())
+            m_pages << m_page;
+        m_page = m_heading;
+    }
+
+    int m_length;
+    QStringList m_heading;
+    QStringList m_page;
+    QList<QStringList> m_pages;
+};
 
 }  // namespace
 
@@ -51,73 +141,95 @@ QString AtLeastText(const ProgramState& state, int atLeast)
     return QStringLiteral("1 in %1  (%2 of %3 sets)").arg(OneInText(odds), Grouped(odds.sets), Grouped(odds.total));
 }
 
-QList<QStringList> StatisticsSections(const ProgramState& state, const StatsView& view, const QString& day)
+QList<PrintedPart> StatisticsParts(const ProgramState& state, const StatsView& view, const QString& day)
 {
     const int window = CountedWindow(state, view.window);
-    QList<QStringList> sections;
+    QList<PrintedPart> parts;
 
-    QStringList numbers = Heading(state, view, day, QStringLiteral("Numbers"));
+    PrintedPart numbers{Heading(state, view, day, QStringLiteral("Numbers")), {}};
     const QList<int> numberWidths{6, 7, 12, 10, 12, 8, 9, 9};
-    numbers << Fields({QStringLiteral("Number"), QStringLiteral("Drawn"), QStringLiteral("% of draws"),
-                       QStringLiteral("Expected"), QStringLiteral("Last drawn"), QStringLiteral("Since"),
-                       QStringLiteral("Longest"), QStringLiteral("Average")},
-                      numberWidths)
-            << Fields({QString(), QString(), QString(), QString(), QString(), QString(), QStringLiteral("gap"),
-                       QStringLiteral("gap")},
-                      numberWidths);
+    PrintedTable numberTable;
+    numberTable.headings << Fields({QStringLiteral("Number"), QStringLiteral("Drawn"), QStringLiteral("% of draws"),
+                                    QStringLiteral("Expected"), QStringLiteral("Last drawn"), QStringLiteral("Since"),
+                                    QStringLiteral("Longest"), QStringLiteral("Average")},
+                                   numberWidths)
+                         << Fields({QString(), QString(), QString(), QString(), QString(), QString(),
+                                    QStringLiteral("gap"), QStringLiteral("gap")},
+                                   numberWidths);
     QList<NumberStat> stats = NumberStats(state, window);
     SortNumberStats(stats, view.sortColumn, view.descending);
-    const double expected = ExpectedCount(state, window);
+    const QString expected = ExpectedText(state, window);
     for (const NumberStat& stat : stats)
-        numbers << Fields(NumberRowTexts(stat, window, expected), numberWidths);
-    sections << numbers;
+        numberTable.rows << NumberLine(NumberRowTexts(stat, window, expected), numberWidths);
+    numbers.tables << numberTable;
+    parts << numbers;
 
-    QStringList pairs = Heading(state, view, day, QStringLiteral("Pairs"));
+    PrintedPart pairs{Heading(state, view, day, QStringLiteral("Pairs")), {}};
     const PairTable pairTable = PairStats(state, window);
     const QList<int> pairWidths{10, 10};
-    pairs << Fields({QStringLiteral("Pair"), QStringLiteral("Together")}, pairWidths);
+    PrintedTable pairLines;
+    pairLines.headings << Fields({QStringLiteral("Pair"), QStringLiteral("Together")}, pairWidths);
     for (const PairStat& pair : pairTable.top)
-        pairs << Fields({QStringLiteral("%1 - %2").arg(pair.first).arg(pair.second), QString::number(pair.together)},
-                        pairWidths);
-    pairs << QString() << ExpectedPairText(pairTable) << NeverPairsText(pairTable);
-    sections << pairs;
+        pairLines.rows << Fields(
+            {QStringLiteral("%1 - %2").arg(pair.first).arg(pair.second), QString::number(pair.together)}, pairWidths);
+    if (const QString more = MorePairsText(pairTable); !more.isEmpty())
+        pairLines.after << more;
+    pairLines.after << QString() << ExpectedPairText(pairTable) << NeverPairsText(pairTable);
+    pairs.tables << pairLines;
+    parts << pairs;
 
-    QStringList patterns = Heading(state, view, day, QStringLiteral("Patterns"));
+    PrintedPart patterns{Heading(state, view, day, QStringLiteral("Patterns")), {}};
     const PatternTables tables = PatternStats(state, window);
-    patterns << PatternLines(QStringLiteral("Odd numbers"), tables.odd, window)
-             << PatternLines(QStringLiteral("Low (1-%1)").arg(tables.lowTop), tables.low, window)
-             << PatternLines(QStringLiteral("Sum"), tables.sums, window);
-    sections << patterns;
+    patterns.tables << PatternTable(QStringLiteral("Odd numbers"), tables.odd, window)
+                    << PatternTable(QStringLiteral("Low (1-%1)").arg(tables.lowTop), tables.low, window)
+                    << PatternTable(QStringLiteral("Sum"), tables.sums, window);
+    parts << patterns;
 
-    QStringList odds = Heading(state, view, day, QStringLiteral("Odds"));
+    PrintedPart odds{Heading(state, view, day, QStringLiteral("Odds")), {}};
     const int picks = OddsPicks(state);
     const int highest = OddsHighest(state);
-    odds[3] = QStringLiteral("Odds - one set of %1 numbers against one draw of %1 from %2").arg(picks).arg(highest);
+    odds.heading[3]
+        = QStringLiteral("Odds - one set of %1 numbers against one draw of %1 from %2").arg(picks).arg(highest);
     const QList<int> oddsWidths{8, 20, 22, 18};
-    odds << Fields(
+    PrintedTable oddsTable;
+    oddsTable.headings << Fields(
         {QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"), QStringLiteral("Probability")},
         oddsWidths);
     for (const MatchOdds& row : OddsTable(picks, highest))
-        odds << Fields({QString::number(row.matches), Grouped(row.sets), OneInText(row), ProbabilityText(row)},
-                       oddsWidths);
-    odds << QString() << QStringLiteral("At least %1 matches: ").arg(view.atLeast) + AtLeastText(state, view.atLeast)
-         << QString();
+        oddsTable.rows << Fields(
+            {QString::number(row.matches), Grouped(row.sets), OneInText(row), ProbabilityText(row)}, oddsWidths);
+    oddsTable.after << QString()
+                    << QStringLiteral("At least %1 matches: ").arg(view.atLeast) + AtLeastText(state, view.atLeast)
+                    << QString();
     // Too long for one printed line: it breaks after its comma.
     const QString plain = IndependenceLine(picks);
     const int comma = int(plain.indexOf(QStringLiteral(", ")));
-    odds << plain.left(comma + 1) << plain.mid(comma + 2);
-    sections << odds;
-    return sections;
+    oddsTable.after << plain.left(comma + 1) << plain.mid(comma + 2);
+    odds.tables << oddsTable;
+    parts << odds;
+    return parts;
+}
+
+QList<QStringList> StatisticsPages(const ProgramState& state, const StatsView& view, const QString& day,
+                                   int linesPerPage)
+{
+    PageLayout layout(linesPerPage);
+    for (const PrintedPart& part : StatisticsParts(state, view, day)) {
+        layout.startPart(part.heading);
+        for (const PrintedTable& table : part.tables)
+            layout.addTable(table);
+    }
+    return layout.pages();
 }
 
 void WriteStatistics(const ProgramState& state, const StatsView& view, Services& services, TextPrinter& printer)
 {
-    const QList<QStringList> sections = StatisticsSections(state, view, ShortDateText(services.today()));
-    for (int s = 0; s < sections.size(); ++s) {
-        if (s > 0)
+    const QList<QStringList> pages = StatisticsPages(state, view, ShortDateText(services.today()),
+                                                     printer.linesPerPage());
+    for (int p = 0; p < pages.size(); ++p) {
+        if (p > 0)
             printer.newPage();
-        printer.printLine();
-        for (const QString& line : sections[s]) {
+        for (const QString& line : pages[p]) {
             if (!line.isEmpty())
                 printer.tab(5);
             printer.printLine(line);
@@ -128,6 +240,10 @@ void WriteStatistics(const ProgramState& state, const StatsView& view, Services&
 
 void PrintStatistics(const ProgramState& state, const StatsView& view, Services& services)
 {
+    if (CountableDraws(state) == 0) {
+        ShowNoRecordsMessage(services);
+        return;
+    }
     if (!ConfirmPrintout(services))
         return;
     const auto printer = services.openPrinter(QStringLiteral("Statistics"));

@@ -21,14 +21,34 @@ struct StatsView {
 // The chance of matching `atLeast` or more: "1 in 53.66  (260,624 of 13,983,816 sets)".
 QString AtLeastText(const ProgramState& state, int atLeast);
 
-// The printout's four parts, Numbers, Pairs, Patterns and Odds, each as its lines in
-// the fixed-pitch font, from print column 1; `day` is the date it is printed.
-QList<QStringList> StatisticsSections(const ProgramState& state, const StatsView& view, const QString& day);
+// One table of the printout: its heading lines, one line per row, and the lines that
+// follow it; all in the fixed-pitch font, from print column 1.
+struct PrintedTable {
+    QStringList headings;
+    QStringList rows;
+    QStringList after;
+};
+// One of the printout's four parts, Numbers, Pairs, Patterns and Odds: the heading of
+// each of its pages, and its tables in order.
+struct PrintedPart {
+    QStringList heading;
+    QList<PrintedTable> tables;
+};
+// `day` is the date it is printed.
+QList<PrintedPart> StatisticsParts(const ProgramState& state, const StatsView& view, const QString& day);
 
-// The four parts into `printer`, from column 5, each on a page of its own, ending with
+// The printed pages of `linesPerPage` lines, from print column 1. Every part starts on
+// a page of its own, every page begins with an empty line and its part's heading, and a
+// table that runs on takes its headings to the next page; a table is broken only where
+// two rows or more stand on either side.
+QList<QStringList> StatisticsPages(const ProgramState& state, const StatsView& view, const QString& day,
+                                   int linesPerPage);
+
+// The pages into `printer`, at its page length, from column 5, ending with
 // FinishPrintJob.
 void WriteStatistics(const ProgramState& state, const StatsView& view, Services& services, TextPrinter& printer);
 
 // "To &Printer": "Continue with Printout." first; on Yes the printout on the default
-// printer. Changes nothing.
+// printer. With no draws to count, the message of every command that needs draws
+// instead. Changes nothing.
 void PrintStatistics(const ProgramState& state, const StatsView& view, Services& services);

@@ -5,6 +5,7 @@
 #include "drawbuilder.h"
 #include "scriptedservices.h"
 
+#include "core/norecords.h"
 #include "core/programstate.h"
 #include "graphs/lgraph.h"
 #include "platform/barchart.h"
@@ -288,6 +289,34 @@ private slots:
     }
 
     // Exit leaves AppMode 0 whatever view was shown and asks for the opener.
+    // Statistics needs draws to count: without any it gives the message every command
+    // that needs draws gives, and the Graphs screen stays.
+    void statisticsNeedDraws_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("draws") << 12 << 1;
+        QTest::newRow("none") << 0 << 0;
+    }
+    void statisticsNeedDraws()
+    {
+        QFETCH(int, records);
+        QFETCH(int, opened);
+        m_state->RecordCount = records;
+        QSignalSpy stats(m_screen.get(), &LGraph::ShowStatsRequested);
+        click("StatsBut");
+        QCOMPARE(stats.size(), opened);
+        ScriptedServices said;
+        if (!opened)
+            ShowNoRecordsMessage(said);
+        QCOMPARE(m_services->messages.size(), said.messages.size());
+        for (int i = 0; i < said.messages.size(); ++i) {
+            QCOMPARE(m_services->messages[i].text, said.messages[i].text);
+            QCOMPARE(m_services->messages[i].title, said.messages[i].title);
+            QCOMPARE(m_services->messages[i].style, said.messages[i].style);
+        }
+    }
+
     void exit_data()
     {
         QTest::addColumn<QString>("clicks");

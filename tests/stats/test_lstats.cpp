@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QStyleOptionHeader>
@@ -191,10 +192,67 @@ private slots:
         QCOMPARE(column("PairsGrid", 0).first(), QString("1 - 2"));
         QCOMPARE(column("PairsGrid", 1).first(), QString("2"));
         QCOMPARE(child<QLabel>("PairsNever")->text(), QString(" Pairs never drawn together: 12 of 21"));
+        QVERIFY(child<QLabel>("PairsMore")->isHidden());
         QCOMPARE(column("PatternGrid0", 1), (QStringList{"1", "1", "2", "0"}));
         QCOMPARE(column("PatternGrid2", 0), (QStringList{"0-9", "10-19"}));
         QCOMPARE(column("OddsGrid", 2), (QStringList{"35", "2.92", "1.94"}));
         QCOMPARE(child<QLabel>("AtLeastOdds")->text(), QString(" numbers:  1 in 35  (1 of 35 sets)"));
+    }
+
+    // The screen and the printout say alike how many pairs tie with the last one shown.
+    void pairsTiedPastTheCut()
+    {
+        m_screen.reset();
+        // The 36 pairs of 11..19 come together in all three draws.
+        *m_state = DrawBuilder(10, 60).draws(3, Week,
+                                             [](int r) { return QList<int>{r, 11, 12, 13, 14, 15, 16, 17, 18, 19}; });
+        m_screen = std::make_unique<LStats>(*m_state, *m_services);
+        m_screen->show();
+        pages()->setCurrentIndex(1);
+        QCOMPARE(column("PairsGrid", 1).size(), TopPairs);
+        auto* moreLabel = child<QLabel>("PairsMore");
+        QVERIFY(moreLabel && moreLabel->isVisible());
+        QCOMPARE(moreLabel->text(), QString(" and 6 more with 3"));
+        QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+        m_services->answers.enqueue(MsgAnswer::Yes);
+        QTest::mouseClick(child<QPushButton>("SPrinter"), Qt::LeftButton);
+        QCOMPARE(m_services->printedJobs.size(), 1);
+        // Under the last pair, on the Pairs page after the two of the Numbers.
+        const QStringList printed = m_services->printedJobs.first().pages.value(2);
+        const int more = int(printed.indexOf("    and 6 more with 3"));
+        QVERIFY(more > 0);
+        QCOMPARE(printed[more - 1].simplified(), QString("15 - 19 3"));
+
+        // The newest draw alone: its 45 pairs once each.
+        QVERIFY(activate());
+        typeInto("LastDraws", "1");
+        QCOMPARE(moreLabel->text(), QString(" and 15 more with 1"));
+    }
+
+    // At a count of one draw the numbers of older draws are not in it, 7 was never drawn;
+    // the words fit their column.
+    void sinceBeforeTheCount()
+    {
+        QVERIFY(activate());
+        typeInto("LastDraws", "1");
+        QCOMPARE(column("NumbersGrid", NumberColumns::Since),
+                 (QStringList{"not in the last 1", "0", "0", "0", "not in the last 1", "not in the last 1", "never"}));
+
+        // The widest there can be, at a count of 2,000 draws and more, beside 49 rows and
+        // their scroll bar, with no scroll bar across.
+        m_screen.reset();
+        *m_state = DrawBuilder(6, 49).draws(3, Week, [](int r) { return QList<int>{r, 11, 12, 13, 14, 15}; });
+        m_screen = std::make_unique<LStats>(*m_state, *m_services);
+        m_screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+        Grid* numbers = grid("NumbersGrid");
+        const QFontMetrics metrics(numbers->font());
+        const int margins = 2 * (numbers->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, numbers) + 1);
+        const int need = metrics.horizontalAdvance(QStringLiteral("not in the last 2002")) + margins;
+        QVERIFY2(need <= numbers->columnWidth(NumberColumns::Since),
+                 qPrintable(QStringLiteral("%1 px of %2").arg(need).arg(numbers->columnWidth(NumberColumns::Since))));
+        QVERIFY(numbers->verticalScrollBar()->isVisible());
+        QVERIFY(!numbers->horizontalScrollBar()->isVisible());
     }
 
     void countBox_data()
@@ -206,7 +264,7 @@ private slots:
         QTest::newRow("the newest draw") << "1"
                                          << "1"
                                          << ""
-                                         << "never";
+                                         << "not in the last 1";
         QTest::newRow("two") << "2"
                              << "2"
                              << ""
