@@ -4,7 +4,6 @@
 #include "program.h"
 #include "programfilekinds.h"
 #include "recovery.h"
-#include "startup.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -44,7 +43,7 @@ extern "C" void KeepAtExit()
 }  // namespace
 
 OutsideStop::OutsideStop(ProgramState& state, Program& program, QGuiApplication& app)
-    : m_state(state), m_program(program), m_folder(ProgramFolder())
+    : m_state(state), m_program(program), m_folder(RecoveryFolder()), m_lock(LockRecovery(m_folder))
 {
     g_state = &m_state;
     g_folder = &m_folder;

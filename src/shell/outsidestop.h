@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLockFile>
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class Program;
 class QGuiApplication;
@@ -27,5 +30,6 @@ private:
     ProgramState& m_state;
     Program& m_program;
     QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;  // this run's files are a running copy's
     QSocketNotifier* m_notifier = nullptr;
 };

@@ -492,8 +492,8 @@ check_saved_file() {
 }
 
 # ---------------------------------------------------------------------------------------
-# Stopped from outside: unsaved draws are kept in the program's folder and offered at the
-# next start.
+# Stopped from outside: unsaved draws are kept in the state folder, in a file of the
+# run's own, and offered at the next start.
 
 kept_numbers=(3 9 17 26 38 44)
 
@@ -604,10 +604,11 @@ import_history_steps() {
 }
 
 stopped_from_outside_steps() {
-  local kept=$program_folder/.unsaved.lto
+  local kept
 
   begin_step 10 kill-term
   start_program
+  kept=$state_folder/unsaved-$program_pid.lto
   open_sample_add_draw
   shot "10-kill-term"
   kill -TERM "$program_pid"
@@ -655,6 +656,7 @@ stopped_from_outside_steps() {
 
   begin_step 12 lost-display
   start_program
+  kept=$state_folder/unsaved-$program_pid.lto
   open_sample_add_draw
   shot "12-lost-display"
   stop_pid "$xvfb_pid"
@@ -697,6 +699,7 @@ start_xvfb || skip "no X display from :90 to :189 could be started; Xvfb said: $
 add_letter_keys
 
 program_folder=$work/home/.local/share/brevanto
+state_folder=$work/home/.local/state/brevanto
 sample=$program_folder/Sample.lto
 saved=$work/out/Evening.lto
 total_started=$(now_ms)

@@ -577,7 +577,7 @@ private slots:
         QFETCH(bool, draws);
         QFETCH(bool, sheet);
         QFETCH(QString, screen);
-        const QString folder = ProgramFolder();
+        const QString folder = RecoveryFolder();
         ProgramState kept = DrawBuilder(*m_state).title("Kept").draw(QDate(2026, 11, 18), {7, 14, 21, 28, 35, 42});
         kept.DbChanged = 1;
         kept.InvSheet = NewInvSheet();
