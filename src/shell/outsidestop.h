@@ -13,7 +13,7 @@ class QSocketNotifier;
 struct ProgramState;
 
 // Keeps the unsaved work in the recovery files when the program is stopped from outside:
-// SIGTERM and SIGHUP, the display going away (Qt then ends the process through exit()),
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT, the display going away (Qt then ends the process through exit()),
 // and the end of the session, which asks the exit's questions where it lets the program
 // ask. One for the run, from before the event loop until it returns.
 class OutsideStop : public QObject {

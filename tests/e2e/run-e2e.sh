@@ -252,7 +252,9 @@ start_program() {
       env_vars+=("$name=${!name}")
     fi
   done
-  (cd "$work" && exec env -i "${env_vars[@]}" "$program" </dev/null >>"$work/program.log" 2>&1) &
+  # Started from a terminal, not as a script's background job: the shell would have it
+  # ignore SIGINT and SIGQUIT.
+  (cd "$work" && exec env -i --default-signal=INT,QUIT "${env_vars[@]}" "$program" </dev/null >>"$work/program.log" 2>&1) &
   program_pid=$!
   main_window=""
   poll 30 find_main_window || fail "expected the program's window \"Brevanto Win95\" within 30 s"
@@ -653,6 +655,22 @@ stopped_from_outside_steps() {
   [ "$(cksum <"$sample")" = "$sample_sum" ] || fail "expected Sample.lto to stay as it was"
   [ ! -e "$kept" ] || fail "expected nothing kept after an exit the user chose"
   step_done
+
+  # Ctrl+C in the terminal (SIGINT), and SIGQUIT, keep the work as SIGTERM does. No core
+  # file of the SIGQUIT is wanted.
+  ulimit -c 0
+  local signal
+  for signal in INT QUIT; do
+    begin_step 12 "kill-${signal,,}"
+    start_program
+    kept=$state_folder/unsaved-$program_pid.lto
+    open_sample_add_draw
+    kill -"$signal" "$program_pid"
+    wait_stopped $((128 + $(kill -l "$signal")))
+    check_kept_file "$kept" "$sample"
+    rm -f "$kept"
+    step_done
+  done
 
   begin_step 12 lost-display
   start_program
