@@ -59,7 +59,7 @@ std::optional<ProgramState> ReadRecovery(const FileKind& kind, const ProgramStat
 bool Keep(const FileKind& kind, const ProgramState& state, const QString& path)
 {
     QByteArray bytes;
-    return kind.write(state, bytes) && WriteFileWhole(path, bytes);
+    return kind.write(state, bytes) && WriteFileWhole(path, bytes, FileName::FixedPrivate);
 }
 
 // A kind's recovery files are <stem><process id><suffix>.

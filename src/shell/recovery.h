@@ -39,7 +39,8 @@ QString RecoveryLockPath(const QString& folder, qint64 pid);
 std::unique_ptr<QLockFile> LockRecovery(const QString& folder);
 
 // Writes what each kind holds unsaved to the run's recovery file, each written whole (a
-// failure leaves any earlier file as it was); what is saved leaves its file alone. Asks
+// failure leaves any earlier file as it was), never through a link planted at its name,
+// and readable by the user alone; what is saved leaves its file alone. Asks
 // nothing; an empty `folder` keeps nothing. Gives the kinds whose file was written.
 QList<const FileKind*> KeepUnsavedWork(const ProgramState& state, const QString& folder,
                                        qint64 pid = QCoreApplication::applicationPid());

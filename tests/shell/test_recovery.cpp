@@ -24,6 +24,9 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -116,6 +119,14 @@ QString SheetQuestionAt(const QString& time)
     return QString(SheetQuestion).replace(u"14:05"_s, time);
 }
 
+void RestoreStateHome(const QByteArray& saved)
+{
+    if (saved.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", saved);
+}
+
 // Beyond the highest process id the system hands out: no process of that id can run.
 qint64 DeadPid()
 {
@@ -178,8 +189,10 @@ private slots:
         QVERIFY(m_oldFolder.isValid());
         for (const QTemporaryDir* folder : {&m_folder, &m_oldFolder}) {
             QDir dir(folder->path());
-            for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+            for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
                 QVERIFY(dir.remove(name));
+            for (const QString& name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+                QVERIFY(dir.rmdir(name));
         }
     }
 
@@ -209,12 +222,103 @@ private slots:
         const QString found = RecoveryFolder();
 
         qputenv("HOME", savedHome);
-        if (savedState.isEmpty())
-            qunsetenv("XDG_STATE_HOME");
-        else
-            qputenv("XDG_STATE_HOME", savedState);
+        RestoreStateHome(savedState);
         QCOMPARE(found, QDir(home.path()).filePath(folder));
         QVERIFY(QFileInfo(found).isDir());
+    }
+
+    // The folder others could plant files in, or read the sheet's amounts from, is not used.
+    void refusesAFolderOthersReach_data()
+    {
+        QTest::addColumn<QString>("found");  // what is at the folder's place
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("none yet") << u"none"_s << true;
+        QTest::newRow("readable by all") << u"0755"_s << true;
+        QTest::newRow("others may write") << u"0777"_s << false;
+        QTest::newRow("the group may write") << u"0770"_s << false;
+        QTest::newRow("another user's") << u"foreign"_s << false;
+        QTest::newRow("a link to a folder") << u"link"_s << false;
+    }
+
+    void refusesAFolderOthersReach()
+    {
+        QFETCH(QString, found);
+        QFETCH(bool, usable);
+        QTemporaryDir stateHome;
+        const QString place = QDir(stateHome.path()).filePath(u"brevanto"_s);
+        const QByteArray native = QFile::encodeName(place);
+        if (found == u"link") {
+            QVERIFY(QDir(stateHome.path()).mkdir(u"real"_s));
+            QVERIFY(QFile::link(QDir(stateHome.path()).filePath(u"real"_s), place));
+        } else if (found != u"none") {
+            QVERIFY(QDir(stateHome.path()).mkdir(u"brevanto"_s));
+            QVERIFY(::chmod(native.constData(), found == u"foreign" ? 0700 : found.toUInt(nullptr, 8)) == 0);
+            if (found == u"foreign" && ::chown(native.constData(), 65534, 65534) != 0)
+                QSKIP("cannot give a folder to another user here");
+        }
+        const QByteArray savedState = qgetenv("XDG_STATE_HOME");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
+
+        const QString folder = RecoveryFolder();
+        const QList<const FileKind*> kept = KeepUnsavedWork(UnsavedDraws(), folder);
+
+        RestoreStateHome(savedState);
+        QCOMPARE(folder, usable ? place : QString());
+        QCOMPARE(kept.size(), usable ? 1 : 0);
+        struct stat status {};
+        QVERIFY(::lstat(native.constData(), &status) == 0);
+        if (usable)
+            QCOMPARE(status.st_mode & 07777, 0700u);
+        const QString inside = found == u"link" ? QDir(stateHome.path()).filePath(u"real"_s) : place;
+        QCOMPARE(QDir(inside).entryList(QDir::Files | QDir::Hidden).size(), usable ? 1 : 0);
+    }
+
+    // The recovery file's name is known to all: whatever is planted there is not written
+    // through, and what is kept is the user's alone.
+    void keepsOutOfOthersReach_data()
+    {
+        QTest::addColumn<QString>("there");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("nothing") << u"nothing"_s << true;
+        QTest::newRow("an earlier file readable by all") << u"file"_s << true;
+        QTest::newRow("a link to a file") << u"link"_s << false;
+        QTest::newRow("a link to nothing") << u"dangling"_s << false;
+        QTest::newRow("a folder") << u"folder"_s << false;
+    }
+
+    void keepsOutOfOthersReach()
+    {
+        QFETCH(QString, there);
+        QFETCH(bool, kept);
+        const QString path = DrawsPath();
+        const QString target = QDir(m_oldFolder.path()).filePath(u"target"_s);
+        if (there == u"file") {
+            QVERIFY(WriteBytes(path, "earlier"));
+            QVERIFY(QFile::setPermissions(path,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else if (there == u"link") {
+            QVERIFY(WriteBytes(target, "theirs"));
+            QVERIFY(QFile::link(target, path));
+        } else if (there == u"dangling") {
+            QVERIFY(QFile::link(target, path));
+        } else if (there == u"folder") {
+            QVERIFY(QDir(m_folder.path()).mkdir(QFileInfo(path).fileName()));
+        }
+        const ProgramState state = UnsavedDraws();
+
+        QCOMPARE(KeepUnsavedWork(state, m_folder.path()).contains(&DrawFileKind()), kept);
+
+        QCOMPARE(QFileInfo(path).isSymLink(), there == u"link" || there == u"dangling");
+        QCOMPARE(ReadBytes(target), there == u"link" ? QByteArray("theirs") : QByteArray("<unreadable>"));
+        if (kept) {
+            QCOMPARE(ReadBytes(path), DrawBytes(state));
+            struct stat status {};
+            QVERIFY(::lstat(QFile::encodeName(path).constData(), &status) == 0);
+            QCOMPARE(status.st_mode & 07777, 0600u);
+        }
+        // Nothing half-written is left beside it.
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(path).fileName()});
     }
 
     void copiesKeepTheirOwn()
