@@ -277,7 +277,10 @@ bool AnswerSessionEnd(ProgramState& state, Services& services, const std::functi
                      [&](const ProgramFileKind& row) { return HoldsUnsavedWork(row.kind, state); }))
         return false;
     if (!mayAsk()) {
-        KeepUnsavedWork(state, folder);
+        // Kept, so let go of: the session then closes the window, and no question may hold
+        // the program up. What could not be kept is still asked about, rather than lost.
+        for (const FileKind* kind : KeepUnsavedWork(state, folder))
+            state.*kind->changed = 0;
         return false;
     }
     // The kind whose screen shows over the others is asked about first, as its own exit would.

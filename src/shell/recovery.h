@@ -73,6 +73,7 @@ void TakeBackForScreen(RecoveryAnswer& answer, ProgramState& state);
 // as the Investment Tracker's own exit does; true when the user chose to go back (the
 // session's end is to be cancelled). No to both lets the work go (DbChanged and
 // InvChanged 0), so nothing is kept when the session then ends the program. Without
-// leave to ask, the unsaved work is kept in the recovery files.
+// leave to ask, the unsaved work is kept in the recovery files and what was kept let go
+// of, so that the session's end closes the window without a question.
 bool AnswerSessionEnd(ProgramState& state, Services& services, const std::function<bool()>& mayAsk,
                       const QString& folder);

@@ -590,8 +590,9 @@ private slots:
         QTest::newRow("both let go") << true << true << true << QList<int>{no, no}
                                      << QStringList{SheetExitQuestion, DrawsExitQuestion} << false << 1 << false << 0
                                      << 0;
+        // Kept, so let go: the session's end then closes the window without a question.
         QTest::newRow("no leave to ask") << true << true << false << QList<int>{} << QStringList{} << false << 1 << true
-                                         << 1 << 1;
+                                         << 0 << 0;
     }
 
     void answersTheSessionEnd()
