@@ -251,6 +251,8 @@ RecoveryAnswer OfferRecovery(ProgramState& state, Services& services, const QStr
                     kind.takeBack(state, std::move(*read));
                     (state.*kind.dialog.proposedName).clear();
                     state.*kind.changed = 1;
+                    if (row.afterTakeBack)
+                        row.afterTakeBack(state);
                 }
             }
         }
@@ -267,6 +269,8 @@ void TakeBackForScreen(RecoveryAnswer& answer, ProgramState& state)
     kind.takeBack(state, std::move(*answer.forScreen));
     answer.forScreen.reset();
     state.*kind.changed = 1;
+    if (answer.screenKind->afterTakeBack)
+        answer.screenKind->afterTakeBack(state);
 }
 
 bool AnswerSessionEnd(ProgramState& state, Services& services, const std::function<bool()>& mayAsk,

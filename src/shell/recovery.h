@@ -59,9 +59,10 @@ struct RecoveryAnswer {
 // stopped, in `folder`, and those older runs left at the kinds' recoveryName in
 // `oldFolder`, are offered oldest first, each with a Yes/No question titled "Recovery"
 // that names when it was kept. Yes reads it: a kind its screen does not open enters
-// memory at once, with its flag 1 and no file name; a file that cannot be read gives
-// the loading message and leaves memory as it was. Every file offered is deleted
-// afterwards, whatever the answer. Once a kind is taken back, its other files wait, unasked, for the next start.
+// memory at once, with its flag 1, no file name and what its row's afterTakeBack works
+// out from it; a file that cannot be read gives the loading message and leaves memory
+// as it was. Every file offered is deleted afterwards, whatever the answer. Once a kind
+// is taken back, its other files wait, unasked, for the next start.
 RecoveryAnswer OfferRecovery(ProgramState& state, Services& services, const QString& folder, const QString& oldFolder);
 
 // What the screen of answer.screenKind is to show: moves answer.forScreen into memory,

@@ -617,6 +617,8 @@ private slots:
         QCOMPARE(m_state->DbChanged, draws ? 1 : 0);
         QCOMPARE(m_state->RecordCount, draws ? 1 : 0);
         QCOMPARE(m_state->DbTitle, draws ? QString("Kept") : QString());
+        // Counted also when the sheet shows: Graphs and Pick-a-Winner read the counts.
+        QCOMPARE(m_state->NumberCounts[1][14], draws ? 1 : 0);
         QCOMPARE(m_state->InvChanged, sheet ? 1 : 0);
         if (sheet) {
             auto* grid = current()->findChild<Grid*>("IGrid");

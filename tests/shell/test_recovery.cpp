@@ -539,6 +539,10 @@ private slots:
             QCOMPARE(state.DbTitle, QStringLiteral("Evening"));
             QCOMPARE(state.AdaNextDays, 4);
             QCOMPARE(DrawBytes(state), DrawBytes(unsaved));
+            // Counted, for the screens that show the counts without counting.
+            QCOMPARE(state.NumberCounts[1][7], 1);
+            QCOMPARE(state.NumberCounts[1][6], 1);
+            QCOMPARE(state.NumberCounts[1][8], 0);
         } else {
             // Declined or damaged: the start's empty database, its shape untouched.
             QCOMPARE(state.DbChanged, 0);
