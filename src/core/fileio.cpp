@@ -6,7 +6,9 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +42,11 @@ QByteArray TemporaryName(const QByteArray& path)
         name += char(letter < 26 ? 'a' + letter : 'A' + letter - 26);
     }
     return name;
+}
+
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool WriteAll(int fd, QByteArrayView bytes)
@@ -86,6 +93,32 @@ bool WriteFixedName(const QString& path, QByteArrayView bytes, bool privateFile)
     return true;
 }
 
+// Removes the temporary files an earlier save of `path` left when it was stopped between
+// writing and renaming: regular files of the user's own, named as TemporaryName names them.
+void RemoveLeftovers(const QString& path)
+{
+    const QFileInfo file(path);
+    const QByteArray folder = QFile::encodeName(file.absolutePath());
+    const QByteArray name = QFile::encodeName(file.fileName());
+    const QByteArray prefix = name + '.';
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView found(entry->d_name);
+        if (found.size() != prefix.size() + 6 || !found.startsWith(prefix))
+            continue;
+        const QByteArrayView tail = found.sliced(prefix.size());
+        if (!std::all_of(tail.begin(), tail.end(), IsLetter))
+            continue;
+        struct stat status {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid())
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 bool WriteChosenName(const QString& path, QByteArrayView bytes)
 {
     // A device, a pipe or a folder would be replaced by a regular file: no file of ours
@@ -109,7 +142,10 @@ bool WriteChosenName(const QString& path, QByteArrayView bytes)
 
 bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileName name)
 {
-    if (name == FileName::Chosen)
-        return WriteChosenName(path, bytes);
-    return WriteFixedName(path, bytes, name == FileName::FixedPrivate);
+    const bool written = name == FileName::Chosen ? WriteChosenName(path, bytes)
+                                                  : WriteFixedName(path, bytes, name == FileName::FixedPrivate);
+    // Beside the file written: QSaveFile writes a linked file's target in the target's folder.
+    if (written)
+        RemoveLeftovers(name == FileName::Chosen ? QFileInfo(path).canonicalFilePath() : path);
+    return written;
 }
