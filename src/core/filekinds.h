@@ -90,8 +90,11 @@ struct FileKind {
     QString mimeType{};
     bool opensFromOutside = false;  // the command line and a drop open it
 
-    // Unsaved work kept when the program is stopped from outside, in a file of this kind
-    // in the program's folder, offered at the next start as "An unsaved <recoveryWhat> ...".
+    // Unsaved work kept when the program is stopped from outside, in a file of this kind,
+    // offered at the next start as "An unsaved <recoveryWhat> ...". Each run keeps its own
+    // in the recovery folder, named from recoveryName with the run's process id
+    // (".unsaved.lto": "unsaved-1234.lto"); older runs kept it at recoveryName itself in
+    // the program's folder.
     QString recoveryName{};  // empty: nothing is kept
     QString recoveryWhat{};
     // Moves what a form read into `read` over into memory.

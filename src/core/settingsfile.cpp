@@ -76,5 +76,5 @@ bool WriteSettings(const ProgramState& state)
         writer.endLine();
         return true;
     });
-    return WriteFileWhole(state.SettingsPath, bytes);
+    return WriteFileWhole(state.SettingsPath, bytes, FileName::Fixed);
 }

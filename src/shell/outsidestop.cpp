@@ -4,7 +4,6 @@
 #include "program.h"
 #include "programfilekinds.h"
 #include "recovery.h"
-#include "startup.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -22,7 +21,8 @@ namespace {
 int g_pipe[2] = {-1, -1};
 const ProgramState* g_state = nullptr;
 QString* g_folder = nullptr;
-constexpr int Signals[] = {SIGTERM, SIGHUP};
+// Ctrl+C (SIGINT) and Ctrl+\ (SIGQUIT) in the terminal stop the program as surely as SIGTERM.
+constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 bool g_handled[std::size(Signals)] = {};
 
 extern "C" void OnStopSignal(int number)
@@ -44,7 +44,7 @@ extern "C" void KeepAtExit()
 }  // namespace
 
 OutsideStop::OutsideStop(ProgramState& state, Program& program, QGuiApplication& app)
-    : m_state(state), m_program(program), m_folder(ProgramFolder())
+    : m_state(state), m_program(program), m_folder(RecoveryFolder()), m_lock(LockRecovery(m_folder))
 {
     g_state = &m_state;
     g_folder = &m_folder;
@@ -60,7 +60,7 @@ OutsideStop::OutsideStop(ProgramState& state, Program& program, QGuiApplication&
         for (std::size_t i = 0; i < std::size(Signals); ++i) {
             struct sigaction before {};
             sigaction(Signals[i], nullptr, &before);
-            // A signal ignored from the start (nohup) stays ignored.
+            // A signal ignored from the start (nohup, a script's background job) stays ignored.
             if (before.sa_handler == SIG_IGN)
                 continue;
             struct sigaction action {};

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLockFile>
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class Program;
 class QGuiApplication;
@@ -10,7 +13,7 @@ class QSocketNotifier;
 struct ProgramState;
 
 // Keeps the unsaved work in the recovery files when the program is stopped from outside:
-// SIGTERM and SIGHUP, the display going away (Qt then ends the process through exit()),
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT, the display going away (Qt then ends the process through exit()),
 // and the end of the session, which asks the exit's questions where it lets the program
 // ask. One for the run, from before the event loop until it returns.
 class OutsideStop : public QObject {
@@ -27,5 +30,6 @@ private:
     ProgramState& m_state;
     Program& m_program;
     QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;  // this run's files are a running copy's
     QSocketNotifier* m_notifier = nullptr;
 };

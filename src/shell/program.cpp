@@ -195,7 +195,7 @@ bool Program::exitProgram()
 
 void Program::offerRecovery()
 {
-    RecoveryAnswer answer = OfferRecovery(m_state, m_services, ProgramFolder());
+    RecoveryAnswer answer = OfferRecovery(m_state, m_services, RecoveryFolder(), ProgramFolder());
     if (answer.taken.isEmpty())
         return;
     // The screen of the last kind taken back shows; what the others brought waits in memory.
@@ -218,5 +218,5 @@ void Program::offerRecovery()
 
 bool Program::answerSessionEnd(const std::function<bool()>& mayAsk)
 {
-    return AnswerSessionEnd(m_state, m_services, mayAsk, ProgramFolder());
+    return AnswerSessionEnd(m_state, m_services, mayAsk, RecoveryFolder());
 }

@@ -2,12 +2,25 @@
 #include "programfilekinds.h"
 
 #include "core/drawfile.h"
+#include "editor/distribution.h"
 #include "invest/invfile.h"
+
+namespace {
+
+// The counts and the ranking the Database screen works out on showing the draws: Graphs,
+// Pick-a-Winner and the printout read them, also while another screen shows.
+void CountTakenBackDraws(ProgramState& state)
+{
+    CountNumbers(state);
+    RankAndSummarize(state);
+}
+
+}  // namespace
 
 const QList<ProgramFileKind>& ProgramFileKinds()
 {
     static const QList<ProgramFileKind> kinds{
-        {.kind = DrawFileKind(), .screen = ScreenId::Database},
+        {.kind = DrawFileKind(), .screen = ScreenId::Database, .afterTakeBack = CountTakenBackDraws},
         {.kind = SheetFileKind(), .screen = ScreenId::InvestmentTracker, .screenOpens = true},
     };
     return kinds;

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+struct ProgramState;
+
 // One kind of file the program opens and saves, and the screen that shows it.
 struct ProgramFileKind {
     const FileKind& kind;
@@ -16,6 +18,9 @@ struct ProgramFileKind {
     // (a FileScreen): it is shown first and handed the file. Otherwise the file is read
     // into memory first and the screen shows what is there.
     bool screenOpens = false;
+    // What the screens expect worked out from a file of the kind taken back after an
+    // outside stop, which the kind's own screen works out only when it is shown.
+    void (*afterTakeBack)(ProgramState& state) = nullptr;
 };
 
 // Every kind of file of the program, in the order the command line, drops and the

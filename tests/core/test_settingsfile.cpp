@@ -188,15 +188,17 @@ private slots:
         QCOMPARE(reread.OwnerName, QString(name).replace(u'"', u'\''));
     }
 
-    // A pipe or a folder in the file's place is left as it is; a link to a file is
-    // written through.
+    // A pipe, a folder or a link in the file's place is left as it is: the name is the
+    // program's own, so a link there was planted, and what it leads to stays untouched.
     void writeOverOtherThanFile_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("written");
         QTest::newRow("pipe") << "pipe" << false;
         QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("link to a file") << "link" << true;
+        QTest::newRow("link to a file") << "link" << false;
+        QTest::newRow("link to nothing") << "dangling" << false;
+        QTest::newRow("file") << "file" << true;
     }
     void writeOverOtherThanFile()
     {
@@ -207,8 +209,12 @@ private slots:
             QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         else if (kind == "folder")
             QVERIFY(QDir().mkdir(path));
-        else
+        else if (kind == "link")
             QVERIFY(WriteBytes("elsewhere", "old") && QFile::link("elsewhere", path));
+        else if (kind == "dangling")
+            QVERIFY(QFile::link("elsewhere", path));
+        else
+            QVERIFY(WriteBytes(path, "old"));
         const QFileInfo before(path);
         ProgramState state = Here();
         LoadSettings(state);
@@ -218,7 +224,12 @@ private slots:
         QCOMPARE(after.isFile(), before.isFile());
         QCOMPARE(after.isDir(), before.isDir());
         if (written)
-            QCOMPARE(ReadBytes("elsewhere"), QByteArray("6,49,1,\"$\",\"\"\r\n"));
+            QCOMPARE(ReadBytes(path), QByteArray("6,49,1,\"$\",\"\"\r\n"));
+        QCOMPARE(ReadBytes("elsewhere"), kind == "link" ? QByteArray("old") : QByteArray("<unreadable>"));
+        QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+                 kind == "link"         ? 2
+                     : kind == "folder" ? 0
+                                        : 1);
     }
 
     // A write that cannot finish keeps the old file whole.

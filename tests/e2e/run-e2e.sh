@@ -252,7 +252,9 @@ start_program() {
       env_vars+=("$name=${!name}")
     fi
   done
-  (cd "$work" && exec env -i "${env_vars[@]}" "$program" </dev/null >>"$work/program.log" 2>&1) &
+  # Started from a terminal, not as a script's background job: the shell would have it
+  # ignore SIGINT and SIGQUIT.
+  (cd "$work" && exec env -i --default-signal=INT,QUIT "${env_vars[@]}" "$program" </dev/null >>"$work/program.log" 2>&1) &
   program_pid=$!
   main_window=""
   poll 30 find_main_window || fail "expected the program's window \"Brevanto Win95\" within 30 s"
@@ -492,8 +494,8 @@ check_saved_file() {
 }
 
 # ---------------------------------------------------------------------------------------
-# Stopped from outside: unsaved draws are kept in the program's folder and offered at the
-# next start.
+# Stopped from outside: unsaved draws are kept in the state folder, in a file of the
+# run's own, and offered at the next start.
 
 kept_numbers=(3 9 17 26 38 44)
 
@@ -604,10 +606,11 @@ import_history_steps() {
 }
 
 stopped_from_outside_steps() {
-  local kept=$program_folder/.unsaved.lto
+  local kept
 
   begin_step 10 kill-term
   start_program
+  kept=$state_folder/unsaved-$program_pid.lto
   open_sample_add_draw
   shot "10-kill-term"
   kill -TERM "$program_pid"
@@ -653,8 +656,25 @@ stopped_from_outside_steps() {
   [ ! -e "$kept" ] || fail "expected nothing kept after an exit the user chose"
   step_done
 
+  # Ctrl+C in the terminal (SIGINT), and SIGQUIT, keep the work as SIGTERM does. No core
+  # file of the SIGQUIT is wanted.
+  ulimit -c 0
+  local signal
+  for signal in INT QUIT; do
+    begin_step 12 "kill-${signal,,}"
+    start_program
+    kept=$state_folder/unsaved-$program_pid.lto
+    open_sample_add_draw
+    kill -"$signal" "$program_pid"
+    wait_stopped $((128 + $(kill -l "$signal")))
+    check_kept_file "$kept" "$sample"
+    rm -f "$kept"
+    step_done
+  done
+
   begin_step 12 lost-display
   start_program
+  kept=$state_folder/unsaved-$program_pid.lto
   open_sample_add_draw
   shot "12-lost-display"
   stop_pid "$xvfb_pid"
@@ -697,6 +717,7 @@ start_xvfb || skip "no X display from :90 to :189 could be started; Xvfb said: $
 add_letter_keys
 
 program_folder=$work/home/.local/share/brevanto
+state_folder=$work/home/.local/state/brevanto
 sample=$program_folder/Sample.lto
 saved=$work/out/Evening.lto
 total_started=$(now_ms)

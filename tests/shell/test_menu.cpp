@@ -496,6 +496,21 @@ private slots:
         QCOMPARE(m_services->messages[0].title, QString("Changed File in Memory"));
     }
 
+    // A logout that lets nothing be asked: the work is kept for the next start, and the
+    // window then closes as the session's end closes it, without a question.
+    void sessionEndWithoutQuestionsCloses()
+    {
+        *m_state = DrawBuilder(*m_state).fileName("Sample.lto").draw(QDate(2026, 11, 18), {7, 14, 21, 28, 35, 42});
+        m_state->DbChanged = 1;
+
+        QVERIFY(!m_program->answerSessionEnd([] { return false; }));
+
+        QVERIFY(QFile::exists(RecoveryPath(DrawFileKind(), RecoveryFolder())));
+        QVERIFY(m_program->window()->close());
+        QCOMPARE(m_services->messages.size(), 0);
+        QFile::remove(RecoveryPath(DrawFileKind(), RecoveryFolder()));
+    }
+
     void pickAWinnerReturnsToMenu()
     {
         click("PickForm");
@@ -577,7 +592,7 @@ private slots:
         QFETCH(bool, draws);
         QFETCH(bool, sheet);
         QFETCH(QString, screen);
-        const QString folder = ProgramFolder();
+        const QString folder = RecoveryFolder();
         ProgramState kept = DrawBuilder(*m_state).title("Kept").draw(QDate(2026, 11, 18), {7, 14, 21, 28, 35, 42});
         kept.DbChanged = 1;
         kept.InvSheet = NewInvSheet();
@@ -602,6 +617,8 @@ private slots:
         QCOMPARE(m_state->DbChanged, draws ? 1 : 0);
         QCOMPARE(m_state->RecordCount, draws ? 1 : 0);
         QCOMPARE(m_state->DbTitle, draws ? QString("Kept") : QString());
+        // Counted also when the sheet shows: Graphs and Pick-a-Winner read the counts.
+        QCOMPARE(m_state->NumberCounts[1][14], draws ? 1 : 0);
         QCOMPARE(m_state->InvChanged, sheet ? 1 : 0);
         if (sheet) {
             auto* grid = current()->findChild<Grid*>("IGrid");
