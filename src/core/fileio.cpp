@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,12 +31,16 @@ std::optional<QByteArray> ReadFileBytes(const QString& path, qint64 limit, bool 
 
 namespace {
 
-// QSaveFile's temporary files are the file's name, a dot and six random letters; the
-// fixed names' are made the same, so that one rule finds the leftovers of either.
+// Every save writes "<name>.saving-" and six random letters beside the file, then renames
+// it over the file. A name so marked is the program's own, so that what a stopped save
+// left can be found without touching the user's "<name>.backup" and the like.
+const QByteArray SavingMark = QByteArrayLiteral(".saving-");
+constexpr int RandomLetters = 6;
+
 QByteArray TemporaryName(const QByteArray& path)
 {
-    QByteArray name = path + '.';
-    for (int i = 0; i < 6; ++i) {
+    QByteArray name = path + SavingMark;
+    for (int i = 0; i < RandomLetters; ++i) {
         const int letter = int(QRandomGenerator::global()->bounded(52));
         name += char(letter < 26 ? 'a' + letter : 'A' + letter - 26);
     }
@@ -65,26 +68,23 @@ bool WriteAll(int fd, QByteArrayView bytes)
     return true;
 }
 
-bool WriteFixedName(const QString& path, QByteArrayView bytes, bool privateFile)
+// A new file, made beside `native` and never through a link, renamed over it once whole:
+// the rename replaces whatever is there by then, and follows nothing. `mode` is the new
+// file's, or -1 for the default a new file gets (0666 less the umask).
+bool WriteAndRename(const QByteArray& native, QByteArrayView bytes, int mode)
 {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat status {};
-    if (::lstat(native.constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        return false;
-    // A new file, made here and never through a link, renamed over the name once whole:
-    // the rename replaces whatever is there by then, and follows nothing.
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = TemporaryName(native);
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    privateFile ? 0600 : 0666);
+                    mode >= 0 ? mode : 0666);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
     if (fd < 0)
         return false;
-    bool whole = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool whole = (mode < 0 || ::fchmod(fd, mode_t(mode)) == 0) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     whole = ::close(fd) == 0 && whole;
     if (!whole || ::rename(temporary.constData(), native.constData()) != 0) {
         ::unlink(temporary.constData());
@@ -93,20 +93,44 @@ bool WriteFixedName(const QString& path, QByteArrayView bytes, bool privateFile)
     return true;
 }
 
+bool WriteFixedName(const QString& path, QByteArrayView bytes, bool privateFile)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat status {};
+    if (::lstat(native.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return false;
+    return WriteAndRename(native, bytes, privateFile ? 0600 : -1);
+}
+
+// The file a chosen name stands for: a link to a regular file is written through, and the
+// file keeps its permissions.
+bool WriteChosenName(const QString& path, QByteArrayView bytes, QString& written)
+{
+    // A device, a pipe or a folder would be replaced by a regular file: no file of ours
+    // lives there.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return false;
+    written = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
+    const QByteArray native = QFile::encodeName(written);
+    struct stat status {};
+    const int mode = ::stat(native.constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+    return WriteAndRename(native, bytes, mode);
+}
+
 // Removes the temporary files an earlier save of `path` left when it was stopped between
 // writing and renaming: regular files of the user's own, named as TemporaryName names them.
 void RemoveLeftovers(const QString& path)
 {
     const QFileInfo file(path);
     const QByteArray folder = QFile::encodeName(file.absolutePath());
-    const QByteArray name = QFile::encodeName(file.fileName());
-    const QByteArray prefix = name + '.';
+    const QByteArray prefix = QFile::encodeName(file.fileName()) + SavingMark;
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
         return;
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArrayView found(entry->d_name);
-        if (found.size() != prefix.size() + 6 || !found.startsWith(prefix))
+        if (found.size() != prefix.size() + RandomLetters || !found.startsWith(prefix))
             continue;
         const QByteArrayView tail = found.sliced(prefix.size());
         if (!std::all_of(tail.begin(), tail.end(), IsLetter))
@@ -119,33 +143,14 @@ void RemoveLeftovers(const QString& path)
     ::closedir(dir);
 }
 
-bool WriteChosenName(const QString& path, QByteArrayView bytes)
-{
-    // A device, a pipe or a folder would be replaced by a regular file: no file of ours
-    // lives there. A link to a regular file is written through.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return false;
-    QSaveFile file(path);
-    // Unbuffered, so that a full disk shows in write() itself: QSaveFile would still
-    // commit a file whose buffered bytes failed to reach the disk at commit time.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 }  // namespace
 
 bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileName name)
 {
-    const bool written = name == FileName::Chosen ? WriteChosenName(path, bytes)
-                                                  : WriteFixedName(path, bytes, name == FileName::FixedPrivate);
-    // Beside the file written: QSaveFile writes a linked file's target in the target's folder.
-    if (written)
-        RemoveLeftovers(name == FileName::Chosen ? QFileInfo(path).canonicalFilePath() : path);
-    return written;
+    QString written = path;
+    const bool done = name == FileName::Chosen ? WriteChosenName(path, bytes, written)
+                                               : WriteFixedName(path, bytes, name == FileName::FixedPrivate);
+    if (done)
+        RemoveLeftovers(written);
+    return done;
 }

@@ -27,7 +27,8 @@ enum class FileName {
 
 // Replaces the file at `path` with `bytes` only once they are all written: a failure
 // leaves the old file as it was. A `path` that names anything but a regular file (or a
-// link to one, when `name` allows it) is refused untouched. A whole save also removes
-// what earlier saves of the file left when stopped half-way: its temporary files, its
-// name followed by a dot and six letters, that are regular files of the user's own.
+// link to one, when `name` allows it) is refused untouched; a file written again keeps
+// its permissions. A whole save also removes what earlier saves of the file left when
+// stopped half-way: its temporary files, its name followed by ".saving-" and six letters,
+// that are regular files of the user's own.
 bool WriteFileWhole(const QString& path, QByteArrayView bytes, FileName name = FileName::Chosen);

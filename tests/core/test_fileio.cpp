@@ -22,14 +22,15 @@ private slots:
         QTest::addColumn<bool>("removed");
         for (const int name : {int(FileName::Chosen), int(FileName::Fixed)}) {
             const QByteArray how = name == int(FileName::Chosen) ? "chosen" : "fixed";
-            QTest::newRow(how + ", a save's temporary copy") << name << u"file db.lto.UVRQLS"_s << true;
-            QTest::newRow(how + ", in lower case") << name << u"file db.lto.uvrqls"_s << true;
-            QTest::newRow(how + ", five letters") << name << u"file db.lto.UVRQL"_s << false;
-            QTest::newRow(how + ", seven letters") << name << u"file db.lto.UVRQLSX"_s << false;
-            QTest::newRow(how + ", with a digit") << name << u"file db.lto.UVRQL5"_s << false;
-            QTest::newRow(how + ", another file's") << name << u"file dc.lto.UVRQLS"_s << false;
-            QTest::newRow(how + ", a folder") << name << u"folder db.lto.UVRQLS"_s << false;
-            QTest::newRow(how + ", a link") << name << u"link db.lto.UVRQLS"_s << false;
+            QTest::newRow(how + ", a save's temporary copy") << name << u"file db.lto.saving-UVRQls"_s << true;
+            QTest::newRow(how + ", a backup of the user's") << name << u"file db.lto.backup"_s << false;
+            QTest::newRow(how + ", six letters unmarked") << name << u"file db.lto.UVRQLS"_s << false;
+            QTest::newRow(how + ", five letters") << name << u"file db.lto.saving-UVRQL"_s << false;
+            QTest::newRow(how + ", seven letters") << name << u"file db.lto.saving-UVRQLSX"_s << false;
+            QTest::newRow(how + ", with a digit") << name << u"file db.lto.saving-UVRQL5"_s << false;
+            QTest::newRow(how + ", another file's") << name << u"file dc.lto.saving-UVRQLS"_s << false;
+            QTest::newRow(how + ", a folder") << name << u"folder db.lto.saving-UVRQLS"_s << false;
+            QTest::newRow(how + ", a link") << name << u"link db.lto.saving-UVRQLS"_s << false;
         }
     }
 
@@ -57,6 +58,27 @@ private slots:
         QCOMPARE(QFileInfo(leftover).exists() || QFileInfo(leftover).isSymLink(), !removed);
         QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(),
                  removed ? 1 : 2);
+    }
+
+    // A file the user chose is replaced, not rewritten in place: it keeps its
+    // permissions, and a link to it stays a link to the new content.
+    void aChosenFileKeepsWhatItWas()
+    {
+        QTemporaryDir folder;
+        const QDir dir(folder.path());
+        const QString file = dir.filePath(u"db.lto"_s);
+        const QString link = dir.filePath(u"link.lto"_s);
+        QVERIFY(WriteBytes(file, "old"));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(QFile::link(file, link));
+
+        QVERIFY(WriteFileWhole(link, "new"));
+
+        QCOMPARE(ReadBytes(file), QByteArray("new"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFile::permissions(file),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+        QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 2);
     }
 };
 
