@@ -120,10 +120,7 @@ public:
         return nullptr;
     }
 
-    bool isSelected() const override
-    {
-        return isValid() && isData() && m_grid->selectionModel()->isSelected(index());
-    }
+    bool isSelected() const override { return isValid() && isData() && m_grid->selectionModel()->isSelected(index()); }
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
         return headingCell(m_grid && m_grid->fixedRows() == 1, -1, m_col);
@@ -166,7 +163,8 @@ private:
     QList<QAccessibleInterface*> headingCell(bool present, int row, int col) const
     {
         QAccessibleInterface* grid = present && isData() ? table() : nullptr;
-        QAccessibleInterface* heading = grid ? grid->child(ChildIndex(row, col, m_grid->model()->columnCount())) : nullptr;
+        QAccessibleInterface* heading = grid ? grid->child(ChildIndex(row, col, m_grid->model()->columnCount()))
+                                             : nullptr;
         return heading ? QList<QAccessibleInterface*>{heading} : QList<QAccessibleInterface*>{};
     }
 
