@@ -460,10 +460,10 @@ private slots:
                                                 << "Lotto" << 0;
         QTest::newRow("only visited") << "Lotto" << QString() << "Lotto" << 0;
         QTest::newRow("60 characters from a file, only visited") << sixty << QString() << sixty << 0;
-        // The file keeps a title as typed: a quote and a letter it cannot hold are refused.
-        QTest::newRow("quote and Polish letters refused") << "Lotto"
-                                                          << "\"\u0141\u00f3d\u017a\" \u017e"
-                                                          << "\u00f3d \u017e" << 1;
+        // The file keeps a title as typed, in any script; only the quote is refused.
+        QTest::newRow("quote refused, Polish and Japanese kept") << "Lotto"
+                                                                 << "\"\u0141\u00f3d\u017a\" \u65e5\u672c"
+                                                                 << "\u0141\u00f3d\u017a \u65e5\u672c" << 1;
     }
     void titleBoxKeepsAndMarksTheTitle()
     {
