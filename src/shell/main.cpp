@@ -62,9 +62,13 @@ int main(int argc, char* argv[])
     for (const QString& ignored : command.files.ignored)
         std::fprintf(stderr, "brevanto: %s is neither a draw database (.lto) nor an investment sheet (.inv)\n",
                      ignored.toLocal8Bit().constData());
-    // The classic bevelled controls the screens were drawn for.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
+    // The classic bevelled controls the screens were drawn for, unless the user chose a
+    // style of Qt's (-style, or QT_STYLE_OVERRIDE), which Qt has already set.
+    const bool styleChosen = toolkit.style || !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE");
+    if (!styleChosen) {
+        if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+            QApplication::setStyle(style);
+    }
     QApplication::setFont(UiFont(9, false));
 
     ProgramState state;
