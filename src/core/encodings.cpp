@@ -250,9 +250,14 @@ bool InWindows1252(char16_t c)
 
 int FileTextKeyFilter(int code)
 {
-    if (code == '"')
+    // Below the blank are the keys that edit (Backspace, Enter), which the boxes handle.
+    if (code >= 0 && code < 0x20)
+        return code;
+    // The writer turns to UTF-8 for what Windows-1252 cannot hold, so any character
+    // is kept; only the text delimiter, the C1 controls and what is no character are not.
+    if (code == '"' || code < 0 || (code >= 0x80 && code < 0xA0) || code > 0x10FFFF)
         return 0;
-    if (code > 0xFFFF || !InWindows1252(char16_t(code)))
+    if (code <= 0xFFFF && QChar::isSurrogate(char16_t(code)))
         return 0;
     return code;
 }

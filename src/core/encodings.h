@@ -61,7 +61,8 @@ QString LeftWhole(const QString& text, qsizetype length);
 // Whether Windows-1252 holds the character, so that a file keeps it as typed.
 bool InWindows1252(char16_t c);
 
-// The key filter of the boxes whose text goes into a file: a double quote (the files'
-// text delimiter) and any character the files cannot hold are swallowed without a
-// sound; every other code passes.
+// The key filter of the boxes whose text goes into a file, over code points (a
+// character beyond the first plane is one code): a double quote (the files' text
+// delimiter), the C1 controls, a lone surrogate and what is past U+10FFFF are swallowed
+// without a sound; every other code passes, since the file keeps any character.
 int FileTextKeyFilter(int code);

@@ -4,12 +4,45 @@
 #include "core/textforms.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <string>
 
 namespace {
 
-// `digits` (no sign) grouped by thousands, then the decimal point and `decimals`.
+// How the locale groups the whole part: the size of the last group and of those before
+// it (3 and 3 mostly, 3 and 2 in India). Qt keeps the rule to itself, so it is read off
+// the locale's own text of a long number; a locale that shows no groups gets 3 and 3.
+struct Grouping {
+    qsizetype last = 3;
+    qsizetype others = 3;
+};
+
+Grouping GroupingOf(const QLocale& locale)
+{
+    thread_local QLocale cachedFor = QLocale::c();
+    thread_local Grouping cached;
+    thread_local bool known = false;
+    if (known && cachedFor == locale)
+        return cached;
+    QLocale grouping = locale;
+    grouping.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QStringList groups = grouping.toString(1'234'567'890'123'456'789ULL).split(locale.groupSeparator());
+    Grouping found;
+    if (groups.size() >= 3) {
+        // In code points: some locales' digits lie beyond the first plane.
+        found.last = groups.at(groups.size() - 1).toUcs4().size();
+        found.others = groups.at(groups.size() - 2).toUcs4().size();
+        if (found.last < 1 || found.others < 1)
+            found = Grouping();
+    }
+    cachedFor = locale;
+    cached = found;
+    known = true;
+    return found;
+}
+
+// `digits` (no sign) grouped as the locale groups, then the decimal point and `decimals`.
 QString Compose(bool negative, const QString& digits, const QString& decimals, bool leadingZero)
 {
     const QLocale locale;
@@ -17,10 +50,17 @@ QString Compose(bool negative, const QString& digits, const QString& decimals, b
     if (whole == QLatin1String("0") && !leadingZero)
         whole.clear();
     const QString group = locale.groupSeparator();
+    const Grouping grouping = GroupingOf(locale);
+    // Where a separator goes, counted in digits from the right.
+    auto separatorBefore = [&](qsizetype fromRight) {
+        if (fromRight < grouping.last)
+            return false;
+        return (fromRight - grouping.last) % grouping.others == 0;
+    };
     QString grouped;
-    grouped.reserve(whole.size() + whole.size() / 3 * group.size());
+    grouped.reserve(whole.size() + whole.size() / 2 * group.size());
     for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
+        if (i > 0 && separatorBefore(whole.size() - i))
             grouped += group;
         grouped += whole.at(i);
     }

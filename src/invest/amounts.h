@@ -34,8 +34,9 @@ qint64 CellAmount(const Cell& amount);
 // exact amount cell.
 Cell AmountCell(qint64 tenThousandths);
 
-// The sheet's money texts in the current locale (QLocale()): digits grouped by
-// thousands with the locale's group separator, its decimal point and two decimals,
+// The sheet's money texts in the current locale (QLocale()): the digits 0 to 9 grouped
+// as the locale groups them (by thousands, or 3 then 2 in India) with its group
+// separator, also where it would leave four digits ungrouped, its decimal point and two decimals,
 // rounded with halves away from zero, and a minus sign in front of a negative amount
 // that does not round to 0. A value beyond the range gives BeyondRangeText.
 

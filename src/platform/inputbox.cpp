@@ -48,6 +48,13 @@ void InputBox::keyPressEvent(QKeyEvent* event)
             m_next->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // A key may type more than one unit: a character beyond the first plane, or a
+    // whole sequence some desktops send as one key.
+    const QString typed = event->text();
+    if (code >= 32 && typed.size() > 1) {
+        typeText(typed);
+        return;
+    }
     typeCharacter(code, event);
 }
 
@@ -79,9 +86,15 @@ void InputBox::filterWhatEntered(const QString& before)
 
 void InputBox::typeText(const QString& text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() >= 32 && c.unicode() != KeyCode::Delete)
-            typeCharacter(c.unicode(), nullptr);
+    // By code point, so the filter sees an emoji whole rather than two halves.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        int code = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            code = int(QChar::surrogateToUcs4(text.at(i), text.at(i + 1)));
+            ++i;
+        }
+        if (code >= 32 && code != KeyCode::Delete)
+            typeCharacter(code, nullptr);
     }
 }
 
@@ -95,7 +108,13 @@ void InputBox::typeCharacter(int code, QKeyEvent* typed)
     }
     if (passed == 0)
         return;
-    if (passed == code && typed) {
+    if (passed > 0xFFFF) {
+        // The line edit would cut a pair that finds one place left in half.
+        if (maxLength() - (text().size() - selectedText().size()) < 2)
+            return;
+        const auto character = char32_t(passed);
+        insert(QString::fromUcs4(&character, 1));
+    } else if (passed == code && typed) {
         QLineEdit::keyPressEvent(typed);
     } else if (passed == KeyCode::Backspace) {
         backspace();
@@ -136,6 +155,11 @@ void InputBox::inputMethodEvent(QInputMethodEvent* event)
     }
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&composing);
+    // Some input methods commit by replacing text already in the box (a conversion).
+    if (event->replacementLength() > 0) {
+        const int start = qBound(0, cursorPosition() + event->replacementStart(), int(text().size()));
+        setSelection(start, qMin(event->replacementLength(), int(text().size()) - start));
+    }
     typeText(committed);
     event->accept();
 }

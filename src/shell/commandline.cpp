@@ -27,7 +27,65 @@ QString LocalPath(const QString& argument, const QDir& workingDir)
     return QFileInfo(workingDir, argument).absoluteFilePath();
 }
 
+// Qt's options that take a value, and those that stand alone.
+const QStringList& ToolkitOptionsWithValue()
+{
+    static const QStringList names{
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("session"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("title"),
+        QStringLiteral("icon"),
+        QStringLiteral("name"),
+        QStringLiteral("qmljsdebugger"),
+    };
+    return names;
+}
+
+const QStringList& ToolkitSwitches()
+{
+    static const QStringList names{QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                                   QStringLiteral("dograb"),  QStringLiteral("testability"), QStringLiteral("sync")};
+    return names;
+}
+
 }  // namespace
+
+ToolkitOptions SplitToolkitOptions(const QStringList& arguments)
+{
+    ToolkitOptions split;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (i == 0 || !argument.startsWith(u'-') || argument == QLatin1String("-")) {
+            split.rest.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            split.rest.append(arguments.mid(i));
+            break;
+        }
+        const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = option.indexOf(u'=');
+        const QString name = equals < 0 ? option : option.left(equals);
+        if (ToolkitOptionsWithValue().contains(name)) {
+            if (equals < 0)
+                ++i;  // the value follows
+            split.style = split.style || name == QLatin1String("style");
+        } else if (equals >= 0 || !ToolkitSwitches().contains(name)) {
+            split.rest.append(argument);
+        }
+    }
+    return split;
+}
 
 QString FilesToOpen::pathOf(const FileKind& kind) const
 {
@@ -57,8 +115,9 @@ bool FilesToOpen::take(const QString& path)
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& workingDir)
 {
     QCommandLineParser parser;
+    // Qt wraps the options to a terminal's 80 columns but leaves the description as it is.
     parser.setApplicationDescription(QStringLiteral("Brevanto Win95: a database of lottery draws, with counts, charts, "
-                                                    "random picks, checks and an investment sheet."));
+                                                    "random picks,\nchecks and an investment sheet."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and end."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -83,7 +142,11 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::ShowVersion;
-        result.output = QStringLiteral("Brevanto Win95 ") + QLatin1String(ProgramVersion) + u'\n';
+        result.output = QStringLiteral("Brevanto Win95 ") + QLatin1String(ProgramVersion)
+            + QStringLiteral("\nCopyright (C) 2026 The Brevanto developers\n"
+                             "License: GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+                             "This is free software: you are free to change and redistribute it.\n"
+                             "There is NO WARRANTY, to the extent permitted by law.\n");
         return result;
     }
     if (!parsed) {

@@ -45,5 +45,15 @@ struct CommandLine {
 // `workingDir`. Of several files of one kind only the first is opened.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& workingDir);
 
+// The options Qt takes for itself (-style, -platform, -display and the rest, with one
+// dash or two, their values apart or after "="), told apart from the program's own, so
+// that the command line is answered before the application object, and so a display,
+// exists.
+struct ToolkitOptions {
+    QStringList rest;    // the arguments without them, the program's name first
+    bool style = false;  // a -style was given: the user's choice stands over the program's
+};
+ToolkitOptions SplitToolkitOptions(const QStringList& arguments);
+
 // The files of a drop: local files only.
 FilesToOpen ChooseFilesToOpen(const QList<QUrl>& urls);

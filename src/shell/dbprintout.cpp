@@ -24,6 +24,33 @@ QString DateText(const Cell& cell)
     return date ? ShortDateText(*date) : CellText(cell);
 }
 
+// The columns of the paper.
+constexpr qsizetype PaperColumns = 80;
+
+// The summary after two blanks. Of more picks than the paper holds, the numbers go on
+// under the first of them: the summary writes each as a sign's place, its digits and
+// two blanks after the "=  ".
+QStringList SummaryPrintLines(const QString& summary)
+{
+    const QString line = QStringLiteral("  ") + summary;
+    if (line.size() <= PaperColumns)
+        return {line};
+    const QString equals = QStringLiteral("=  ");
+    const qsizetype at = line.indexOf(equals);
+    const qsizetype indent = at < 0 ? 2 : at + equals.size();
+    QStringList lines{line.left(indent)};
+    const QString separator = QStringLiteral("  ");
+    const QStringList numbers = line.mid(indent).split(separator, Qt::SkipEmptyParts);
+    for (const QString& number : numbers) {
+        const QString piece = number + separator;
+        // A line with no number yet takes whatever comes.
+        if (lines.last().size() > indent && lines.last().size() + piece.size() > PaperColumns)
+            lines.append(QString(indent, u' '));
+        lines.last() += piece;
+    }
+    return lines;
+}
+
 }  // namespace
 
 void PrintDatabase(ProgramState& state, Services& services)
@@ -96,7 +123,8 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
         state.PrintLines[2 + 2 * group] += NumberText(state.NumberCounts[1][n]);
     }
     const QString summary = state.SummaryLines.size() > 1 ? state.SummaryLines[1] : QString();
-    printer.printLine(QStringLiteral("  ") + summary);
+    for (const QString& line : SummaryPrintLines(summary))
+        printer.printLine(line);
     printer.printLine(QStringLiteral("  ") + QString(70, u'_'));
     printer.printLine();
     for (int line = 1; line <= 8; line += 2) {

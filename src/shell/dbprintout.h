@@ -14,7 +14,8 @@ void PrintDatabase(ProgramState& state, Services& services);
 // 5, an empty line, then one line per draw, its date from column 5 and its numbers in
 // fields of four at columns 20, 25, ...; every PrintPageLines counted lines an empty
 // line, "Page" and the page number at column 40, and a new page headed again. After
-// the draws the summary line and the distribution of 1..HighestNumber under a rule.
+// the draws the summary line (its numbers wrapped under themselves where it would pass
+// the paper's 80 columns) and the distribution of 1..HighestNumber under a rule.
 // PrintLines holds the distribution lines meanwhile and is empty afterwards. Ends the
 // job with FinishPrintJob.
 void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& services);

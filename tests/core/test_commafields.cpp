@@ -507,7 +507,8 @@ private slots:
         QCOMPARE(LeftWhole(clover, 2), QStringLiteral("ab"));
     }
 
-    // What the text boxes let through is exactly what a file keeps as typed.
+    // What the text boxes let through is exactly what a file keeps as typed: any
+    // character of any script, the double quote (the text delimiter) and controls aside.
     void fileTextKeyFilter_data()
     {
         QTest::addColumn<int>("code");
@@ -519,9 +520,14 @@ private slots:
         QTest::newRow("u umlaut") << 0xFC << 0xFC;
         QTest::newRow("euro sign") << 0x20AC << 0x20AC;
         QTest::newRow("em dash") << 0x2014 << 0x2014;
-        QTest::newRow("l with stroke") << 0x142 << 0;
+        QTest::newRow("l with stroke") << 0x142 << 0x142;
+        QTest::newRow("a Chinese ideograph") << 0x4E2D << 0x4E2D;
+        QTest::newRow("a Japanese kana") << 0x3042 << 0x3042;
+        QTest::newRow("a Devanagari letter") << 0x0915 << 0x0915;
+        QTest::newRow("an emoji") << 0x1F600 << 0x1F600;
         QTest::newRow("a C1 control") << 0x80 << 0;
         QTest::newRow("half of a surrogate pair") << 0xD83D << 0;
+        QTest::newRow("past the last code point") << 0x110000 << 0;
         QTest::newRow("Backspace") << 8 << 8;
         QTest::newRow("Enter") << 13 << 13;
     }
@@ -531,9 +537,17 @@ private slots:
         QFETCH(int, passed);
         QCOMPARE(FileTextKeyFilter(code), passed);
         if (passed > 31) {
+            const char32_t character = char32_t(code);
+            const QString text = QString::fromUcs4(&character, 1);
             QByteArray out;
-            AppendWindows1252(out, QString(QChar(char16_t(code))));
-            QCOMPARE(DecodeWindows1252(out), QString(QChar(char16_t(code))));
+            QVERIFY(WriteFields(out, 0, [&](FieldWriter& writer) {
+                writer.writeText(text);
+                writer.endLine();
+                return true;
+            }));
+            const QString decoded = DecodeFileText(out);
+            FieldReader reader(decoded);
+            QCOMPARE(reader.readText(), std::optional<QString>(text));
         }
     }
 };

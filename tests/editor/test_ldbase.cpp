@@ -464,10 +464,10 @@ private slots:
             << QString(1000, u'T') << QString() << QString(1000, u'T') << 0;
         QTest::newRow("1000 characters from a file, retyped") << QString(1000, u'T') << "Lotto"
                                                               << "Lotto" << 1;
-        // The file keeps a title as typed: a quote and a letter it cannot hold are refused.
-        QTest::newRow("quote and Polish letters refused") << "Lotto"
-                                                          << "\"\u0141\u00f3d\u017a\" \u017e"
-                                                          << "\u00f3d \u017e" << 1;
+        // The file keeps a title as typed, in any script; only the quote is refused.
+        QTest::newRow("quote refused, Polish and Japanese kept") << "Lotto"
+                                                                 << "\"\u0141\u00f3d\u017a\" \u65e5\u672c"
+                                                                 << "\u0141\u00f3d\u017a \u65e5\u672c" << 1;
     }
     void titleBoxKeepsAndMarksTheTitle()
     {

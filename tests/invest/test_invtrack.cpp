@@ -270,8 +270,9 @@ private slots:
                                        << "Tickets" << Cell::fromText("Tickets") << 0;
         QTest::newRow("a double quote in a description") << 0 << "Say \"hi\""
                                                          << "Say hi" << Cell::fromText("Say hi") << 0;
-        QTest::newRow("a letter the file cannot hold") << 0 << "\u0141\u00f3d\u017a"
-                                                       << "\u00f3d" << Cell::fromText("\u00f3d") << 0;
+        QTest::newRow("letters beyond Windows-1252")
+            << 0 << "\u0141\u00f3d\u017a \u4e2d"
+            << "\u0141\u00f3d\u017a \u4e2d" << Cell::fromText("\u0141\u00f3d\u017a \u4e2d") << 0;
         QTest::newRow("backspace trims a description") << 0 << "Wins\b"
                                                        << "Win" << Cell::fromText("Win") << 0;
         QTest::newRow("backspace down to nothing") << 0 << "W\b\b"

@@ -138,6 +138,12 @@ private slots:
         QTest::newRow("millions") << "en_US" << -1234567.891 << "-1,234,567.89";
         QTest::newRow("the locale's separators") << "de_DE" << 1234.5 << "1.234,50";
         QTest::newRow("the locale's point below 1") << "de_DE" << 0.5 << ",50";
+        QTest::newRow("grouped 3 then 2") << "en_IN" << 1234567.5 << "12,34,567.50";
+        QTest::newRow("one group of 3") << "en_IN" << -1234.5 << "-1,234.50";
+        // Where the locale leaves four digits ungrouped, the sheet still groups them.
+        QTest::newRow("four digits grouped") << "es_ES" << 1234.5 << "1.234,50";
+        QTest::newRow("the locale's marks, the digits 0 to 9")
+            << "ar_EG" << 1234567.5 << QStringLiteral("1\u066C234\u066C567\u066B50");
     }
     void amountText()
     {
@@ -191,6 +197,9 @@ private slots:
                                           << "Out of range";
         QTest::newRow("the locale's point") << "de_DE" << qint64(0) << "0,00"
                                             << ",00";
+        QTest::newRow("the lowest in range, grouped 3 then 2")
+            << "en_IN" << -LargestAmount << "-92,23,37,20,36,85,477.58"
+            << "-92,23,37,20,36,85,477.58";
     }
     void totalText()
     {

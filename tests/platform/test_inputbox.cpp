@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/encodings.h"
 #include "core/textforms.h"
 #include "platform/inputbox.h"
 #include "scriptedservices.h"
@@ -19,7 +20,7 @@ Q_DECLARE_METATYPE(InputBox::FirstKey)
 
 namespace {
 
-enum class Filter { None, Digits, NoQuote };
+enum class Filter { None, Digits, NoQuote, FileText };
 
 // A dialog with a default button, so that an Enter that escaped a box would submit it.
 struct Screen {
@@ -57,6 +58,11 @@ struct Screen {
             first->setKeyFilter([this](int code) {
                 ++filterCalls;
                 return code == '"' ? 0 : code;
+            });
+        else if (filter == Filter::FileText)
+            first->setKeyFilter([this](int code) {
+                ++filterCalls;
+                return FileTextKeyFilter(code);
             });
     }
 };
@@ -357,6 +363,72 @@ private slots:
         QApplication::sendEvent(screen.first, &committed);
         QCOMPARE(screen.first->text(), QStringLiteral("ab\u00e9"));
         QCOMPARE(screen.filterCalls, 2);
+    }
+
+    // A name in any script reaches a box whose text goes into a file, however it comes:
+    // one key per character, one commit of an input method, or a paste. A character
+    // beyond the first plane meets the filter whole.
+    void textInAnyScriptIsTyped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("filterCalls");
+        QTest::newRow("Chinese keys") << "keys" << QStringLiteral("\u4E2D\u6587") << 32767
+                                      << QStringLiteral("ab\u4E2D\u6587") << 2;
+        QTest::newRow("an emoji key") << "keys" << QStringLiteral("\U0001F600") << 32767
+                                      << QStringLiteral("ab\U0001F600") << 1;
+        QTest::newRow("Japanese from the input method")
+            << "commit" << QStringLiteral("\u65E5\u672C\u8A9E") << 32767 << QStringLiteral("ab\u65E5\u672C\u8A9E") << 3;
+        QTest::newRow("an emoji and a quote from the input method")
+            << "commit" << QStringLiteral("\U0001F340\"x") << 32767 << QStringLiteral("ab\U0001F340x") << 3;
+        QTest::newRow("a pasted Polish name") << "paste" << QStringLiteral("\u0141\u00F3d\u017A \"1\"") << 32767
+                                              << QStringLiteral("ab\u0141\u00F3d\u017A 1") << 8;
+        QTest::newRow("no half of an emoji in the last place")
+            << "keys" << QStringLiteral("\U0001F600") << 3 << QStringLiteral("ab") << 1;
+        QTest::newRow("a letter still fits the last place")
+            << "commit" << QStringLiteral("\U0001F600\u00E9") << 3 << QStringLiteral("ab\u00E9") << 2;
+    }
+    void textInAnyScriptIsTyped()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, typed);
+        QFETCH(int, maxLength);
+        QFETCH(QString, text);
+        QFETCH(int, filterCalls);
+        Screen screen;
+        QVERIFY(screen.ready());
+        screen.first->setFirstKey(InputBox::FirstKey::EmptiesIfAllowed);
+        screen.setFilter(Filter::FileText);
+        screen.first->setMaxLength(maxLength);
+        screen.first->setText(QStringLiteral("ab"));
+        screen.first->setFocus();
+        screen.first->end(false);
+        screen.editPending = 1;
+        QVERIFY(screen.first->testAttribute(Qt::WA_InputMethodEnabled));
+        if (how == QLatin1String("keys")) {
+            for (const char32_t c : typed.toUcs4()) {
+                const QString one = QString::fromUcs4(&c, 1);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, one);
+                QApplication::sendEvent(screen.first, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
+                QApplication::sendEvent(screen.first, &release);
+            }
+        } else if (how == QLatin1String("commit")) {
+            QInputMethodEvent composing(typed, {});
+            QApplication::sendEvent(screen.first, &composing);
+            QCOMPARE(screen.first->text(), QStringLiteral("ab"));
+            QInputMethodEvent committed;
+            committed.setCommitString(typed);
+            QApplication::sendEvent(screen.first, &committed);
+        } else {
+            QGuiApplication::clipboard()->setText(typed);
+            QTest::keyClick(screen.first, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(screen.first->text(), text);
+        QCOMPARE(screen.filterCalls, filterCalls);
+        QCOMPARE(screen.services.beeps, 0);
     }
 
     void colours()

@@ -22,7 +22,11 @@ private slots:
         QTest::addColumn<QStringList>("ignored");
         QTest::addColumn<QString>("output");  // a part of what is printed
 
-        const QString version = QStringLiteral("Brevanto Win95 ") + QLatin1String(ProgramVersion) + u'\n';
+        const QString version = QStringLiteral("Brevanto Win95 ") + QLatin1String(ProgramVersion)
+            + QStringLiteral("\nCopyright (C) 2026 The Brevanto developers\n"
+                             "License: GPL-3.0-or-later <https://www.gnu.org/licenses/gpl-3.0.html>\n"
+                             "This is free software: you are free to change and redistribute it.\n"
+                             "There is NO WARRANTY, to the extent permitted by law.\n");
         QTest::newRow("nothing") << QStringList{} << Action::Run << ""
                                  << "" << QStringList{} << "";
         QTest::newRow("--version") << QStringList{"--version"} << Action::ShowVersion << ""
@@ -77,6 +81,53 @@ private slots:
             QCOMPARE(command.output, output);
         else
             QVERIFY2(command.output.contains(output), qPrintable(command.output));
+    }
+
+    // What a terminal shows: the help and the version fit 80 columns.
+    void answersFitATerminal_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("help") << "--help";
+        QTest::newRow("version") << "--version";
+    }
+    void answersFitATerminal()
+    {
+        QFETCH(QString, option);
+        const CommandLine command = ParseCommandLine({QStringLiteral("brevanto"), option}, QStringLiteral("/home/u"));
+        QVERIFY(command.output.endsWith(u'\n'));
+        const QStringList lines = command.output.split(u'\n');
+        for (const QString& line : lines)
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
+    // Qt's own options are Qt's: told apart before there is an application object, with
+    // their values, in every spelling Qt takes.
+    void toolkitOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("rest");
+        QTest::addColumn<bool>("style");
+        QTest::newRow("none") << QStringList{"--bogus", "a.lto"} << QStringList{"--bogus", "a.lto"} << false;
+        QTest::newRow("a style") << QStringList{"-style", "fusion", "a.lto"} << QStringList{"a.lto"} << true;
+        QTest::newRow("a style with =") << QStringList{"-style=fusion", "--help"} << QStringList{"--help"} << true;
+        QTest::newRow("two dashes") << QStringList{"--platform", "offscreen", "--reverse", "-v"} << QStringList{"-v"}
+                                    << false;
+        QTest::newRow("X11's own") << QStringList{"-display", ":1", "-geometry", "640x480", "-name", "b", "-nograb"}
+                                   << QStringList{} << false;
+        QTest::newRow("a style sheet is no style")
+            << QStringList{"-stylesheet", "my.qss", "x"} << QStringList{"x"} << false;
+        QTest::newRow("files after -- stay files")
+            << QStringList{"--", "-style", "x.lto"} << QStringList{"--", "-style", "x.lto"} << false;
+        QTest::newRow("a value missing at the end") << QStringList{"a.lto", "-style"} << QStringList{"a.lto"} << true;
+    }
+    void toolkitOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, rest);
+        QFETCH(bool, style);
+        const ToolkitOptions split = SplitToolkitOptions(QStringList{QStringLiteral("brevanto")} + arguments);
+        QCOMPARE(split.rest, QStringList{QStringLiteral("brevanto")} + rest);
+        QCOMPARE(split.style, style);
     }
 
     void drop_data()

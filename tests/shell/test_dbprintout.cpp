@@ -299,6 +299,49 @@ private slots:
         QCOMPARE(state.NumberCounts[1][12], 3);
     }
 
+    // The paper holds 80 columns: a summary of more picks than fit is wrapped under its
+    // numbers; one that fits (six two-digit picks fill the 80 exactly) is
+    // printed as it always was. Every line of the printout fits.
+    void summaryFitsThePaper_data()
+    {
+        QTest::addColumn<int>("picks");
+        QTest::addColumn<QStringList>("summary");
+        const QString head = QStringLiteral("  Distribution of numbers in database.  Top ");
+        // The numbers as the summary writes them: a sign's place, the digits, two blanks.
+        auto ranked = [](int from, int to) {
+            QString text;
+            for (int n = from; n <= to; ++n)
+                text += QStringLiteral("%1  ").arg(n, 3);
+            return text;
+        };
+        QTest::newRow("6 picks: one line of 80") << 6 << QStringList{head + QStringLiteral(" 6 =  ") + ranked(51, 56)};
+        QTest::newRow("7 picks") << 7
+                                 << QStringList{head + QStringLiteral(" 7 =  ") + ranked(51, 56),
+                                                QString(50, u' ') + ranked(57, 57)};
+        QTest::newRow("10 picks") << 10
+                                  << QStringList{head + QStringLiteral(" 10 =  ") + ranked(51, 55),
+                                                 QString(51, u' ') + ranked(56, 60)};
+    }
+    void summaryFitsThePaper()
+    {
+        QFETCH(int, picks);
+        QFETCH(QStringList, summary);
+        ProgramState state = WithDraws(3, picks, 60);
+        for (int j = 1; j <= picks; ++j)
+            state.RankedNumbers[0][j] = 50 + j;
+        state.SummaryLines[1] = SummaryLine(state);
+        ScriptedServices services;
+        const Pages pages = Print(state, services);
+        QCOMPARE(pages.size(), 1);
+        const QStringList& lines = pages[0];
+        // Three draws from line 6, two empty lines, the summary, then its rule.
+        QCOMPARE(lines.mid(10, summary.size()), summary);
+        QCOMPARE(lines.value(10 + summary.size()), QStringLiteral("  ") + QString(70, u'_'));
+        QVERIFY(lines.value(12 + summary.size()).startsWith(QStringLiteral("   1   2   3   4")));
+        for (const QString& line : lines)
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
     // A database of draws holding no countable number, opened after one that had them:
     // the summary printed is its own, not the one counted before.
     void summaryOfTheDatabasePrinted()
