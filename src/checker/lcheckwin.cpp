@@ -165,7 +165,7 @@ void LCheckWin::showOpening()
     // A title shortened already keeps its start: one ellipsis says both.
     const Qt::TextElideMode elide = title.size() < m_state.DbTitle.size() ? Qt::ElideRight : Qt::ElideMiddle;
     m_titleCheck->setText(m_titleCheck->fontMetrics().elidedText(title, elide, room));
-    m_titleCheck->setToolTip(PlainToolTip(title));
+    SetPlainToolTip(m_titleCheck, title);
     if (m_state.NumColumns < 6)
         m_matchNum->setText(QStringLiteral(" 1"));
     m_state.GridRows = 20;

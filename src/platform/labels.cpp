@@ -30,6 +30,12 @@ QString PlainToolTip(const QString& text)
     return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+void SetPlainToolTip(QWidget* widget, const QString& text)
+{
+    widget->setToolTip(PlainToolTip(text));
+    widget->setAccessibleDescription(text);
+}
+
 void NameAfterLabel(QWidget* control, const QLabel* label, const QString& detail)
 {
     QString words = label ? label->text() : QString();

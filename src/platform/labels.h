@@ -16,6 +16,10 @@ QLabel* BoxedLabel(QWidget* parent, const char* name, const QRect& place, const 
 // text, and a title from a file could name an image to load; escaped, it never does.
 QString PlainToolTip(const QString& text);
 
+// Gives `widget` the tooltip PlainToolTip makes of `text`, and `text` itself as the
+// description a screen reader reads (which would otherwise be the tooltip's markup).
+void SetPlainToolTip(QWidget* widget, const QString& text);
+
 // Names `control` for screen readers after the label that stands beside it: the label's
 // words as shown, without an access key's "&", then `detail` for controls that share a
 // label. The name is plain text, whatever the label holds.

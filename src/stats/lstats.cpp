@@ -72,8 +72,11 @@ void LStats::buildCountRow()
                QStringLiteral(" draws of %1").arg(CountableDraws(m_state)));
     m_title = BoxedLabel(this, "StatsTitle", TwipsRect(5275, 90, 4080, 285), QString(), Colours::Cyan, Qt::AlignCenter);
     const int room = m_title->contentsRect().width() - 4;
-    m_title->setText(m_title->fontMetrics().elidedText(m_state.DbTitle, Qt::ElideMiddle, room));
-    m_title->setToolTip(PlainToolTip(m_state.DbTitle));
+    const QString title = ShownTitle(m_state.DbTitle);
+    // A title shortened already keeps its start: one ellipsis says both.
+    const Qt::TextElideMode elide = title.size() < m_state.DbTitle.size() ? Qt::ElideRight : Qt::ElideMiddle;
+    m_title->setText(m_title->fontMetrics().elidedText(title, elide, room));
+    SetPlainToolTip(m_title, title);
 }
 
 // The four pages, in the order of their tabs.

@@ -40,8 +40,8 @@ QString NumberLine(const QStringList& texts, const QList<int>& widths)
 QStringList Heading(const ProgramState& state, const StatsView& view, const QString& day, const QString& part)
 {
     const int window = CountedWindow(state, view.window);
-    return {QStringLiteral("Statistics of ") + state.DbTitle + QStringLiteral("   ") + day, QString(70, u'_'),
-            QString(),
+    return {QStringLiteral("Statistics of ") + ShownTitle(state.DbTitle) + QStringLiteral("   ") + day,
+            QString(70, u'_'), QString(),
             QStringLiteral("%1 - counted: the last %2 of %3 draws").arg(part).arg(window).arg(CountableDraws(state)),
             QString()};
 }

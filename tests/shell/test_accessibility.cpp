@@ -302,6 +302,31 @@ private slots:
         QVERIFY(!cells->cellAt(rows, 0));
     }
 
+    // A title label tells its title as plain words, not as the markup of its tooltip.
+    void titlesAreDescribedAsWords_data()
+    {
+        QTest::addColumn<QString>("menuButton");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("Check Numbers") << "CheckWin"
+                                       << "TitleCheck";
+        QTest::newRow("Statistics") << "ShowGraph1"
+                                    << "StatsTitle";
+    }
+    void titlesAreDescribedAsWords()
+    {
+        QFETCH(QString, menuButton);
+        QFETCH(QString, label);
+        openSample();
+        clickOn(current(), "DExit");
+        m_state->DbTitle = QStringLiteral("Lotto <b>6</b> & more");
+        clickMenu(menuButton.toLatin1().constData());
+        if (label == u"StatsTitle")
+            clickOn(current(), "StatsBut");
+        auto* shown = current()->findChild<QLabel*>(label);
+        QVERIFY(shown);
+        QCOMPARE(QAccessible::queryAccessibleInterface(shown)->text(QAccessible::Description), m_state->DbTitle);
+    }
+
     // The window is a frame, which a screen reader announces by its name: the screen in front.
     void theWindowNamesTheScreenInFront()
     {
