@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 QString ProgramFolder()
@@ -17,16 +18,30 @@ QString ProgramFolder()
     return folder;
 }
 
+QString SettingsFolder()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty())
+        return QString();
+    const QString folder = QDir(config).filePath(QStringLiteral("brevanto"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
 const char* const FolderUnusableTitle = "Personal Settings";
 
 QString FolderUnusableText(const QString& folder)
 {
-    return QStringLiteral("The program's folder %1 cannot be used. The personal settings "
+    return QStringLiteral("The settings folder %1 cannot be used. The personal settings "
                           "start from their defaults and cannot be saved.")
         .arg(folder.isEmpty() ? QStringLiteral("(none)") : folder);
 }
 
 namespace {
+
+// Left in the program's folder once the samples are there: a sample the user deleted
+// stays deleted.
+const QString SamplesCopied = QStringLiteral(".samples-copied");
 
 // The sample is the user's to change, so it must not keep the resource's read-only bits.
 void CopySample(const QString& resource, const QString& name)
@@ -37,6 +52,31 @@ void CopySample(const QString& resource, const QString& name)
         QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
+void CopySamplesOnce()
+{
+    if (QFile::exists(SamplesCopied))
+        return;
+    CopySample(QStringLiteral(":/data/Sample.lto"), QStringLiteral("Sample.lto"));
+    CopySample(QStringLiteral(":/data/Sample.inv"), QStringLiteral("Sample.inv"));
+    QFile marker(SamplesCopied);
+    if (marker.open(QIODevice::WriteOnly))
+        marker.close();
+}
+
+// Settings an earlier release kept in the program's folder move, once, to the folder
+// of the settings; where both are, the settings folder's are the ones read.
+void MoveOldSettings(const QString& programFolder, const QString& settingsPath)
+{
+    if (programFolder.isEmpty() || QFileInfo::exists(settingsPath))
+        return;
+    const QString old = SettingsPathIn(programFolder);
+    const QFileInfo found(old);
+    if (!found.isFile() || found.isSymLink())
+        return;
+    if (!QFile::rename(old, settingsPath) && QFile::copy(old, settingsPath))
+        QFile::remove(old);
+}
+
 }  // namespace
 
 void StartUp(ProgramState& state, Services& services)
@@ -44,14 +84,15 @@ void StartUp(ProgramState& state, Services& services)
     // A folder that cannot be made or entered is passed over: the program still starts,
     // but its settings must not land in whatever folder it was started from.
     const QString folder = ProgramFolder();
-    const bool usable = !folder.isEmpty() && QDir::setCurrent(folder);
-    if (usable) {
-        CopySample(QStringLiteral(":/data/Sample.lto"), QStringLiteral("Sample.lto"));
-        CopySample(QStringLiteral(":/data/Sample.inv"), QStringLiteral("Sample.inv"));
-        state.SettingsPath = SettingsPathIn(QDir::currentPath());
+    if (!folder.isEmpty() && QDir::setCurrent(folder))
+        CopySamplesOnce();
+    const QString settings = SettingsFolder();
+    if (!settings.isEmpty() && QFileInfo(settings).isDir()) {
+        state.SettingsPath = SettingsPathIn(settings);
+        MoveOldSettings(folder, state.SettingsPath);
     } else {
         state.SettingsPath.clear();
-        services.messageBox(FolderUnusableText(folder), QString::fromLatin1(FolderUnusableTitle), MsgStyle::OkOnly);
+        services.messageBox(FolderUnusableText(settings), QString::fromLatin1(FolderUnusableTitle), MsgStyle::OkOnly);
     }
 
     SizeTables(state);

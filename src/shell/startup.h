@@ -9,13 +9,17 @@ struct ProgramState;
 // The per-user folder that serves as the program's folder; created when missing.
 QString ProgramFolder();
 
-// Said once when the program folder cannot be made or entered.
+// The per-user folder of the settings, $XDG_CONFIG_HOME/brevanto; created when missing.
+QString SettingsFolder();
+
+// Said once when the folder of the settings cannot be made.
 QString FolderUnusableText(const QString& folder);
 extern const char* const FolderUnusableTitle;
 
 // Start-up before the menu is shown: the program folder becomes the working directory
-// (the sample database is copied there on first start), the tables are sized, the
-// personal settings read from the folder, and the empty database takes their shape.
-// Never fails: without a usable folder the settings are the defaults, nothing is read
-// or written anywhere else, and the user is told so.
+// (the samples are copied there on the first start), the tables are sized, the personal
+// settings read from the settings folder (moved there once from the program folder,
+// where earlier releases kept them), and the empty database takes their shape.
+// Never fails: without a usable settings folder the settings are the defaults, nothing
+// is read or written anywhere else, and the user is told so.
 void StartUp(ProgramState& state, Services& services);

@@ -633,7 +633,7 @@ private slots:
 
     void ownerNameAtStartUp()
     {
-        QFile settings(QDir(ProgramFolder()).filePath("Personal.Lot"));
+        QFile settings(QDir(SettingsFolder()).filePath("Personal.Lot"));
         QVERIFY(settings.open(QIODevice::WriteOnly));
         settings.write("5,39,2,\"\x80\",\"  Ann Smith\"\r\n");
         settings.close();
@@ -673,7 +673,7 @@ private slots:
         auto* label = m_program->menu()->findChild<QLabel*>("MyName");
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QString("Kim"));
-        QFile settings(QDir(ProgramFolder()).filePath("Personal.Lot"));
+        QFile settings(QDir(SettingsFolder()).filePath("Personal.Lot"));
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QCOMPARE(settings.readAll(), QByteArray("6,49,1,\"$\",\"Kim\"\r\n"));
     }

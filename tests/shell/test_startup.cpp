@@ -19,20 +19,21 @@ private slots:
     void settingsFolder_data()
     {
         QTest::addColumn<bool>("usable");
-        QTest::newRow("program folder made") << true;
-        QTest::newRow("data home is a plain file") << false;
+        QTest::newRow("settings folder made") << true;
+        QTest::newRow("config home is a plain file") << false;
     }
     void settingsFolder()
     {
         QFETCH(bool, usable);
         QTemporaryDir home;
         QTemporaryDir startedIn;
-        const QString dataHome = home.filePath("data");
+        const QString configHome = home.filePath("config");
         if (usable)
-            QVERIFY(QDir().mkpath(dataHome));
+            QVERIFY(QDir().mkpath(configHome));
         else
-            QVERIFY(WriteBytes(dataHome, "not a folder"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+            QVERIFY(WriteBytes(configHome, "not a folder"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
         const QByteArray strangers("5,39,2,\"#\",\"Someone Else\"\r\n");
         QVERIFY(WriteBytes(startedIn.filePath("Personal.Lot"), strangers));
         const QString before = QDir::currentPath();
@@ -43,7 +44,6 @@ private slots:
         StartUp(state, services);
         state.OwnerName = QStringLiteral("Kim");
         const bool written = WriteSettings(state);
-        const QString folder = ProgramFolder();
         QDir::setCurrent(before);
 
         QCOMPARE(ReadBytes(startedIn.filePath("Personal.Lot")), strangers);
@@ -52,14 +52,13 @@ private slots:
         QCOMPARE(state.CurrencySymbol, QStringLiteral("$"));
         if (usable) {
             QVERIFY(services.messages.isEmpty());
-            QVERIFY(QFileInfo(state.SettingsPath).isAbsolute());
-            QCOMPARE(state.SettingsPath, QDir(folder).absoluteFilePath("Personal.Lot"));
+            QCOMPARE(state.SettingsPath, QDir(configHome).absoluteFilePath("brevanto/Personal.Lot"));
             QVERIFY(written);
             QCOMPARE(ReadBytes(state.SettingsPath), QByteArray("6,49,1,\"$\",\"Kim\"\r\n"));
         } else {
             QCOMPARE(services.messages.size(), 1);
             QCOMPARE(services.messages[0].text,
-                     "The program's folder " + folder
+                     "The settings folder " + QDir(configHome).filePath("brevanto")
                          + " cannot be used. The personal settings start from their defaults "
                            "and cannot be saved.");
             QCOMPARE(services.messages[0].title, QStringLiteral("Personal Settings"));
@@ -67,8 +66,37 @@ private slots:
             QVERIFY(state.SettingsPath.isEmpty());
             QVERIFY(!written);
             QCOMPARE(QDir(startedIn.path()).entryList(QDir::Files), QStringList{"Personal.Lot"});
-            QCOMPARE(ReadBytes(dataHome), QByteArray("not a folder"));
+            QCOMPARE(ReadBytes(configHome), QByteArray("not a folder"));
         }
+    }
+
+    // Settings an earlier release kept in the program's folder are read from there once,
+    // moved to the settings folder; the samples come on the first start only.
+    void earlierFoldersAndTheFirstStart()
+    {
+        QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+        const QString program = ProgramFolder();
+        QVERIFY(program.startsWith(home.path()));
+        const QByteArray earlier("8,45,3,\"#\",\"Ann\"\r\n");
+        QVERIFY(WriteBytes(QDir(program).filePath("Personal.Lot"), earlier));
+        const QString before = QDir::currentPath();
+
+        for (const bool first : {true, false}) {
+            ProgramState state;
+            ScriptedServices services;
+            StartUp(state, services);
+            QCOMPARE(state.OwnerName, QStringLiteral("Ann"));
+            QCOMPARE(state.DefaultPicks, 8);
+            QVERIFY(services.messages.isEmpty());
+            QCOMPARE(ReadBytes(home.filePath("config/brevanto/Personal.Lot")), earlier);
+            QVERIFY(!QFile::exists(QDir(program).filePath("Personal.Lot")));
+            // A sample the user deleted stays deleted.
+            QCOMPARE(QFile::exists(QDir(program).filePath("Sample.lto")), first);
+            QFile::remove(QDir(program).filePath("Sample.lto"));
+        }
+        QDir::setCurrent(before);
     }
 };
 

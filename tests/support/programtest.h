@@ -45,7 +45,7 @@ protected:
     void startProgram()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QFile::remove(QDir(ProgramFolder()).filePath(QStringLiteral("Personal.Lot")));
+        QFile::remove(QDir(SettingsFolder()).filePath(QStringLiteral("Personal.Lot")));
         m_state = std::make_unique<ProgramState>();
         m_services = std::make_unique<ScriptedServices>();
         StartUp(*m_state, *m_services);
