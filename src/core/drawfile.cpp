@@ -140,7 +140,9 @@ const FileKind& DrawFileKind()
         .nothingToSaveForgetsChanges = true,
         .saveFailedText = QStringLiteral(" Bad Filename. Must be in the form MYFILE.LTO"),
         // Draw histories: the dialogs' second type.
-        .openRoutes = {{{QStringLiteral(".csv"), QStringLiteral(".txt"), QStringLiteral(".tsv")}, 1}},
+        .openRoutes = {{{QStringLiteral(".csv"), QStringLiteral(".txt"), QStringLiteral(".tsv")},
+                        1,
+                        {QStringLiteral("text/csv"), QStringLiteral("text/tab-separated-values")}}},
         .saveRoutes = {{{QStringLiteral(".csv")}, 1}},
         .suffixes = {QStringLiteral(".lto")},
         .mimeType = QStringLiteral("application/x-brevanto-draws"),

@@ -31,6 +31,9 @@ struct FileDialogOffer {
 struct FileRoute {
     QStringList endings{};  // ".csv"
     int filter = -1;
+    // The command line and a drop hand such a file over too, and the desktop offers the
+    // program for these types.
+    QStringList mimeTypes{};
 };
 
 // Where a file chosen in a kind's dialog was handed over to.

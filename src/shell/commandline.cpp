@@ -98,7 +98,8 @@ QString FilesToOpen::pathOf(const FileKind& kind) const
 
 bool FilesToOpen::take(const QString& path)
 {
-    const ProgramFileKind* kind = FileKindOfPath(path);
+    int route = -1;
+    const ProgramFileKind* kind = FileKindOfPath(path, &route);
     if (!kind)
         return false;
     if (pathOf(kind->kind).isEmpty()) {
@@ -107,7 +108,7 @@ bool FilesToOpen::take(const QString& path)
         qsizetype at = 0;
         while (at < files.size() && order(files[at].kind) < order(kind))
             ++at;
-        files.insert(at, FileToOpen{kind, path});
+        files.insert(at, FileToOpen{kind, path, route});
     }
     return true;
 }
@@ -125,7 +126,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("A draw database (.lto) to open on the Database screen and an "
+                                 QStringLiteral("A draw database (.lto) to open on the Database screen, or a "
+                                                "draw history (.csv, .txt, .tsv) to import there, and an "
                                                 "investment sheet (.inv) to open in the Investment Tracker; "
                                                 "the first of each kind."),
                                  QStringLiteral("[files...]"));

@@ -13,7 +13,8 @@ struct ProgramFileKind;
 // One file to open and the kind it is of.
 struct FileToOpen {
     const ProgramFileKind* kind = nullptr;
-    QString path;  // absolute
+    QString path;    // absolute
+    int route = -1;  // the kind's open route that takes the file; -1 for the kind's own
 };
 
 // The files to open: the first of each kind that opens from outside, in the order of

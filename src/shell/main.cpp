@@ -60,7 +60,9 @@ int main(int argc, char* argv[])
     if (Answered(command, status))
         return status;
     for (const QString& ignored : command.files.ignored)
-        std::fprintf(stderr, "brevanto: %s is neither a draw database (.lto) nor an investment sheet (.inv)\n",
+        std::fprintf(stderr,
+                     "brevanto: %s is neither a draw database (.lto), a draw history (.csv, .txt, .tsv) nor an "
+                     "investment sheet (.inv)\n",
                      ignored.toLocal8Bit().constData());
     // The classic bevelled controls the screens were drawn for, unless the user chose a
     // style of Qt's (-style, or QT_STYLE_OVERRIDE), which Qt has already set.

@@ -139,7 +139,21 @@ void Program::openFiles(const FilesToOpen& files)
             continue;
         }
         QWidget* shown = m_host->hideCurrent();
-        if (OpenFileAt(row.kind, file.path, m_state, m_services) == OpenOutcome::StayForSave) {
+        if (file.route >= 0) {
+            // The draw files' one route: a history, imported through its window as from
+            // the open dialog, after the same question over unsaved draws.
+            const int changedBefore = m_state.*row.kind.changed;
+            if (AskToKeepUnsaved(row.kind, m_state, m_services)) {
+                m_host->present(shown);
+                return;
+            }
+            // Nothing is read yet: a cancelled import leaves the draws as unsaved as they were.
+            m_state.*row.kind.changed = changedBefore;
+            if (!importHistory(file.path)) {
+                m_host->present(shown);
+                continue;
+            }
+        } else if (OpenFileAt(row.kind, file.path, m_state, m_services) == OpenOutcome::StayForSave) {
             // The user goes back to save first: nothing else opens.
             m_host->present(shown);
             return;

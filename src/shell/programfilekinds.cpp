@@ -26,11 +26,28 @@ const QList<ProgramFileKind>& ProgramFileKinds()
     return kinds;
 }
 
-const ProgramFileKind* FileKindOfPath(const QString& path)
+const ProgramFileKind* FileKindOfPath(const QString& path, int* route)
 {
     for (const ProgramFileKind& row : ProgramFileKinds()) {
-        if (row.kind.opensFromOutside && IsFileOfKind(row.kind, path))
+        if (!row.kind.opensFromOutside)
+            continue;
+        if (IsFileOfKind(row.kind, path)) {
+            if (route)
+                *route = -1;
             return &row;
+        }
+        const QList<FileRoute>& routes = row.kind.openRoutes;
+        for (qsizetype k = 0; k < routes.size(); ++k) {
+            if (routes[k].mimeTypes.isEmpty())
+                continue;
+            for (const QString& ending : routes[k].endings) {
+                if (path.endsWith(ending, Qt::CaseInsensitive)) {
+                    if (route)
+                        *route = int(k);
+                    return &row;
+                }
+            }
+        }
     }
     return nullptr;
 }

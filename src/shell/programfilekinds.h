@@ -29,4 +29,6 @@ struct ProgramFileKind {
 const QList<ProgramFileKind>& ProgramFileKinds();
 
 // The kind a file of this name is, among those that open from outside; null for none.
-const ProgramFileKind* FileKindOfPath(const QString& path);
+// A file one of the kind's open routes takes (with mimeTypes, so from outside too) sets
+// `route` to that route's index; the kind's own file sets it to -1.
+const ProgramFileKind* FileKindOfPath(const QString& path, int* route = nullptr);

@@ -8,6 +8,7 @@
 #include "core/cell.h"
 #include "core/programstate.h"
 #include "history/importdraws.h"
+#include "shell/commandline.h"
 #include "shell/program.h"
 
 #include <QApplication>
@@ -97,6 +98,37 @@ private slots:
         QCOMPARE(m_services->messages[0].text, QStringLiteral("Imported 2 draws."));
         QCOMPARE(m_services->messages[0].title, QStringLiteral("Import Draws"));
         QCOMPARE(m_services->messages[0].style, MsgStyle::Information);
+    }
+
+    // A history given on the command line or dropped on the menu opens the same window.
+    void historyFromOutsideImports_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("records");
+        QTest::newRow("imported") << "IImport"
+                                  << "Database" << 2;
+        QTest::newRow("cancelled") << "ICancel"
+                                   << "Brevanto Win95" << 1;
+    }
+    void historyFromOutsideImports()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QFETCH(int, records);
+        *m_state = DrawBuilder(*m_state).draw(QDate(1998, 1, 3), {1, 2, 3, 4, 5, 6});
+        m_state->DbChanged = 1;
+        m_services->answers.enqueue(MsgAnswer::No);
+        QTemporaryDir folder;
+        FilesToOpen files;
+        QVERIFY(files.take(Written(folder, "Lotto 2024.csv", History)));
+        const QByteArray name = button.toLatin1();
+        pressInWindow(name.constData());
+        m_program->openFiles(files);
+        QCOMPARE(m_services->messages.value(0).title, QStringLiteral("Changed File in Memory"));
+        QCOMPARE(title(), screen);
+        QCOMPARE(m_state->RecordCount, records);
+        QCOMPARE(m_state->DbChanged, 1);
     }
 
     void addUpdatesTheDatabase()

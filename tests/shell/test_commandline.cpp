@@ -52,8 +52,14 @@ private slots:
             << QStringList{"b.inv", "a.lto", "c.lto", "d.inv"} << Action::Run << "/home/u/a.lto"
             << "/home/u/b.inv" << QStringList{} << "";
         QTest::newRow("other kinds passed over")
-            << QStringList{"notes.txt", "lto", "x.lto.bak", "x.lto"} << Action::Run << "/home/u/x.lto"
-            << "" << QStringList{"notes.txt", "lto", "x.lto.bak"} << "";
+            << QStringList{"notes.doc", "lto", "x.lto.bak", "x.lto"} << Action::Run << "/home/u/x.lto"
+            << "" << QStringList{"notes.doc", "lto", "x.lto.bak"} << "";
+        // A history is imported into the database in memory: the draws' one file.
+        QTest::newRow("a history") << QStringList{"Draws.CSV", "b.lto"} << Action::Run << "/home/u/Draws.CSV"
+                                   << "" << QStringList{} << "";
+        QTest::newRow("a text history after a database")
+            << QStringList{"b.lto", "draws.txt"} << Action::Run << "/home/u/b.lto"
+            << "" << QStringList{} << "";
         QTest::newRow("a file URL") << QStringList{"file:///tmp/My%20Draws.lto"} << Action::Run << "/tmp/My Draws.lto"
                                     << "" << QStringList{} << "";
         QTest::newRow("a name that looks like an option, after --")
@@ -141,7 +147,7 @@ private slots:
                                      << "/d/y.lto"
                                      << "/d/x.inv" << 0;
         QTest::newRow("not on this machine")
-            << QList<QUrl>{QUrl("https://example.org/draws.lto"), QUrl::fromLocalFile("/d/a.txt")} << ""
+            << QList<QUrl>{QUrl("https://example.org/draws.lto"), QUrl::fromLocalFile("/d/a.doc")} << ""
             << "" << 2;
     }
     void drop()

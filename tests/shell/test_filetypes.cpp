@@ -50,8 +50,11 @@ private slots:
             QStringList& patterns = kinds[row.kind.mimeType];
             for (const QString& suffix : row.kind.suffixes)
                 patterns.append(u'*' + suffix);
-            if (row.kind.opensFromOutside)
+            if (row.kind.opensFromOutside) {
                 opened.append(row.kind.mimeType);
+                for (const FileRoute& route : row.kind.openRoutes)
+                    opened.append(route.mimeTypes);
+            }
             if (!row.kind.fuzzTarget.isEmpty()) {
                 const QString target = QStringLiteral(BREVANTO_SOURCE_DATA "/../fuzz/fuzz_") + row.kind.fuzzTarget;
                 QVERIFY2(QFile::exists(target + QStringLiteral(".cpp")), qPrintable(target));
