@@ -46,15 +46,17 @@ QByteArray PublishedHistory()
     return file;
 }
 
-// The peak memory since the last ResetPeakMemory, in MB.
-double PeakMemory()
+// A figure of /proc/self/status in MB: VmHWM, the peak since the last ResetPeakMemory, or
+// VmRSS, the memory held now.
+double MemoryFigure(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray name = QByteArray(field) + ':';
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
 }
@@ -80,7 +82,7 @@ QByteArray FileOf(qsizetype bytes, Line line)
 
 // Opens `file` as the menu does and shows the import window, then changes how many
 // numbers a draw has; prints the times and the peak memory.
-void OpenNearTheLimit(const char* what, const QByteArray& file, bool refused)
+void OpenNearTheLimit(const char* what, QByteArray file, bool refused)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("History.csv"));
@@ -89,7 +91,11 @@ void OpenNearTheLimit(const char* what, const QByteArray& file, bool refused)
         if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
             std::printf("%s: cannot write the file\n", what);
     }
+    const qsizetype bytes = file.size();
+    // Only what the program itself holds is measured.
+    file = QByteArray();
     ResetPeakMemory();
+    const double before = MemoryFigure("VmRSS");
     ProgramState state;
     SizeTables(state);
     ScriptedServices services;
@@ -113,9 +119,9 @@ void OpenNearTheLimit(const char* what, const QByteArray& file, bool refused)
         shown = Milliseconds(clock);
         said = services.lastMessage().text;
     }
-    const double peak = PeakMemory();
-    std::printf("%s: %lld bytes, %s: %s\n", what, static_cast<long long>(file.size()), refused ? "refused" : "opened",
-                qPrintable(said.left(120)));
+    const double peak = MemoryFigure("VmHWM");
+    std::printf("%s: %lld bytes, %s: %s; %.0f MB held before\n", what, static_cast<long long>(bytes),
+                refused ? "refused" : "opened", qPrintable(said.left(100)), before);
     const QByteArray name(what);
     Report((name + (refused ? ", to the refusal" : ", to the window")).constData(), shown, "ms", 1000);
     if (!refused)

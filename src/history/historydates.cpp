@@ -63,8 +63,10 @@ std::optional<HistoryDateParts> SplitHistoryDate(QStringView text)
     QString other;
     QStringView lower;
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
-        for (qsizetype k = 0; k < text.size(); ++k)
-            ascii[k] = text[k].toLower();
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            const char16_t c = text[k].unicode();
+            ascii[k] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+        }
         lower = QStringView(ascii, text.size());
     } else {
         other = text.toString().toLower();
@@ -118,7 +120,7 @@ std::optional<HistoryDateParts> SplitHistoryDate(QStringView text)
 std::optional<QDate> AssembleHistoryDate(const HistoryDateParts& parts, HistoryDateOrder order)
 {
     using Number = HistoryDateParts::Number;
-    const QList<Number>& numbers = parts.numbers;
+    const auto& numbers = parts.numbers;
     int day = 0, month = parts.month, year = 0, yearDigits = 0;
     if (month != 0) {
         if (numbers.size() != 2)

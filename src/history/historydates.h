@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <optional>
 
@@ -26,9 +27,9 @@ struct HistoryDateParts {
         int digits = 0;  // as written, leading zeros counted
         bool operator==(const Number&) const = default;
     };
-    QList<Number> numbers;  // in the order written
-    int month = 0;          // 1..12 when named, else 0
-    bool marked = false;    // a mark (. - / ,) stood between parts, not blanks alone
+    QVarLengthArray<Number, 4> numbers;  // in the order written
+    int month = 0;                       // 1..12 when named, else 0
+    bool marked = false;                 // a mark (. - / ,) stood between parts, not blanks alone
     bool operator==(const HistoryDateParts&) const = default;
 };
 

@@ -271,14 +271,19 @@ bool ExportHistoryFile(const QString& path, const ProgramState& state, Services&
 
 std::optional<HistoryText> ReadHistoryFile(const QString& path, Services& services)
 {
-    const auto bytes = ReadFileBytes(path, HistoryLimits::MaxBytes);
-    if (!bytes) {
-        services.messageBox(
-            QStringLiteral("The file could not be read, or it is larger than 64 MB. Nothing was changed."), ImportTitle,
-            MsgStyle::OkOnly);
-        return std::nullopt;
+    std::optional<QString> decoded;
+    {
+        // The bytes go before the lines are cut, so a file near the limit is held once.
+        const auto bytes = ReadFileBytes(path, HistoryLimits::MaxBytes);
+        if (!bytes) {
+            services.messageBox(
+                QStringLiteral("The file could not be read, or it is larger than 64 MB. Nothing was changed."),
+                ImportTitle, MsgStyle::OkOnly);
+            return std::nullopt;
+        }
+        decoded = HistoryBytesAsText(*bytes);
     }
-    HistoryText text = DecodeHistory(*bytes);
+    HistoryText text = HistoryTextOf(std::move(decoded));
     if (!text.problem.isEmpty()) {
         services.messageBox(text.problem + QStringLiteral(" Nothing was changed."), ImportTitle, MsgStyle::OkOnly);
         return std::nullopt;

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include <QVarLengthArray>
+
 namespace {
 
 // The heap's order: the oldest draw, and of one date the earliest line, on top.
@@ -53,7 +55,10 @@ void HistoryReader::take(int number, QStringView line)
     }
     const HistoryLayout& layout = m_layout;
     const int picks = layout.picks;
-    m_fields.split(line, layout.separator);
+    // The fields past the date and the numbers are never looked at.
+    const int lastColumn = std::max(layout.dateColumn,
+                                    layout.firstNumberColumn + (layout.numbersInOneField ? 0 : picks - 1));
+    m_fields.split(line, layout.separator, lastColumn + 1);
     const QStringView dateField = m_fields.at(layout.dateColumn);
     if (dateField.isEmpty()) {
         skip(number, QStringLiteral("no date"));
@@ -64,16 +69,18 @@ void HistoryReader::take(int number, QStringView line)
         skip(number, keepsSkipped() ? QStringLiteral("not a date: ") + dateField.left(20).toString() : QString());
         return;
     }
-    QList<QStringView> tokens;
+    QVarLengthArray<QStringView, HistoryLimits::MaxPicks> tokens;
     if (layout.numbersInOneField) {
-        if (layout.firstNumberColumn < m_fields.size())
-            tokens = DrawTokens(m_fields[layout.firstNumberColumn]);
+        if (layout.firstNumberColumn < m_fields.size()) {
+            const QList<QStringView> all = DrawTokens(m_fields[layout.firstNumberColumn]);
+            tokens.append(all.constData(), std::min<qsizetype>(all.size(), picks));
+        }
     } else {
         for (int k = 0; k < picks && layout.firstNumberColumn + k < m_fields.size(); ++k)
             tokens.append(m_fields[layout.firstNumberColumn + k]);
     }
-    HistoryDraw draw{number, *date, {}};
-    draw.numbers.reserve(picks);
+    // The numbers are only copied out for a draw the newest kept would take.
+    QVarLengthArray<int, HistoryLimits::MaxPicks> numbers;
     for (int k = 0; k < picks; ++k) {
         const auto value = k < tokens.size() ? PlainNumber(tokens[k]) : std::nullopt;
         if (!value) {
@@ -91,21 +98,24 @@ void HistoryReader::take(int number, QStringView line)
                  keepsSkipped() ? QStringLiteral("%1 is out of 1..%2").arg(*value).arg(layout.highest) : QString());
             return;
         }
-        if (draw.numbers.contains(*value)) {
+        if (numbers.contains(*value)) {
             skip(number, keepsSkipped() ? QStringLiteral("%1 twice in one draw").arg(*value) : QString());
             return;
         }
-        draw.numbers.append(*value);
+        numbers.append(*value);
     }
     ++m_reading.found;
-    if (int(m_newest.size()) < HistoryLimits::MaxDraws) {
-        m_newest.push_back(std::move(draw));
-        std::push_heap(m_newest.begin(), m_newest.end(), Newer);
-    } else if (Newer(draw, m_newest.front())) {
+    HistoryDraw draw{number, *date, {}};
+    const bool room = int(m_newest.size()) < HistoryLimits::MaxDraws;
+    if (!room && !Newer(draw, m_newest.front()))
+        return;
+    draw.numbers = QList<int>(numbers.begin(), numbers.end());
+    if (!room) {
         std::pop_heap(m_newest.begin(), m_newest.end(), Newer);
-        m_newest.back() = std::move(draw);
-        std::push_heap(m_newest.begin(), m_newest.end(), Newer);
+        m_newest.pop_back();
     }
+    m_newest.push_back(std::move(draw));
+    std::push_heap(m_newest.begin(), m_newest.end(), Newer);
 }
 
 HistoryReading HistoryReader::finish()

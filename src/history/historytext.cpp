@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -19,6 +20,9 @@ HistoryText CutIntoLines(QString body)
     text.body = std::move(body);
     const QChar* chars = text.body.constData();
     const qint32 size = qint32(text.body.size());
+    // Counted first: a vector grown line by line would hold twice the room at its peak.
+    text.starts.reserve(
+        size_t(std::count(chars, chars + size, QChar(u'\n')) + std::count(chars, chars + size, QChar(u'\r')) + 2));
     text.starts.push_back(0);
     for (qint32 i = 0; i < size; ++i) {
         const char16_t c = chars[i].unicode();
@@ -77,10 +81,10 @@ QStringView HistoryText::line(qsizetype index) const
     return QStringView(body).sliced(start, end - start);
 }
 
-HistoryText DecodeHistory(QByteArrayView bytes)
+std::optional<QString> HistoryBytesAsText(QByteArrayView bytes)
 {
     if (bytes.contains('\0'))
-        return NoText();
+        return std::nullopt;
     QByteArrayView body = bytes;
     if (body.startsWith("\xEF\xBB\xBF"))
         body = body.sliced(3);
@@ -93,23 +97,29 @@ HistoryText DecodeHistory(QByteArrayView bytes)
     }
     if (decoded.isNull() && !body.isEmpty())
         decoded = DecodeWindows1252(body);
-    return CutIntoLines(std::move(decoded));
+    return decoded;
 }
 
-HistoryText DecodePastedHistory(QString text)
+HistoryText HistoryTextOf(std::optional<QString> text)
 {
-    if (text.contains(QChar(u'\0')))
+    if (!text || text->contains(QChar(u'\0')))
         return NoText();
-    return CutIntoLines(std::move(text));
+    return CutIntoLines(std::move(*text));
 }
 
-void HistoryFields::split(QStringView line, HistorySeparator separator)
+HistoryText DecodeHistory(QByteArrayView bytes)
+{
+    return HistoryTextOf(HistoryBytesAsText(bytes));
+}
+
+void HistoryFields::split(QStringView line, HistorySeparator separator, qsizetype most)
 {
     m_fields.clear();
     m_unquoted.clear();
+    const qsizetype enough = most < 0 ? line.size() + 1 : most;
     if (separator == HistorySeparator::Blanks) {
         qsizetype start = -1;
-        for (qsizetype i = 0; i <= line.size(); ++i) {
+        for (qsizetype i = 0; i <= line.size() && m_fields.size() < enough; ++i) {
             const bool apart = i == line.size() || line[i].isSpace();
             if (apart) {
                 if (start >= 0)
@@ -162,6 +172,8 @@ void HistoryFields::split(QStringView line, HistorySeparator separator)
                 quoted = !quoted;
         } else if (c == mark && !quoted) {
             take(line.sliced(start, i - start), quotes);
+            if (m_fields.size() >= enough)
+                return;
             start = i + 1;
             quotes = false;
         }

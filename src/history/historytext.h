@@ -38,8 +38,11 @@ struct HistoryText {
 // Windows-1252. Lines end at CR LF, LF or CR; a file with NUL bytes, none of a history's
 // lines, or only lines longer than MaxHistoryLineLength is refused with a message.
 HistoryText DecodeHistory(QByteArrayView bytes);
-// The same for text already decoded, as the clipboard gives it.
-HistoryText DecodePastedHistory(QString text);
+// The two steps of DecodeHistory, so that a file's bytes can go before its lines are cut:
+// the text of the bytes, nothing when they hold a NUL; then the text, as the clipboard
+// also gives it, cut into lines.
+std::optional<QString> HistoryBytesAsText(QByteArrayView bytes);
+HistoryText HistoryTextOf(std::optional<QString> text);
 
 // Whether a line is longer than any draw line could be.
 inline bool IsOverlongLine(QStringView line)
@@ -51,7 +54,8 @@ inline bool IsOverlongLine(QStringView line)
 // field and "" is a quote; fields are trimmed. Kept from line to line, it reuses its room.
 class HistoryFields {
 public:
-    void split(QStringView line, HistorySeparator separator);
+    // The fields of `line`; with `most`, no more than that many.
+    void split(QStringView line, HistorySeparator separator, qsizetype most = -1);
     qsizetype size() const { return m_fields.size(); }
     QStringView operator[](qsizetype index) const { return m_fields[index]; }
     // The field in `column`, empty past the line's end or for column -1.

@@ -38,7 +38,7 @@ protected:
         QString clipboard = QGuiApplication::clipboard()->text();
         // More than a box could want: never left to the box, which would take minutes over it.
         const bool tooLong = clipboard.size() > MaxHistoryLineLength;
-        HistoryText text = DecodePastedHistory(std::move(clipboard));
+        HistoryText text = HistoryTextOf(std::move(clipboard));
         if (text.problem.isEmpty() && LinesOfText(text) >= 2) {
             open(std::move(text));
             return true;

@@ -481,7 +481,7 @@ private slots:
         // The year is the four-digit number; without one, first under YearMonthDay, else last.
         const auto dmy = HistoryDateOrder::DayMonthYear, ymd = HistoryDateOrder::YearMonthDay;
         const struct {
-            QList<HistoryDateParts::Number> numbers;
+            QVarLengthArray<HistoryDateParts::Number, 4> numbers;
             HistoryDateOrder order;
             QDate date;
         } cases[] = {
