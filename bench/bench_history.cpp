@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A history of 2,000 draws as a site publishes it: read and detected, read again after a
-// change in the import window, and exported. Prints the medians beside their budgets.
+// change in the import window, and exported. Then files near the size limit opened into
+// the import window (a history of draws, ten million short lines, one long line): the
+// time to the window or its refusal, to a changed setting, and the peak memory of each.
+// Prints the medians beside their budgets.
 
 #include "drawbuilder.h"
 #include "randompicks.h"
@@ -9,8 +12,13 @@
 
 #include "core/programstate.h"
 #include "history/history.h"
+#include "history/importdraws.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QFile>
+#include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,30 +46,120 @@ QByteArray PublishedHistory()
     return file;
 }
 
+// A figure of /proc/self/status in MB: VmHWM, the peak since the last ResetPeakMemory, or
+// VmRSS, the memory held now.
+double MemoryFigure(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray name = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void ResetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// Lines made by `line(k)` until the file holds `bytes`.
+template <typename Line>
+QByteArray FileOf(qsizetype bytes, Line line)
+{
+    QByteArray file;
+    file.reserve(bytes + 64);
+    for (int k = 0; file.size() < bytes; ++k)
+        file += line(k);
+    file.truncate(file.lastIndexOf('\n') + 1);
+    return file;
+}
+
+// Opens `file` as the menu does and shows the import window, then changes how many
+// numbers a draw has; prints the times and the peak memory.
+void OpenNearTheLimit(const char* what, QByteArray file, bool refused)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("History.csv"));
+    {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size())
+            std::printf("%s: cannot write the file\n", what);
+    }
+    const qsizetype bytes = file.size();
+    // Only what the program itself holds is measured.
+    file = QByteArray();
+    ResetPeakMemory();
+    const double before = MemoryFigure("VmRSS");
+    ProgramState state;
+    SizeTables(state);
+    ScriptedServices services;
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<HistoryText> text = ReadHistoryFile(path, services);
+    double shown = 0, changed = 0;
+    QString said;
+    if (text) {
+        ImportDraws window(state, services, QStringLiteral("History.csv"), std::move(*text));
+        window.show();
+        QApplication::processEvents();
+        shown = Milliseconds(clock);
+        said = window.reading().problem.isEmpty() ? HistoryCountText(window.reading()) : window.reading().problem;
+        auto* picks = window.findChild<QSpinBox*>(QStringLiteral("Picks"));
+        clock.restart();
+        picks->setValue(picks->value() > 1 ? picks->value() - 1 : 2);
+        QApplication::processEvents();
+        changed = Milliseconds(clock);
+    } else {
+        shown = Milliseconds(clock);
+        said = services.lastMessage().text;
+    }
+    const double peak = MemoryFigure("VmHWM");
+    std::printf("%s: %lld bytes, %s: %s; %.0f MB held before\n", what, static_cast<long long>(bytes),
+                refused ? "refused" : "opened", qPrintable(said.left(100)), before);
+    const QByteArray name(what);
+    Report((name + (refused ? ", to the refusal" : ", to the window")).constData(), shown, "ms", 1000);
+    if (!refused)
+        Report((name + ", to a changed setting").constData(), changed, "ms", 1000);
+    Report((name + ", peak memory").constData(), peak, "MB", 300);
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
     const QByteArray file = PublishedHistory();
     HistoryLayout layout;
     int found = 0;
     const double detectTime = TimeMilliseconds(Runs, [&] {
                                   const HistoryText text = DecodeHistory(file);
-                                  layout = DetectHistoryLayout(text.lines, QStringLiteral("Lotto.csv"));
-                                  found = int(ReadHistory(text.lines, layout).draws.size());
+                                  layout = DetectHistoryLayout(text, QStringLiteral("Lotto.csv"));
+                                  found = int(ReadHistory(text, layout).draws.size());
                               }).median;
 
     const HistoryText text = DecodeHistory(file);
     HistoryLayout changed = layout;
     changed.picks = 5;
     const double rereadTime = TimeMilliseconds(Runs, [&] {
-                                  found = std::min(found, int(ReadHistory(text.lines, changed).draws.size()));
+                                  found = std::min(found, int(ReadHistory(text, changed).draws.size()));
                               }).median;
 
     ProgramState state;
     SizeTables(state);
     ScriptedServices services;
-    ImportHistory(ReadHistory(text.lines, layout), layout, QStringLiteral("Lotto.csv"), state, services);
+    ImportHistory(ReadHistory(text, layout), layout, QStringLiteral("Lotto.csv"), state, services);
     QByteArray csv;
     const double exportTime = TimeMilliseconds(Runs, [&] { csv = WriteHistoryCsv(state); }).median;
 
@@ -70,5 +168,18 @@ int main()
     Report("history, read and detect", detectTime, "ms", 10);
     Report("history, read after a change", rereadTime, "ms", 16);
     Report("history, export to CSV", exportTime, "ms", 5);
+
+    constexpr qsizetype NearTheLimit = 60 * 1024 * 1024;
+    OpenNearTheLimit("history of 60 MB of draws",
+                     FileOf(NearTheLimit,
+                            [](int k) {
+                                const QDate date = QDate(2024, 12, 18).addDays(-(k % 30000));
+                                return date.toString(Qt::ISODate).toLatin1() + ',' + QByteArray::number(1 + k % 9)
+                                    + ",11,19,30,41,47,2,Arthur\r\n";
+                            }),
+                     false);
+    OpenNearTheLimit("history of 10 million short lines",
+                     FileOf(10'000'000 * 6, [](int k) { return QByteArray::number(k % 10) + ",2,3\n"; }), false);
+    OpenNearTheLimit("history of one 60 MB line", QByteArray(NearTheLimit, ',') + '\n', true);
     return 0;
 }

@@ -65,10 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const HistoryText text = DecodeHistory(bytes);
     if (!text.problem.isEmpty())
         return 0;
-    const HistoryLayout layout = DetectHistoryLayout(text.lines, QStringLiteral("History.csv"));
-    Fuzz::Require(DetectHistoryLayout(text.lines, QStringLiteral("History.csv")) == layout,
-                  "detection is deterministic");
-    const HistoryReading reading = ReadHistory(text.lines, layout);
+    const HistoryLayout layout = DetectHistoryLayout(text, QStringLiteral("History.csv"));
+    Fuzz::Require(DetectHistoryLayout(text, QStringLiteral("History.csv")) == layout, "detection is deterministic");
+    const HistoryReading reading = ReadHistory(text, layout);
     if (!reading.problem.isEmpty() || reading.draws.isEmpty())
         return 0;
     RequireHoldable(reading, layout);
@@ -82,10 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QByteArray csv = WriteHistoryCsv(state);
     const HistoryText again = DecodeHistory(csv);
-    HistoryLayout back = DetectHistoryLayout(again.lines, QStringLiteral("History.csv"));
+    HistoryLayout back = DetectHistoryLayout(again, QStringLiteral("History.csv"));
     // The export names no highest number; the user keeps the lottery's.
     back.highest = state.HighestNumber;
-    const HistoryReading reread = ReadHistory(again.lines, back);
+    const HistoryReading reread = ReadHistory(again, back);
     ProgramState second = Fuzz::StartedState();
     Fuzz::Require(ImportHistory(reread, back, QStringLiteral("History.csv"), second, services).done,
                   "an export imports again");

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -28,7 +29,7 @@ const QStringList& WeekdayNames()
 }
 
 // The index of the name `word` abbreviates (three letters at least), or -1.
-int NameIndex(const QStringList& names, const QString& word)
+int NameIndex(const QStringList& names, QStringView word)
 {
     if (word.size() < 3)
         return -1;
@@ -41,22 +42,36 @@ int NameIndex(const QStringList& names, const QString& word)
 
 }  // namespace
 
-int MonthOfName(const QString& word)
+int MonthOfName(QStringView word)
 {
     return NameIndex(MonthNames(), word) + 1;
 }
 
-bool IsWeekdayName(const QString& word)
+bool IsWeekdayName(QStringView word)
 {
     return NameIndex(WeekdayNames(), word) >= 0;
 }
 
-std::optional<HistoryDateParts> SplitHistoryDate(const QString& text)
+std::optional<HistoryDateParts> SplitHistoryDate(QStringView text)
 {
-    if (text.size() > 40)
+    constexpr qsizetype Longest = 40;
+    if (text.size() > Longest)
         return std::nullopt;
     HistoryDateParts parts;
-    const QString lower = text.toLower();
+    // Read for every line of a history: plain ASCII is lowered without a string of its own.
+    QChar ascii[Longest];
+    QString other;
+    QStringView lower;
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            const char16_t c = text[k].unicode();
+            ascii[k] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+        }
+        lower = QStringView(ascii, text.size());
+    } else {
+        other = text.toString().toLower();
+        lower = other;
+    }
     qsizetype i = 0;
     while (i < lower.size()) {
         const QChar c = lower[i];
@@ -71,7 +86,7 @@ std::optional<HistoryDateParts> SplitHistoryDate(const QString& text)
                 return std::nullopt;
             parts.numbers.append({value, int(end - i)});
             // "18th", "1st": the ordinal's letters belong to the number.
-            const QStringView rest = QStringView(lower).mid(end, 2);
+            const QStringView rest = lower.mid(end, 2);
             if (rest == u"st" || rest == u"nd" || rest == u"rd" || rest == u"th")
                 end += 2;
             if (end < lower.size() && lower[end].isLetter())
@@ -81,7 +96,7 @@ std::optional<HistoryDateParts> SplitHistoryDate(const QString& text)
             qsizetype end = i;
             while (end < lower.size() && lower[end].isLetter())
                 ++end;
-            const QString word = lower.mid(i, end - i);
+            const QStringView word = lower.mid(i, end - i);
             if (const int month = MonthOfName(word); month != 0) {
                 if (parts.month != 0)
                     return std::nullopt;
@@ -105,7 +120,7 @@ std::optional<HistoryDateParts> SplitHistoryDate(const QString& text)
 std::optional<QDate> AssembleHistoryDate(const HistoryDateParts& parts, HistoryDateOrder order)
 {
     using Number = HistoryDateParts::Number;
-    const QList<Number>& numbers = parts.numbers;
+    const auto& numbers = parts.numbers;
     int day = 0, month = parts.month, year = 0, yearDigits = 0;
     if (month != 0) {
         if (numbers.size() != 2)
@@ -151,7 +166,7 @@ std::optional<QDate> AssembleHistoryDate(const HistoryDateParts& parts, HistoryD
     return date;
 }
 
-std::optional<QDate> ParseHistoryDate(const QString& text, HistoryDateOrder order)
+std::optional<QDate> ParseHistoryDate(QStringView text, HistoryDateOrder order)
 {
     const auto parts = SplitHistoryDate(text);
     if (!parts)

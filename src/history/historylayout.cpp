@@ -13,6 +13,22 @@ namespace {
 
 // Lines looked at to detect a layout: a site's whole history is rarely needed to see it.
 constexpr int SampleLines = 200;
+// However many blank or overlong lines come first, no more lines than these are looked at.
+constexpr qsizetype LinesLooked = 10000;
+
+// Calls `look` with the index and text of the lines a sample is taken from.
+template <typename Look>
+void ForSampleLines(const HistoryText& text, Look look)
+{
+    int taken = 0;
+    for (qsizetype i = 0; i < std::min(text.lineCount(), LinesLooked) && taken < SampleLines; ++i) {
+        const QStringView line = text.line(i);
+        if (IsOverlongLine(line) || IsBlankLine(line))
+            continue;
+        ++taken;
+        look(int(i), line);
+    }
+}
 // A column counts as what it looks like when this share of the data lines agree.
 constexpr double Agreement = 0.8;
 
@@ -69,26 +85,25 @@ bool NamesBonusNumber(const QString& header)
     return false;
 }
 
-HistorySeparator DetectHistorySeparator(const QStringList& lines)
+HistorySeparator DetectHistorySeparator(const HistoryText& text)
 {
     int looked = 0;
     int best = 0;
     HistorySeparator chosen = HistorySeparator::Blanks;
     const HistorySeparator candidates[] = {HistorySeparator::Tab, HistorySeparator::Semicolon, HistorySeparator::Comma};
     QList<int> wide(3, 0);
-    for (const QString& line : lines) {
-        if (IsBlankLine(line))
-            continue;
-        if (++looked > SampleLines)
-            break;
+    HistoryFields fields;
+    ForSampleLines(text, [&](int, QStringView line) {
+        ++looked;
         for (int k = 0; k < 3; ++k) {
-            if (SplitHistoryLine(line, candidates[k]).size() >= 3)
+            fields.split(line, candidates[k]);
+            if (fields.size() >= 3)
                 ++wide[k];
         }
-    }
+    });
     for (int k = 0; k < 3; ++k) {
         // Half the lines split into three fields or more: a header and a footer may not.
-        if (wide[k] > best && wide[k] * 2 >= std::min(looked, SampleLines)) {
+        if (wide[k] > best && wide[k] * 2 >= looked) {
             best = wide[k];
             chosen = candidates[k];
         }
@@ -96,15 +111,13 @@ HistorySeparator DetectHistorySeparator(const QStringList& lines)
     return chosen;
 }
 
-HistorySample SampleHistory(const QStringList& lines, HistorySeparator separator)
+HistorySample SampleHistory(const HistoryText& text, HistorySeparator separator)
 {
     HistorySample sample;
-    for (int i = 0; i < lines.size() && sample.lines.size() < SampleLines; ++i) {
-        if (IsBlankLine(lines[i]))
-            continue;
-        sample.lines.append({i, lines[i], SplitHistoryLine(lines[i], separator)});
+    ForSampleLines(text, [&](int index, QStringView line) {
+        sample.lines.append({index, line, SplitHistoryLine(line, separator)});
         sample.columns = std::max(sample.columns, int(sample.lines.last().fields.size()));
-    }
+    });
     sample.columns = std::min(sample.columns, 64);
     return sample;
 }
@@ -234,20 +247,18 @@ void GuessHighest(const HistorySample& sample, HistoryLayout& layout)
 {
     HistoryLayout probe = layout;
     probe.highest = 99999;
-    probe.headerLines = 0;
-    QStringList dataLines;
+    HistoryReader reader(probe);
     for (const HistorySample::Line& line : BodyOf(sample, layout.headerLines).data)
-        dataLines.append(line.text);
-    const HistoryReading reading = ReadHistory(dataLines, probe);
-    layout.highest = std::clamp(reading.highestSeen, 1, HistoryLimits::MaxHighest);
+        reader.take(line.index + 1, line.text);
+    layout.highest = std::clamp(reader.finish().highestSeen, 1, HistoryLimits::MaxHighest);
 }
 
-HistoryLayout DetectHistoryLayout(const QStringList& lines, const QString& fileName)
+HistoryLayout DetectHistoryLayout(const HistoryText& text, const QString& fileName)
 {
     HistoryLayout layout;
     layout.title = QFileInfo(fileName).completeBaseName().left(Limits::TitleLength);
-    layout.separator = DetectHistorySeparator(lines);
-    const HistorySample sample = SampleHistory(lines, layout.separator);
+    layout.separator = DetectHistorySeparator(text);
+    const HistorySample sample = SampleHistory(text, layout.separator);
     if (sample.lines.isEmpty())
         return layout;
     FindDateColumn(sample, layout);

@@ -38,7 +38,7 @@ constexpr qint64 MaxBytes = Limits::MaxDrawFileBytes;  // as a database file
 
 // The layout the lines most likely have; the title is proposed from `fileName`.
 // Deterministic: the same lines give the same layout.
-HistoryLayout DetectHistoryLayout(const QStringList& lines, const QString& fileName);
+HistoryLayout DetectHistoryLayout(const HistoryText& text, const QString& fileName);
 
 // Whether a header names a bonus or extra number rather than a main one.
 bool NamesBonusNumber(const QString& header);
@@ -46,23 +46,26 @@ bool NamesBonusNumber(const QString& header);
 // The phases of DetectHistoryLayout, in the order it runs them. Each sets its part of
 // the layout from the sample and what the phases before it set.
 
-// The first lines of a history that hold anything, split into fields.
+// The first lines of a history that hold anything, split into fields. Only the first
+// lines are looked at, however long the history.
 struct HistorySample {
     struct Line {
-        int index = 0;  // in the history's lines, from 0
-        QString text;
+        int index = 0;     // in the history's lines, from 0
+        QStringView text;  // a view into the history's text
         QStringList fields;
     };
-    QList<Line> lines;  // the first 200 that are not blank
-    int columns = 0;    // the most fields a line has, 64 at most
+    // The first 200 that are neither blank nor longer than a draw line, among the first
+    // 10,000 lines.
+    QList<Line> lines;
+    int columns = 0;  // the most fields a line has, 64 at most
 };
 
-// Of tab, semicolon and comma, the one that splits the most of the first 200 lines that
-// are not blank into three fields or more, when that is half of them at least (on a
-// tie, the first); else blanks.
-HistorySeparator DetectHistorySeparator(const QStringList& lines);
+// Of tab, semicolon and comma, the one that splits the most of the sample's lines into
+// three fields or more, when that is half of them at least (on a tie, the first); else
+// blanks.
+HistorySeparator DetectHistorySeparator(const HistoryText& text);
 
-HistorySample SampleHistory(const QStringList& lines, HistorySeparator separator);
+HistorySample SampleHistory(const HistoryText& text, HistorySeparator separator);
 
 // Sets dateColumn and dateOrder: the column the most sample lines hold a date in, read
 // in the order the most agree on; -1 when no line holds a date.

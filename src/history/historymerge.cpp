@@ -71,6 +71,12 @@ void ProposeAdvance(ProgramState& state)
     }
 }
 
+// The older draws the reading found but did not keep, the database holding no more.
+int NotKept(const HistoryReading& reading)
+{
+    return std::max(0, reading.found - int(reading.draws.size()));
+}
+
 HistoryOutcome Refused(const QString& text)
 {
     HistoryOutcome outcome;
@@ -102,9 +108,11 @@ HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout&
         return Refused(*refusal);
     QList<HistoryDraw> draws = OldestFirst(reading);
     HistoryOutcome outcome;
+    outcome.leftOut = NotKept(reading);
     if (draws.size() > HistoryLimits::MaxDraws) {
-        outcome.leftOut = int(draws.size()) - HistoryLimits::MaxDraws;
-        draws.erase(draws.begin(), draws.begin() + outcome.leftOut);
+        const int over = int(draws.size()) - HistoryLimits::MaxDraws;
+        outcome.leftOut += over;
+        draws.erase(draws.begin(), draws.begin() + over);
     }
 
     state.DrawTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
@@ -170,9 +178,11 @@ HistoryOutcome AddHistory(const HistoryReading& reading, const HistoryLayout& la
         }
     }
     const int room = std::max(0, Limits::MaxAddRecords - state.RecordCount);
+    outcome.leftOut = NotKept(reading);
     if (fresh.size() > room) {
-        outcome.leftOut = int(fresh.size()) - room;
-        fresh.erase(fresh.begin(), fresh.begin() + outcome.leftOut);
+        const int over = int(fresh.size()) - room;
+        outcome.leftOut += over;
+        fresh.erase(fresh.begin(), fresh.begin() + over);
     }
     outcome.added = int(fresh.size());
 
@@ -261,14 +271,19 @@ bool ExportHistoryFile(const QString& path, const ProgramState& state, Services&
 
 std::optional<HistoryText> ReadHistoryFile(const QString& path, Services& services)
 {
-    const auto bytes = ReadFileBytes(path, HistoryLimits::MaxBytes);
-    if (!bytes) {
-        services.messageBox(
-            QStringLiteral("The file could not be read, or it is larger than 64 MB. Nothing was changed."), ImportTitle,
-            MsgStyle::OkOnly);
-        return std::nullopt;
+    std::optional<QString> decoded;
+    {
+        // The bytes go before the lines are cut, so a file near the limit is held once.
+        const auto bytes = ReadFileBytes(path, HistoryLimits::MaxBytes);
+        if (!bytes) {
+            services.messageBox(
+                QStringLiteral("The file could not be read, or it is larger than 64 MB. Nothing was changed."),
+                ImportTitle, MsgStyle::OkOnly);
+            return std::nullopt;
+        }
+        decoded = HistoryBytesAsText(*bytes);
     }
-    HistoryText text = DecodeHistory(*bytes);
+    HistoryText text = HistoryTextOf(std::move(decoded));
     if (!text.problem.isEmpty()) {
         services.messageBox(text.problem + QStringLiteral(" Nothing was changed."), ImportTitle, MsgStyle::OkOnly);
         return std::nullopt;

@@ -2,17 +2,29 @@
 #include "historyreading.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
-HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout)
+#include <QVarLengthArray>
+
+namespace {
+
+// The heap's order: the oldest draw, and of one date the earliest line, on top.
+bool Newer(const HistoryDraw& a, const HistoryDraw& b)
 {
-    HistoryReading reading;
+    return a.date != b.date ? a.date > b.date : a.line > b.line;
+}
+
+}  // namespace
+
+HistoryReader::HistoryReader(const HistoryLayout& layout) : m_layout(layout)
+{
     const int picks = layout.picks;
     if (picks < 1 || layout.firstNumberColumn < 0)
-        reading.problem = QStringLiteral(
+        m_reading.problem = QStringLiteral(
             "No numbers were found: choose the first number column and how many numbers a draw has.");
     else if (picks > HistoryLimits::MaxPicks)
-        reading.problem = layout.numbersInOneField
+        m_reading.problem = layout.numbersInOneField
             ? QStringLiteral("Column %1 holds %2 numbers a draw; the program holds at most 10.")
                   .arg(layout.firstNumberColumn + 1)
                   .arg(picks)
@@ -20,69 +32,118 @@ HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout
                   .arg(layout.firstNumberColumn + 1)
                   .arg(layout.firstNumberColumn + picks)
                   .arg(picks);
-    const bool readable = reading.problem.isEmpty();
+    m_readable = m_reading.problem.isEmpty();
+}
 
-    for (int i = std::max(0, layout.headerLines); i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (IsBlankLine(line))
-            continue;
-        const int number = i + 1;
-        if (!readable) {
-            reading.skipped.append({number, QStringLiteral("no numbers")});
-            continue;
-        }
-        const QStringList fields = SplitHistoryLine(line, layout.separator);
-        const QString dateField = FieldAt(fields, layout.dateColumn);
-        if (dateField.isEmpty()) {
-            reading.skipped.append({number, QStringLiteral("no date")});
-            continue;
-        }
-        const auto date = ParseHistoryDate(dateField, layout.dateOrder);
-        if (!date) {
-            reading.skipped.append({number, QStringLiteral("not a date: ") + dateField.left(20)});
-            continue;
-        }
-        QList<QStringView> tokens;
-        if (layout.numbersInOneField) {
-            if (layout.firstNumberColumn < fields.size())
-                tokens = DrawTokens(fields[layout.firstNumberColumn]);
-        } else {
-            for (int k = 0; k < picks && layout.firstNumberColumn + k < fields.size(); ++k)
-                tokens.append(fields[layout.firstNumberColumn + k]);
-        }
-        HistoryDraw draw{number, *date, {}};
-        QString reason;
-        for (int k = 0; k < picks && reason.isEmpty(); ++k) {
-            const auto value = k < tokens.size() ? PlainNumber(tokens[k]) : std::nullopt;
-            if (!value) {
-                reason = QStringLiteral("too few numbers");
-                break;
-            }
-            reading.highestSeen = std::max(reading.highestSeen, *value);
-            if (*value > HistoryLimits::MaxHighest && layout.highest <= HistoryLimits::MaxHighest
-                && reading.problem.isEmpty())
-                reading.problem = QStringLiteral("Line %1 holds the number %2; the program holds numbers 1 to 60.")
-                                      .arg(number)
-                                      .arg(*value);
-            if (*value < 1 || *value > layout.highest)
-                reason = QStringLiteral("%1 is out of 1..%2").arg(*value).arg(layout.highest);
-            else if (draw.numbers.contains(*value))
-                reason = QStringLiteral("%1 twice in one draw").arg(*value);
-            else
-                draw.numbers.append(*value);
-        }
-        if (reason.isEmpty())
-            reading.draws.append(std::move(draw));
-        else
-            reading.skipped.append({number, reason});
+void HistoryReader::skip(int number, QString reason)
+{
+    ++m_reading.skippedCount;
+    if (keepsSkipped())
+        m_reading.skipped.append({number, std::move(reason)});
+}
+
+void HistoryReader::take(int number, QStringView line)
+{
+    // The reasons are only written for the lines that are kept to be said.
+    if (!m_readable) {
+        skip(number, QStringLiteral("no numbers"));
+        return;
     }
-    return reading;
+    if (IsOverlongLine(line)) {
+        skip(number, keepsSkipped() ? QStringLiteral("more than %1 characters").arg(MaxHistoryLineLength) : QString());
+        return;
+    }
+    const HistoryLayout& layout = m_layout;
+    const int picks = layout.picks;
+    // The fields past the date and the numbers are never looked at.
+    const int lastColumn = std::max(layout.dateColumn,
+                                    layout.firstNumberColumn + (layout.numbersInOneField ? 0 : picks - 1));
+    m_fields.split(line, layout.separator, lastColumn + 1);
+    const QStringView dateField = m_fields.at(layout.dateColumn);
+    if (dateField.isEmpty()) {
+        skip(number, QStringLiteral("no date"));
+        return;
+    }
+    const auto date = ParseHistoryDate(dateField, layout.dateOrder);
+    if (!date) {
+        skip(number, keepsSkipped() ? QStringLiteral("not a date: ") + dateField.left(20).toString() : QString());
+        return;
+    }
+    QVarLengthArray<QStringView, HistoryLimits::MaxPicks> tokens;
+    if (layout.numbersInOneField) {
+        if (layout.firstNumberColumn < m_fields.size()) {
+            const QList<QStringView> all = DrawTokens(m_fields[layout.firstNumberColumn]);
+            tokens.append(all.constData(), std::min<qsizetype>(all.size(), picks));
+        }
+    } else {
+        for (int k = 0; k < picks && layout.firstNumberColumn + k < m_fields.size(); ++k)
+            tokens.append(m_fields[layout.firstNumberColumn + k]);
+    }
+    // The numbers are only copied out for a draw the newest kept would take.
+    QVarLengthArray<int, HistoryLimits::MaxPicks> numbers;
+    for (int k = 0; k < picks; ++k) {
+        const auto value = k < tokens.size() ? PlainNumber(tokens[k]) : std::nullopt;
+        if (!value) {
+            skip(number, QStringLiteral("too few numbers"));
+            return;
+        }
+        m_reading.highestSeen = std::max(m_reading.highestSeen, *value);
+        if (*value > HistoryLimits::MaxHighest && layout.highest <= HistoryLimits::MaxHighest
+            && m_reading.problem.isEmpty())
+            m_reading.problem = QStringLiteral("Line %1 holds the number %2; the program holds numbers 1 to 60.")
+                                    .arg(number)
+                                    .arg(*value);
+        if (*value < 1 || *value > layout.highest) {
+            skip(number,
+                 keepsSkipped() ? QStringLiteral("%1 is out of 1..%2").arg(*value).arg(layout.highest) : QString());
+            return;
+        }
+        if (numbers.contains(*value)) {
+            skip(number, keepsSkipped() ? QStringLiteral("%1 twice in one draw").arg(*value) : QString());
+            return;
+        }
+        numbers.append(*value);
+    }
+    ++m_reading.found;
+    HistoryDraw draw{number, *date, {}};
+    const bool room = int(m_newest.size()) < HistoryLimits::MaxDraws;
+    if (!room && !Newer(draw, m_newest.front()))
+        return;
+    draw.numbers = QList<int>(numbers.begin(), numbers.end());
+    if (!room) {
+        std::pop_heap(m_newest.begin(), m_newest.end(), Newer);
+        m_newest.pop_back();
+    }
+    m_newest.push_back(std::move(draw));
+    std::push_heap(m_newest.begin(), m_newest.end(), Newer);
+}
+
+HistoryReading HistoryReader::finish()
+{
+    std::sort(m_newest.begin(), m_newest.end(),
+              [](const HistoryDraw& a, const HistoryDraw& b) { return a.line < b.line; });
+    m_reading.draws = QList<HistoryDraw>(std::make_move_iterator(m_newest.begin()),
+                                         std::make_move_iterator(m_newest.end()));
+    m_newest.clear();
+    return std::move(m_reading);
+}
+
+HistoryReading ReadHistory(const HistoryText& text, const HistoryLayout& layout)
+{
+    HistoryReader reader(layout);
+    for (qsizetype i = std::max(0, layout.headerLines); i < text.lineCount(); ++i) {
+        const QStringView line = text.line(i);
+        if (!IsBlankLine(line))
+            reader.take(int(i + 1), line);
+    }
+    return reader.finish();
 }
 
 QString HistoryCountText(const HistoryReading& reading)
 {
-    return CountedText(int(reading.draws.size()), "draw", "draws") + QStringLiteral(" found, ")
-        + CountedText(int(reading.skipped.size()), "line", "lines") + QStringLiteral(" skipped");
+    return CountedText(std::max(reading.found, int(reading.draws.size())), "draw", "draws") + QStringLiteral(" found, ")
+        + CountedText(std::max(reading.skippedCount, int(reading.skipped.size())), "line", "lines")
+        + QStringLiteral(" skipped");
 }
 
 QStringList SkippedLineTexts(const HistoryReading& reading, int count)

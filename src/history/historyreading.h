@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // A history's lines read by a layout into draws, with the lines not taken and why.
 
 struct HistoryDraw {
@@ -21,18 +23,45 @@ struct SkippedLine {
     QString reason;
 };
 
-// A history read by one layout.
+// A history read by one layout. Only what an import can take is kept: however long the
+// history, the draws and the lines said are bounded.
 struct HistoryReading {
-    QList<HistoryDraw> draws;    // in file order
-    QList<SkippedLine> skipped;  // every data line not taken, in file order
+    // The newest HistoryLimits::MaxDraws draws found (of one date, the later lines), in
+    // file order.
+    QList<HistoryDraw> draws;
+    // The first data lines not taken (up to SkippedKept), in file order.
+    QList<SkippedLine> skipped;
+    int found = 0;         // every draw found, kept or not
+    int skippedCount = 0;  // every data line not taken
     // A draw the program cannot hold (more than 10 numbers, a number above 60): said
     // instead of any import.
     QString problem;
     int highestSeen = 0;
+
+    static constexpr int SkippedKept = 100;
+};
+
+// Reads the lines of a history one by one, for ReadHistory and the detection.
+class HistoryReader {
+public:
+    explicit HistoryReader(const HistoryLayout& layout);
+    // A line that is not blank; `number` counts from 1.
+    void take(int number, QStringView line);
+    HistoryReading finish();
+
+private:
+    void skip(int number, QString reason);
+    bool keepsSkipped() const { return m_reading.skipped.size() < HistoryReading::SkippedKept; }
+
+    const HistoryLayout& m_layout;
+    bool m_readable = false;
+    HistoryReading m_reading;
+    HistoryFields m_fields;
+    std::vector<HistoryDraw> m_newest;  // a heap, the oldest on top
 };
 
 // The lines read by `layout`. Blank lines are passed over unsaid.
-HistoryReading ReadHistory(const QStringList& lines, const HistoryLayout& layout);
+HistoryReading ReadHistory(const HistoryText& text, const HistoryLayout& layout);
 
 // "N draws found, K lines skipped".
 QString HistoryCountText(const HistoryReading& reading);

@@ -5,87 +5,194 @@
 
 #include <QStringDecoder>
 
-HistoryText DecodeHistory(QByteArrayView bytes)
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Cuts the text into lines and says what keeps it from being a history.
+HistoryText CutIntoLines(QString body)
 {
     HistoryText text;
-    if (bytes.contains('\0')) {
-        text.problem = QStringLiteral("This file holds no text, so it cannot be a draw history.");
+    // The line starts are 32-bit; the byte cap keeps a file far below that.
+    if (body.size() >= std::numeric_limits<qint32>::max())
+        body.truncate(std::numeric_limits<qint32>::max() - 1);
+    text.body = std::move(body);
+    const QChar* chars = text.body.constData();
+    const qint32 size = qint32(text.body.size());
+    // Counted first: a vector grown line by line would hold twice the room at its peak.
+    text.starts.reserve(
+        size_t(std::count(chars, chars + size, QChar(u'\n')) + std::count(chars, chars + size, QChar(u'\r')) + 2));
+    text.starts.push_back(0);
+    for (qint32 i = 0; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
+            ++i;
+        text.starts.push_back(i + 1);
+    }
+    if (text.starts.back() != size)
+        text.starts.push_back(size);
+    while (text.lineCount() > 0 && IsBlankLine(text.line(text.lineCount() - 1)))
+        text.starts.pop_back();
+    if (text.lineCount() == 0) {
+        text.kind = HistoryText::Problem::Empty;
+        text.problem = QStringLiteral("This file is empty: there are no draws to import.");
         return text;
     }
-    QByteArrayView body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body = body.sliced(3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8(body);
-    if (utf8.hasError())
-        decoded = DecodeWindows1252(body);
-
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= decoded.size(); ++i) {
-        if (i == decoded.size() || decoded[i] == u'\n' || decoded[i] == u'\r') {
-            if (i < decoded.size() || i > start)
-                text.lines.append(decoded.mid(start, i - start));
-            if (i + 1 < decoded.size() && decoded[i] == u'\r' && decoded[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
+    int firstLong = 0;
+    for (qsizetype i = 0; i < text.lineCount(); ++i) {
+        const QStringView line = text.line(i);
+        if (!IsOverlongLine(line)) {
+            if (!IsBlankLine(line))
+                return text;
+        } else if (firstLong == 0 && !IsBlankLine(line)) {
+            firstLong = int(i + 1);
         }
     }
-    while (!text.lines.isEmpty() && IsBlankLine(text.lines.last()))
-        text.lines.removeLast();
-    if (text.lines.isEmpty())
-        text.problem = QStringLiteral("This file is empty: there are no draws to import.");
+    text.kind = HistoryText::Problem::LongLines;
+    text.longLine = firstLong;
+    text.problem = QStringLiteral("Line %1 holds more than %2 characters, longer than any draw line: this file "
+                                  "cannot be a draw history.")
+                       .arg(firstLong)
+                       .arg(MaxHistoryLineLength);
     return text;
 }
 
-QStringList SplitHistoryLine(const QString& line, HistorySeparator separator)
+HistoryText NoText()
 {
-    QStringList fields;
+    HistoryText text;
+    text.kind = HistoryText::Problem::NoText;
+    text.problem = QStringLiteral("This file holds no text, so it cannot be a draw history.");
+    return text;
+}
+
+}  // namespace
+
+QStringView HistoryText::line(qsizetype index) const
+{
+    const qint32 start = starts[size_t(index)];
+    qint32 end = starts[size_t(index) + 1];
+    if (end > start && body[end - 1] == u'\n')
+        --end;
+    if (end > start && body[end - 1] == u'\r')
+        --end;
+    return QStringView(body).sliced(start, end - start);
+}
+
+std::optional<QString> HistoryBytesAsText(QByteArrayView bytes)
+{
+    if (bytes.contains('\0'))
+        return std::nullopt;
+    QByteArrayView body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body = body.sliced(3);
+    QString decoded;
+    {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        decoded = utf8(body);
+        if (utf8.hasError())
+            decoded.clear();
+    }
+    if (decoded.isNull() && !body.isEmpty())
+        decoded = DecodeWindows1252(body);
+    return decoded;
+}
+
+HistoryText HistoryTextOf(std::optional<QString> text)
+{
+    if (!text || text->contains(QChar(u'\0')))
+        return NoText();
+    return CutIntoLines(std::move(*text));
+}
+
+HistoryText DecodeHistory(QByteArrayView bytes)
+{
+    return HistoryTextOf(HistoryBytesAsText(bytes));
+}
+
+void HistoryFields::split(QStringView line, HistorySeparator separator, qsizetype most)
+{
+    m_fields.clear();
+    m_unquoted.clear();
+    const qsizetype enough = most < 0 ? line.size() + 1 : most;
     if (separator == HistorySeparator::Blanks) {
         qsizetype start = -1;
-        for (qsizetype i = 0; i <= line.size(); ++i) {
+        for (qsizetype i = 0; i <= line.size() && m_fields.size() < enough; ++i) {
             const bool apart = i == line.size() || line[i].isSpace();
             if (apart) {
                 if (start >= 0)
-                    fields.append(line.mid(start, i - start));
+                    m_fields.append(line.sliced(start, i - start));
                 start = -1;
             } else if (start < 0) {
                 start = i;
             }
         }
-        return fields;
+        return;
     }
     const QChar mark = separator == HistorySeparator::Comma ? QChar(u',')
         : separator == HistorySeparator::Semicolon          ? QChar(u';')
                                                             : QChar(u'\t');
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
+    // A field without a quote is a view of the line; one with quotes is undone aside.
+    auto take = [&](QStringView raw, bool quotes) {
+        if (!quotes) {
+            m_fields.append(raw.trimmed());
+            return;
+        }
+        QString field;
+        field.reserve(raw.size());
+        bool quoted = false;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            const QChar c = raw[i];
             if (c == u'"') {
-                if (i + 1 < line.size() && line[i + 1] == u'"') {
+                if (quoted && i + 1 < raw.size() && raw[i + 1] == u'"') {
                     field += c;
                     ++i;
                 } else {
-                    quoted = false;
+                    quoted = !quoted;
                 }
             } else {
                 field += c;
             }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == mark) {
-            fields.append(field.trimmed());
-            field.clear();
-        } else {
-            field += c;
+        }
+        m_unquoted.append(field.trimmed());
+        m_fields.append(m_unquoted.last());
+    };
+    qsizetype start = 0;
+    bool quoted = false;
+    bool quotes = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'"') {
+            quotes = true;
+            if (quoted && i + 1 < line.size() && line[i + 1] == u'"')
+                ++i;
+            else
+                quoted = !quoted;
+        } else if (c == mark && !quoted) {
+            take(line.sliced(start, i - start), quotes);
+            if (m_fields.size() >= enough)
+                return;
+            start = i + 1;
+            quotes = false;
         }
     }
-    fields.append(field.trimmed());
-    return fields;
+    take(line.sliced(start), quotes);
 }
 
-bool IsBlankLine(const QString& line)
+QStringList SplitHistoryLine(QStringView line, HistorySeparator separator)
+{
+    HistoryFields fields;
+    fields.split(line, separator);
+    QStringList list;
+    list.reserve(fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        list.append(fields[i].toString());
+    return list;
+}
+
+bool IsBlankLine(QStringView line)
 {
     for (const QChar c : line) {
         if (!c.isSpace())

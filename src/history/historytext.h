@@ -8,28 +8,72 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 // The text of a history: its bytes decoded, cut into lines and the lines into fields.
 
 enum class HistorySeparator { Comma, Semicolon, Tab, Blanks };
 
-// The text of a history, decoded and cut into lines.
+// No site writes a draw on a line this long; a longer line is never read as one.
+constexpr int MaxHistoryLineLength = 4000;
+
+// The text of a history, decoded once and cut into lines. The lines are views into the
+// one decoded text, so a history of millions of lines holds no string for each.
 struct HistoryText {
-    QStringList lines;
-    QString problem;  // why it cannot be a history at all (empty, binary); empty when fine
+    enum class Problem { None, NoText, Empty, LongLines };
+
+    QString body;
+    // Where each line starts in `body`, then where the last one ends.
+    std::vector<qint32> starts;
+    Problem kind = Problem::None;
+    int longLine = 0;  // with LongLines, the first line too long, from 1
+    QString problem;   // why it cannot be a history at all (empty, binary); empty when fine
+
+    qsizetype lineCount() const { return starts.empty() ? 0 : qsizetype(starts.size()) - 1; }
+    // Line `index` (from 0) without its line end.
+    QStringView line(qsizetype index) const;
 };
 
 // UTF-8, with or without its byte-order mark, when the bytes are valid UTF-8; else
-// Windows-1252. Lines end at CR LF, LF or CR; a file with NUL bytes or none of a
-// history's lines is refused with a message.
+// Windows-1252. Lines end at CR LF, LF or CR; a file with NUL bytes, none of a history's
+// lines, or only lines longer than MaxHistoryLineLength is refused with a message.
 HistoryText DecodeHistory(QByteArrayView bytes);
+// The two steps of DecodeHistory, so that a file's bytes can go before its lines are cut:
+// the text of the bytes, nothing when they hold a NUL; then the text, as the clipboard
+// also gives it, cut into lines.
+std::optional<QString> HistoryBytesAsText(QByteArrayView bytes);
+HistoryText HistoryTextOf(std::optional<QString> text);
 
-// The fields of one line under a separator: quotes group a field and "" is a quote;
-// fields are trimmed.
-QStringList SplitHistoryLine(const QString& line, HistorySeparator separator);
+// Whether a line is longer than any draw line could be.
+inline bool IsOverlongLine(QStringView line)
+{
+    return line.size() > MaxHistoryLineLength;
+}
+
+// The fields of one line under a separator, as views into the line: quotes group a
+// field and "" is a quote; fields are trimmed. Kept from line to line, it reuses its room.
+class HistoryFields {
+public:
+    // The fields of `line`; with `most`, no more than that many.
+    void split(QStringView line, HistorySeparator separator, qsizetype most = -1);
+    qsizetype size() const { return m_fields.size(); }
+    QStringView operator[](qsizetype index) const { return m_fields[index]; }
+    // The field in `column`, empty past the line's end or for column -1.
+    QStringView at(int column) const
+    {
+        return column >= 0 && column < m_fields.size() ? m_fields[column] : QStringView();
+    }
+
+private:
+    QList<QStringView> m_fields;
+    QList<QString> m_unquoted;  // the fields whose quotes were undone, which the views show
+};
+
+// The fields of one line as strings (see HistoryFields).
+QStringList SplitHistoryLine(QStringView line, HistorySeparator separator);
 
 // Whether a line holds nothing but blanks; such lines are passed over everywhere.
-bool IsBlankLine(const QString& line);
+bool IsBlankLine(QStringView line);
 
 // A whole number written with digits only (six at most); nothing for anything else.
 std::optional<int> PlainNumber(QStringView text);

@@ -21,6 +21,9 @@
 namespace {
 
 constexpr int PreviewLines = 12;
+// As many columns as the column boxes can name, and a long line's start.
+constexpr int PreviewColumns = 64;
+constexpr int PreviewCell = 100;
 constexpr int SkippedShown = 5;
 
 const QString YellowBox = QStringLiteral("background: #ffff00; color: black;");
@@ -113,7 +116,7 @@ ImportDraws::ImportDraws(ProgramState& state, Services& services, const QString&
     m_cancel = ScreenButton(this, "ICancel", QStringLiteral("&Cancel"), TwipsRect(5640, 6120, 1245, 330));
     m_add->setEnabled(m_state.RecordCount > 0);
 
-    m_layout = DetectHistoryLayout(m_text.lines, m_name);
+    m_layout = DetectHistoryLayout(m_text, m_name);
     showLayout();
     reread();
 
@@ -165,13 +168,16 @@ void ImportDraws::takeLayout()
 
 void ImportDraws::reread()
 {
-    m_reading = ReadHistory(m_text.lines, m_layout);
+    m_reading = ReadHistory(m_text, m_layout);
 
-    const int lines = std::min(int(m_text.lines.size()), PreviewLines);
+    const int lines = int(std::min<qsizetype>(m_text.lineCount(), PreviewLines));
     QList<QStringList> rows;
     int columns = 0;
     for (int i = 0; i < lines; ++i) {
-        rows.append(SplitHistoryLine(m_text.lines[i], m_layout.separator));
+        const QStringView line = m_text.line(i);
+        // A line no draw could be is shown by its start alone.
+        rows.append(IsOverlongLine(line) ? QStringList{line.left(PreviewCell).toString() + QStringLiteral("...")}
+                                         : SplitHistoryLine(line, m_layout.separator).mid(0, PreviewColumns));
         columns = std::max(columns, int(rows.last().size()));
     }
     m_preview->clear();

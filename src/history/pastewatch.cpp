@@ -3,6 +3,8 @@
 
 #include "importdraws.h"
 
+#include "platform/services.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -33,12 +35,50 @@ protected:
             || (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ShiftModifier);
         if (!paste)
             return false;
-        HistoryText text = DecodeHistory(QGuiApplication::clipboard()->text().toUtf8());
-        int lines = 0;
-        for (const QString& line : text.lines)
-            lines += line.trimmed().isEmpty() ? 0 : 1;
-        if (!text.problem.isEmpty() || lines < 2)
+        QString clipboard = QGuiApplication::clipboard()->text();
+        // More than a box could want: never left to the box, which would take minutes over it.
+        const bool tooLong = clipboard.size() > MaxHistoryLineLength;
+        HistoryText text = HistoryTextOf(std::move(clipboard));
+        if (text.problem.isEmpty() && LinesOfText(text) >= 2) {
+            open(std::move(text));
+            return true;
+        }
+        if (!tooLong)
             return false;
+        const QString refusal = RefusalOf(text);
+        QTimer::singleShot(0, this, [this, refusal] { m_services.messageBox(refusal, ImportTitle, MsgStyle::OkOnly); });
+        return true;
+    }
+
+private:
+    static int LinesOfText(const HistoryText& text)
+    {
+        int lines = 0;
+        for (qsizetype i = 0; i < text.lineCount() && lines < 2; ++i)
+            lines += IsBlankLine(text.line(i)) ? 0 : 1;
+        return lines;
+    }
+
+    static QString RefusalOf(const HistoryText& text)
+    {
+        switch (text.kind) {
+        case HistoryText::Problem::NoText:
+            return QStringLiteral("The clipboard holds no text, so it cannot be pasted as draws. Nothing was changed.");
+        case HistoryText::Problem::LongLines:
+            return QStringLiteral("Line %1 of the clipboard holds more than %2 characters, longer than any draw line: "
+                                  "it cannot be pasted as draws. Nothing was changed.")
+                .arg(text.longLine)
+                .arg(MaxHistoryLineLength);
+        case HistoryText::Problem::Empty:
+        case HistoryText::Problem::None:
+            break;
+        }
+        return QStringLiteral("The clipboard holds more text than a box takes and no draws to paste. Nothing was "
+                              "changed.");
+    }
+
+    void open(HistoryText text)
+    {
         // Opened once the key is done with, not inside its delivery.
         QTimer::singleShot(0, this, [this, text = std::move(text)]() mutable {
             bool done = false;
@@ -50,10 +90,8 @@ protected:
             if (done && m_imported)
                 m_imported();
         });
-        return true;
     }
 
-private:
     QPointer<QWidget> m_screen;
     ProgramState& m_state;
     Services& m_services;

@@ -18,10 +18,10 @@ using Draws = QList<QPair<QDate, QList<int>>>;
 HistoryReading Detected(const QByteArray& bytes, const QString& name, HistoryLayout* layoutOut = nullptr)
 {
     const HistoryText text = DecodeHistory(bytes);
-    const HistoryLayout layout = DetectHistoryLayout(text.lines, name);
+    const HistoryLayout layout = DetectHistoryLayout(text, name);
     if (layoutOut)
         *layoutOut = layout;
-    return ReadHistory(text.lines, layout);
+    return ReadHistory(text, layout);
 }
 
 Draws DrawsOf(const HistoryReading& reading)
@@ -133,9 +133,9 @@ private slots:
     {
         // As many draws of 5 as of 6 and of 7: the count must not hang on the order the
         // sizes come out of a hash, so it is taken under several seeds.
-        const QStringList lines{"Date,Numbers", "1/1/2024,3 12 19 22 40", "8/1/2024,1-2-3-4-5-6",
-                                "15/1/2024,4 9 13 27 31 44 45"};
-        const HistorySample sample = SampleHistory(lines, HistorySeparator::Comma);
+        const HistoryText text = DecodeHistory("Date,Numbers\n1/1/2024,3 12 19 22 40\n8/1/2024,1-2-3-4-5-6\n"
+                                               "15/1/2024,4 9 13 27 31 44 45\n");
+        const HistorySample sample = SampleHistory(text, HistorySeparator::Comma);
         for (int seed = 0; seed < 8; ++seed) {
             QHashSeed::resetRandomGlobalSeed();
             HistoryLayout layout;
@@ -163,9 +163,9 @@ private slots:
                               "05/02/2024,9,10,11\n"
                               "06/02/2024,12,13,14\n");
         const HistoryText text = DecodeHistory(file);
-        HistoryLayout layout = DetectHistoryLayout(text.lines, QStringLiteral("x.csv"));
+        HistoryLayout layout = DetectHistoryLayout(text, QStringLiteral("x.csv"));
         layout.highest = 49;
-        const HistoryReading reading = ReadHistory(text.lines, layout);
+        const HistoryReading reading = ReadHistory(text, layout);
         QCOMPARE(SkippedLineTexts(reading, 10),
                  QStringList({"Line 3: no date", "Line 4: not a date: 31/02/2024", "Line 5: too few numbers",
                               "Line 6: 50 is out of 1..49", "Line 8: 7 twice in one draw"}));
@@ -193,7 +193,7 @@ private slots:
         ProgramState state = DrawBuilder(6, 49).draw(QDate(2020, 1, 1), {1, 2, 3, 4, 5, 6});
         const ProgramState before = state;
         ScriptedServices services;
-        HistoryLayout layout = DetectHistoryLayout(DecodeHistory(file).lines, QStringLiteral("x.csv"));
+        HistoryLayout layout = DetectHistoryLayout(DecodeHistory(file), QStringLiteral("x.csv"));
         const HistoryOutcome outcome = ImportHistory(reading, layout, QStringLiteral("x.csv"), state, services);
         QVERIFY(!outcome.done);
         QCOMPARE(outcome.summary, problem + QStringLiteral(" Nothing was changed."));
@@ -214,12 +214,82 @@ private slots:
         QTEST(DecodeHistory(file).problem, "problem");
     }
 
+    // A line longer than any draw line is no draw: a history of nothing else is refused
+    // naming the line, and among draws it is skipped with its number.
+    void longLinesAreNoDraws_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QStringList>("skipped");
+        QTest::newRow("one line of a megabyte")
+            << QByteArray(1 << 20, '7')
+            << "Line 1 holds more than 4000 characters, longer than any draw line: this file cannot be a draw history."
+            << QStringList();
+        QTest::newRow("commas after blank lines")
+            << QByteArray("\r\n \n") + QByteArray(5000, ',') + "\n"
+            << "Line 3 holds more than 4000 characters, longer than any draw line: this file cannot be a draw history."
+            << QStringList();
+        QTest::newRow("among draws") << QByteArray("Date,N1,N2\n1/1/2024,1,2\n") + QByteArray(5000, '1')
+                + "\n2/1/2024,3,4\n" << QString()
+                                     << QStringList{"Line 3: more than 4000 characters"};
+    }
+    void longLinesAreNoDraws()
+    {
+        QFETCH(QByteArray, file);
+        QTEST(DecodeHistory(file).problem, "problem");
+        if (!DecodeHistory(file).problem.isEmpty())
+            return;
+        const HistoryReading reading = Detected(file, QStringLiteral("x.csv"));
+        QTEST(SkippedLineTexts(reading, 10), "skipped");
+        QCOMPARE(reading.draws.size(), 2);
+    }
+
+    // However long the history, the reading keeps the newest 2,000 draws and the first
+    // lines it skipped; every line is still counted and said.
+    void readingKeepsBoundedSizes_data()
+    {
+        QTest::addColumn<bool>("newestFirst");
+        QTest::addColumn<QDate>("oldestKept");
+        QTest::newRow("oldest first") << false << QDate(2000, 1, 1).addDays(48000);
+        QTest::newRow("newest first") << true << QDate(2000, 1, 1).addDays(48000);
+    }
+    void readingKeepsBoundedSizes()
+    {
+        QFETCH(bool, newestFirst);
+        QFETCH(QDate, oldestKept);
+        constexpr int Draws = 50000;
+        QByteArray file("Date,N1,N2\n");
+        for (int k = 0; k < Draws; ++k) {
+            const int day = newestFirst ? Draws - 1 - k : k;
+            file += QDate(2000, 1, 1).addDays(day).toString(Qt::ISODate).toLatin1() + ",1,2\n";
+            if (k % 10 == 0)
+                file += "no draw\n";
+        }
+        HistoryLayout layout;
+        const HistoryReading reading = Detected(file, QStringLiteral("Big.csv"), &layout);
+        QCOMPARE(HistoryCountText(reading), QStringLiteral("50000 draws found, 5000 lines skipped"));
+        QCOMPARE(reading.draws.size(), HistoryLimits::MaxDraws);
+        QVERIFY(reading.skipped.size() <= 100);
+        QCOMPARE(SkippedLineTexts(reading, 2),
+                 QStringList({"Line 3: not a date: no draw", "Line 14: not a date: no draw"}));
+        ProgramState state = Started();
+        ScriptedServices services;
+        const HistoryOutcome outcome = ImportHistory(reading, layout, QStringLiteral("Big.csv"), state, services);
+        QCOMPARE(outcome.summary,
+                 QStringLiteral("Imported 2000 draws. The oldest 48000 draws were left out: the "
+                                "database holds at most 2,000 draws."));
+        QCOMPARE(*CellDate(state.DrawTable(1, 1)), oldestKept);
+        QCOMPARE(*CellDate(state.DrawTable(1, 2000)), QDate(2000, 1, 1).addDays(Draws - 1));
+    }
+
     void readsWindows1252AndUtf8Titles()
     {
         const QByteArray latin("Date,N1\n1/1/2024,1\n\xE9t\xE9\n");
         const QByteArray utf8("Date,N1\n1/1/2024,1\n\xC3\xA9t\xC3\xA9\n");
-        QCOMPARE(DecodeHistory(latin).lines.last(), QStringLiteral("été"));
-        QCOMPARE(DecodeHistory(utf8).lines.last(), QStringLiteral("été"));
+        for (const HistoryText& text : {DecodeHistory(latin), DecodeHistory(utf8)}) {
+            QCOMPARE(text.lineCount(), 3);
+            QCOMPARE(text.line(2).toString(), QStringLiteral("été"));
+        }
         QCOMPARE(DetectHistoryLayout({}, QStringLiteral("/tmp/Loto Fête.csv")).title, QStringLiteral("Loto Fête"));
     }
 
@@ -283,8 +353,7 @@ private slots:
         const HistoryReading reading = Detected(file, QStringLiteral("u.csv"), &layout);
         layout.highest = 20;
         ScriptedServices services;
-        const HistoryOutcome outcome = AddHistory(ReadHistory(DecodeHistory(file).lines, layout), layout, state,
-                                                  services);
+        const HistoryOutcome outcome = AddHistory(ReadHistory(DecodeHistory(file), layout), layout, state, services);
         QVERIFY(outcome.done);
         QCOMPARE(outcome.added, 2);
         QCOMPARE(outcome.identical, 1);
@@ -412,7 +481,7 @@ private slots:
         // The year is the four-digit number; without one, first under YearMonthDay, else last.
         const auto dmy = HistoryDateOrder::DayMonthYear, ymd = HistoryDateOrder::YearMonthDay;
         const struct {
-            QList<HistoryDateParts::Number> numbers;
+            QVarLengthArray<HistoryDateParts::Number, 4> numbers;
             HistoryDateOrder order;
             QDate date;
         } cases[] = {

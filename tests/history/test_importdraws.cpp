@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -202,6 +203,60 @@ private slots:
         QCOMPARE(m_state->RecordCount, 2);
     }
 
+    // Text no box could want and no history could hold is refused at once, whatever it is.
+    void pasteRefusesWhatCannotBeDraws_data()
+    {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one long line") << QString(200000, u'5')
+                                       << "Line 1 of the clipboard holds more than 4000 characters, longer than any "
+                                          "draw line: it cannot be pasted as draws. Nothing was changed.";
+        QString binary;
+        for (int k = 0; k < 200000; ++k)
+            binary += QChar(char16_t((k * 7919) % 256));
+        QTest::newRow("binary bytes") << binary
+                                      << "The clipboard holds no text, so it cannot be pasted as draws. Nothing was "
+                                         "changed.";
+    }
+    void pasteRefusesWhatCannotBeDraws()
+    {
+        QFETCH(QString, clipboard);
+        *m_state = DrawBuilder(*m_state).shape(6, 47).draw(QDate(2024, 12, 18), {3, 12, 19, 24, 27, 38});
+        click("DBaseForm");
+        auto* box = current()->findChildren<QLineEdit*>().value(0);
+        QVERIFY(box);
+        box->setFocus();
+        const QString before = box->text();
+        QApplication::clipboard()->setText(clipboard);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(m_services->messages.size(), 1);
+        QTEST(m_services->messages[0].text, "text");
+        QCOMPARE(m_services->messages[0].title, QStringLiteral("Import Draws"));
+        QCOMPARE(m_services->messages[0].style, MsgStyle::OkOnly);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(box->text(), before);
+        QCOMPARE(m_state->RecordCount, 1);
+    }
+
+    // The grid shows the first lines, in as many columns as the settings can name.
+    void previewKeepsToItsColumns()
+    {
+        QTemporaryDir folder;
+        m_services->paths.enqueue(Written(folder, "Wide.csv", QByteArray(3000, ',') + "\r\n" + History));
+        int columns = 0;
+        QString count;
+        QTimer::singleShot(0, this, [&] {
+            auto* window = qobject_cast<ImportDraws*>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            columns = window->findChild<QTableWidget*>("Preview")->columnCount();
+            count = window->findChild<QLabel*>("Count")->text();
+            window->reject();
+        });
+        click("LoadFile");
+        QCOMPARE(columns, 64);
+        QCOMPARE(count, QStringLiteral(" 2 draws found, 1 line skipped"));
+    }
+
     void cancelLeavesMemoryAsItWas()
     {
         *m_state = DrawBuilder(*m_state).draw(QDate(1998, 1, 3), {1, 2, 3, 4, 5, 6});
@@ -225,6 +280,10 @@ private slots:
                                << "This file is empty: there are no draws to import. Nothing was changed.";
         QTest::newRow("binary") << QByteArray("\x89PNG\x00\x00", 6)
                                 << "This file holds no text, so it cannot be a draw history. Nothing was changed.";
+        QTest::newRow("one line of a megabyte")
+            << QByteArray(1 << 20, ',')
+            << "Line 1 holds more than 4000 characters, longer than any draw line: this file cannot be a draw "
+               "history. Nothing was changed.";
     }
     void badFilesAreRefused()
     {
