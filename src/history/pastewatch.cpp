@@ -40,7 +40,7 @@ protected:
         const bool tooLong = clipboard.size() > MaxHistoryLineLength;
         HistoryText text = HistoryTextOf(std::move(clipboard));
         if (text.problem.isEmpty() && LinesOfText(text) >= 2) {
-            open(std::move(text));
+            open(std::move(text), widget);
             return true;
         }
         if (!tooLong)
@@ -77,10 +77,10 @@ private:
                               "changed.");
     }
 
-    void open(HistoryText text)
+    void open(HistoryText text, QWidget* typedIn)
     {
         // Opened once the key is done with, not inside its delivery.
-        QTimer::singleShot(0, this, [this, text = std::move(text)]() mutable {
+        QTimer::singleShot(0, this, [this, text = std::move(text), pastedIn = QPointer<QWidget>(typedIn)]() mutable {
             bool done = false;
             {
                 ImportDraws window(m_state, m_services, QStringLiteral("Pasted draws"), std::move(text),
@@ -89,6 +89,13 @@ private:
             }
             if (done && m_imported)
                 m_imported();
+            // Not every desktop hands the keyboard back to the program's window when a
+            // dialog closes; the box the paste was typed in has it again.
+            if (m_screen) {
+                m_screen->window()->activateWindow();
+                if (pastedIn && pastedIn->isVisible())
+                    pastedIn->setFocus(Qt::OtherFocusReason);
+            }
         });
     }
 

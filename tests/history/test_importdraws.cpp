@@ -171,6 +171,8 @@ private slots:
         *m_state = DrawBuilder(*m_state).shape(6, 47).draw(QDate(2024, 12, 18), {3, 12, 19, 24, 27, 38});
         click("DBaseForm");
         QCOMPARE(title(), QStringLiteral("Database"));
+        m_program->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_program->window()));
         auto* box = current()->findChildren<QLineEdit*>().value(0);
         QVERIFY(box);
         box->setFocus();
@@ -190,6 +192,9 @@ private slots:
         QCOMPARE(m_services->lastMessage().text,
                  QStringLiteral("Added 1 draw; 1 draw already in the database skipped; 0 draws in conflict."));
         QCOMPARE(title(), QStringLiteral("Database"));
+        // The keys go to the Database screen again.
+        QTRY_COMPARE(QApplication::activeWindow(), m_program->window());
+        QVERIFY(QApplication::focusWidget() && current()->isAncestorOf(QApplication::focusWidget()));
 
         // One number goes into the box as ever.
         QApplication::clipboard()->setText(QStringLiteral("17"));
