@@ -23,7 +23,7 @@ QString SettingsFolder()
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (config.isEmpty())
         return QString();
-    const QString folder = QDir(config).filePath(QStringLiteral("brevanto"));
+    QString folder = QDir(config).filePath(QStringLiteral("brevanto"));
     QDir().mkpath(folder);
     return folder;
 }
