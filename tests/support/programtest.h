@@ -30,13 +30,14 @@ protected:
     std::unique_ptr<ScriptedServices> m_services;
     std::unique_ptr<Program> m_program;
 
-    // From initTestCase: the program folder and the recovery folder live in the temporary
-    // home from then on.
+    // From initTestCase: the program folder, the settings folder and the recovery folder
+    // live in the temporary home from then on, apart from every other test running.
     bool useTemporaryHome()
     {
         if (!m_home.isValid())
             return false;
         qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", QDir(m_home.path()).filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("XDG_STATE_HOME", QDir(m_home.path()).filePath(QStringLiteral("state")).toLocal8Bit());
         return true;
     }
