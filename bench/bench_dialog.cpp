@@ -4,6 +4,7 @@
 // shown again; closed again at once. Offscreen unless QT_QPA_PLATFORM says otherwise;
 // the later shows' median beside its budget, never fails on time.
 
+#include "programlook.h"
 #include "timing.h"
 
 #include "platform/realservices.h"
@@ -50,10 +51,7 @@ private:
 int main(int argc, char* argv[])
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseScratchHome(home);
     QApplication app(argc, argv);
     const QDir samples(home.filePath(QStringLiteral("data")));
     QDir().mkpath(samples.path());

@@ -6,6 +6,7 @@
 // Prints the medians beside their budgets.
 
 #include "drawbuilder.h"
+#include "programlook.h"
 #include "randompicks.h"
 #include "scriptedservices.h"
 #include "timing.h"
@@ -134,10 +135,7 @@ void OpenNearTheLimit(const char* what, QByteArray file, bool refused)
 int main(int argc, char* argv[])
 {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseScratchHome(home);
     QApplication app(argc, argv);
 
     const QByteArray file = PublishedHistory();
