@@ -103,7 +103,7 @@ void LStats::buildNumbersPage()
 {
     QWidget* numbers = BluePage(m_pages, QStringLiteral("&Numbers"), "NumbersPage");
     m_numbers = addGrid(numbers, "NumbersGrid", PageGrid, NumberHeadings(),
-                        {900, 810, 930, 990, 1200, 1575, 1260, 1050});
+                        {1000, 810, 930, 990, 1200, 1575, 1260, 1050});
     m_numbers->setColAlignment(NumberColumns::LastDrawn, GridAlign::Centre);
     QHeaderView* headings = m_numbers->horizontalHeader();
     headings->setSectionsClickable(true);
