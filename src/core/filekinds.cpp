@@ -34,12 +34,8 @@ QString BareName(const QString& path)
 // without one follows the type.
 int RouteOf(const FileKind& kind, const QList<FileRoute>& routes, const ProgramState& state)
 {
-    for (qsizetype k = 0; k < routes.size(); ++k) {
-        for (const QString& ending : routes[k].endings) {
-            if (state.DialogPath.endsWith(ending, Qt::CaseInsensitive))
-                return int(k);
-        }
-    }
+    if (const int route = RouteByEnding(routes, state.DialogPath); route >= 0)
+        return route;
     if (IsFileOfKind(kind, state.DialogPath))
         return -1;
     for (qsizetype k = 0; k < routes.size(); ++k) {
@@ -93,6 +89,17 @@ bool IsFileOfKind(const FileKind& kind, const QString& path)
     // File names as the original program wrote them are upper case: "LOTTO.LTO".
     return std::any_of(kind.suffixes.begin(), kind.suffixes.end(),
                        [&](const QString& suffix) { return path.endsWith(suffix, Qt::CaseInsensitive); });
+}
+
+int RouteByEnding(const QList<FileRoute>& routes, const QString& path)
+{
+    for (qsizetype k = 0; k < routes.size(); ++k) {
+        for (const QString& ending : routes[k].endings) {
+            if (path.endsWith(ending, Qt::CaseInsensitive))
+                return int(k);
+        }
+    }
+    return -1;
 }
 
 void EndFileCommand(ProgramState& state)

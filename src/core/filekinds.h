@@ -116,6 +116,9 @@ bool HoldsUnsavedWork(const FileKind& kind, const ProgramState& state);
 // True when the file's name ends in one of the kind's suffixes.
 bool IsFileOfKind(const FileKind& kind, const QString& path);
 
+// The index of the first route whose endings end the file's name, in any case; -1 for none.
+int RouteByEnding(const QList<FileRoute>& routes, const QString& path);
+
 // How an open command ended.
 enum class OpenOutcome {
     Opened,       // the file is the content in memory

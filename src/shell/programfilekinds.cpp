@@ -36,17 +36,12 @@ const ProgramFileKind* FileKindOfPath(const QString& path, int* route)
                 *route = -1;
             return &row;
         }
-        const QList<FileRoute>& routes = row.kind.openRoutes;
-        for (qsizetype k = 0; k < routes.size(); ++k) {
-            if (routes[k].mimeTypes.isEmpty())
-                continue;
-            for (const QString& ending : routes[k].endings) {
-                if (path.endsWith(ending, Qt::CaseInsensitive)) {
-                    if (route)
-                        *route = int(k);
-                    return &row;
-                }
-            }
+        // Only a route the desktop knows the program for takes a file from outside.
+        const int found = RouteByEnding(row.kind.openRoutes, path);
+        if (found >= 0 && !row.kind.openRoutes[found].mimeTypes.isEmpty()) {
+            if (route)
+                *route = found;
+            return &row;
         }
     }
     return nullptr;
