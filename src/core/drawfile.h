@@ -50,7 +50,14 @@ void SaveDrawFile(ProgramState& state, Services& services, FileHandOver* history
 bool AskToKeepUnsavedDraws(ProgramState& state, Services& services);
 
 // The two header layouts: seven fields, and the older four without the date advance.
+// A database beyond the classic shape (a second pool, numbers above 60) is saved in a
+// shaped form: a first line naming the form and the shape, then the current form with
+// fifteen fields a draw. It opens as the current form does; a release that does not
+// know it refuses it, its first field being a text where the count of draws belongs.
 enum class DrawHeaderForm { Current, Older };
+
+// The first field of the shaped form.
+inline constexpr char16_t ShapedDrawsMark[] = u"Brevanto shaped draws";
 
 // What one reading of a draw file gave. Header values are taken in file order and
 // only while they lie in the ranges the tables can hold; `headerFieldsRead` tells how
@@ -69,7 +76,17 @@ struct DrawFileContent {
     int Ada1Days = 0;
     int Ada2Days = 7;
     int AdaNextDays = 7;
-    CellTable DrawTable;  // 12 columns by rows 0..2002 when ok; rows 1..RecordCount read
+    // The shaped form's shape beyond the classic header, and the game's prizes and name;
+    // the classic forms leave the defaults: no second pool, no tiers, no name.
+    bool shaped = false;
+    int SecondCount = 0;
+    int SecondLowest = 1;
+    int SecondHighest = 0;
+    SecondPool SecondPoolKind = SecondPool::OwnDrum;
+    QList<PrizeTier> PrizeTiers;
+    QString LotteryName;
+    // 12 columns (15 with a second pool) by rows 0..2002 when ok; rows 1..RecordCount read.
+    CellTable DrawTable;
     // The count of the numbers in the draws read, worked out as they are read: what
     // CountNumbers gives for them (row 1 how often each number was drawn, row 0 each
     // number drawn at least once). Empty when the read fails.
@@ -85,7 +102,8 @@ DrawFileContent ReadDrawFile(QStringView text, DrawHeaderForm form);
 bool ReadDrawFile(const FileText& file, DrawHeaderForm form, DrawFileContent& content);
 
 // The writer of the draw files: the file's text as the program writes it (Windows-1252,
-// or UTF-8 as WriteFields chooses; CR LF), for the save and for tests.
+// or UTF-8 as WriteFields chooses; CR LF), for the save and for tests. A classic
+// database is written in the current form, one beyond it in the shaped form.
 // Fails (returns false) when a date cell cannot be read as a date, or when the
 // database holds values its reader would refuse.
 bool WriteDrawFile(const ProgramState& state, QByteArray& out);

@@ -178,28 +178,32 @@ bool SortDrawsByDate(ProgramState& state, Services& services, int removedRow, So
     return true;
 }
 
-void RankNumbers(ProgramState& state, RankOrder order)
+namespace {
+
+// Ranks numbers low..high of `counts` into places 1..high - low + 1 of `ranked`.
+void RankCounts(const NumberTable& counts, int low, int high, RankOrder order, NumberTable& ranked)
 {
-    NumberTable& ranked = state.RankedNumbers;
     ranked = NumberTable{};
-    const int h = qBound(0, state.HighestNumber, Limits::MaxNumber);
-    for (int n = 1; n <= h; ++n) {
-        ranked[0][n] = n;
-        ranked[1][n] = state.NumberCounts[1][n];
+    const int h = high - low + 1;
+    if (h <= 0)
+        return;
+    for (int i = 1; i <= h; ++i) {
+        ranked[0][size_t(i)] = low + i - 1;
+        ranked[1][size_t(i)] = counts[1][size_t(low + i - 1)];
     }
     if (order == RankOrder::NumberOrder)
         return;
 
     auto exchange = [&ranked](int a, int b) {
-        std::swap(ranked[0][a], ranked[0][b]);
-        std::swap(ranked[1][a], ranked[1][b]);
+        std::swap(ranked[0][size_t(a)], ranked[0][size_t(b)]);
+        std::swap(ranked[1][size_t(a)], ranked[1][size_t(b)]);
     };
 
     for (int gap = h / 2; gap > 0; gap /= 2) {
         for (int i = gap; i <= h - 1; ++i) {
             for (int b = i - gap + 1; b > 0; b -= gap) {
                 const int d = b + gap;
-                if (ranked[1][b] >= ranked[1][d])
+                if (ranked[1][size_t(b)] >= ranked[1][size_t(d)])
                     break;
                 exchange(b, d);
             }
@@ -209,8 +213,26 @@ void RankNumbers(ProgramState& state, RankOrder order)
     // Exactly five passes, as the ranking has always done.
     for (int pass = 0; pass < 5; ++pass) {
         for (int j = 1; j <= h - 1; ++j) {
-            if (ranked[1][j] == ranked[1][j + 1] && ranked[0][j + 1] < ranked[0][j])
+            const auto here = size_t(j);
+            const auto next = here + 1;
+            if (ranked[1][here] == ranked[1][next] && ranked[0][next] < ranked[0][here])
                 exchange(j, j + 1);
         }
     }
+}
+
+}  // namespace
+
+void RankNumbers(ProgramState& state, RankOrder order)
+{
+    RankCounts(state.NumberCounts, 1, qBound(0, state.HighestNumber, Limits::TableNumber), order, state.RankedNumbers);
+}
+
+NumberTable RankSecondPool(const ProgramState& state, RankOrder order)
+{
+    NumberTable ranked{};
+    if (state.SecondCount > 0)
+        RankCounts(state.SecondCounts, qBound(0, state.SecondLowest, 1),
+                   qBound(0, state.SecondHighest, Limits::TableNumber), order, ranked);
+    return ranked;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "programstate.h"
+
 class Services;
-struct ProgramState;
 
 // What a sort that meets a date it cannot read leaves of the draws: as far as it had
 // moved them, or as they were.
@@ -25,3 +26,8 @@ enum class RankOrder {
 // Rebuilds RankedNumbers from NumberCounts for 1..HighestNumber in `order`, each number
 // with its count; every other place is 0.
 void RankNumbers(ProgramState& state, RankOrder order);
+
+// The second pool ranked as RankNumbers ranks the main numbers: place i (from 1) holds a
+// number of SecondLowest..SecondHighest and its count from SecondCounts. All 0 without
+// a second pool.
+NumberTable RankSecondPool(const ProgramState& state, RankOrder order);

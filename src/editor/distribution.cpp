@@ -13,13 +13,36 @@ int CountedNumber(const Cell& cell)
     return CountedValue(cell, Limits::MaxNumber);
 }
 
+namespace {
+
+// The second pool's counts, apart from the main numbers'.
+void CountSecondPool(ProgramState& state)
+{
+    state.SecondCounts = NumberTable{};
+    if (state.SecondCount <= 0)
+        return;
+    const int records = qBound(0, state.RecordCount, qMax(0, state.DrawTable.rows() - 1));
+    for (int r = 1; r <= records; ++r) {
+        for (int i = 0; i < state.SecondCount; ++i) {
+            const int n = SecondNumberOf(state, r, i);
+            if (n >= 0)
+                ++state.SecondCounts[1][size_t(n)];
+        }
+    }
+    for (int n = 0; n <= Limits::TableNumber; ++n)
+        state.SecondCounts[0][size_t(n)] = state.SecondCounts[1][size_t(n)] > 0 ? n : 0;
+}
+
+}  // namespace
+
 void CountNumbers(ProgramState& state)
 {
     // Every draw cell is counted on every open and edit: a whole number, which nearly
     // every cell is, is taken without a call, and the cells that count nothing go to
     // slot 0, which is emptied afterwards, so that no branch depends on the numbers.
-    std::array<int, Limits::MaxNumber + 1> counts{};
+    std::array<int, Limits::TableNumber + 1> counts{};
     const CellTable& table = state.DrawTable;
+    const int highest = CountedHighest(state);
     const int records = qBound(0, state.RecordCount, qMax(0, table.rows() - 1));
     const int lastColumn = qMin(Limits::DrawColumns - 1, table.columns() - 1);
     for (int r = 1; r <= records; ++r) {
@@ -29,18 +52,19 @@ void CountNumbers(ProgramState& state)
             int n = 0;
             if (cell.kind() == Cell::Kind::Whole) [[likely]] {
                 const quint64 whole = quint64(cell.whole()) - 1;
-                n = whole < quint64(Limits::MaxNumber) ? int(whole) + 1 : 0;
+                n = whole < quint64(highest) ? int(whole) + 1 : 0;
             } else {
-                n = CountedNumber(cell);
+                n = CountedValue(cell, highest);
             }
             ++counts[size_t(n)];
         }
     }
     state.NumberCounts = NumberTable{};
-    for (int n = 1; n <= Limits::MaxNumber; ++n) {
+    for (int n = 1; n <= highest; ++n) {
         state.NumberCounts[1][n] = counts[size_t(n)];
         state.NumberCounts[0][n] = counts[size_t(n)] > 0 ? n : 0;
     }
+    CountSecondPool(state);
 }
 
 void CountAddedDraw(ProgramState& state, int row)
@@ -49,12 +73,20 @@ void CountAddedDraw(ProgramState& state, int row)
     if (row < 1 || row >= table.rows())
         return;
     const int lastColumn = qMin(Limits::DrawColumns - 1, table.columns() - 1);
+    const int highest = CountedHighest(state);
     for (int k = 2; k <= lastColumn; ++k) {
-        const int n = CountedNumber(table(k, row));
+        const int n = CountedValue(table(k, row), highest);
         if (n == 0)
             continue;
         ++state.NumberCounts[1][n];
         state.NumberCounts[0][n] = n;
+    }
+    for (int i = 0; i < state.SecondCount; ++i) {
+        const int n = SecondNumberOf(state, row, i);
+        if (n < 0)
+            continue;
+        ++state.SecondCounts[1][size_t(n)];
+        state.SecondCounts[0][size_t(n)] = n;
     }
 }
 
@@ -65,7 +97,7 @@ QString DistributionHeading(int number, int highest)
 
 std::optional<QString> DistributionCountText(const ProgramState& state, int number)
 {
-    if (number < 1 || number > Limits::MaxNumber)
+    if (number < 1 || number > Limits::TableNumber)
         return std::nullopt;
     const int count = state.NumberCounts[1][number];
     if (count == 0)

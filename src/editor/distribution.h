@@ -14,7 +14,8 @@ int CountedNumber(const Cell& cell);
 
 // Recounts NumberCounts from the draws: every whole number 1..60 in columns 2..11 of
 // rows 1..RecordCount counts once; empty cells, texts, fractions and values outside
-// 1..60 count nothing. Row 0 holds each number that occurred at least once.
+// 1..60 count nothing. Row 0 holds each number that occurred at least once. A database
+// beyond 60 counts up to its HighestNumber; its second pool is counted in SecondCounts.
 void CountNumbers(ProgramState& state);
 
 // Adds the numbers of record `row` to NumberCounts as CountNumbers counts them: after a

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lotteries.h"
 
+#include "core/programstate.h"
+
 #include <algorithm>
 
 namespace {
@@ -378,4 +380,32 @@ std::uint64_t Choose(int n, int k)
     for (int i = 1; i <= k; ++i)
         value = value * std::uint64_t(n - k + i) / std::uint64_t(i);
     return value;
+}
+
+QList<PrizeTier> DatabaseTiers(const ProgramState& state)
+{
+    if (!state.PrizeTiers.isEmpty())
+        return state.PrizeTiers;
+    const LotteryShape shape = DrawShape(state);
+    QList<PrizeTier> tiers;
+    for (int main = shape.mainCount; main >= 1 && 2 * main >= shape.mainCount; --main)
+        for (int second = std::max(0, shape.secondCount); second >= 0; --second)
+            tiers.append({main, second, false});
+    return tiers;
+}
+
+int TierReached(const LotteryShape& shape, const QList<PrizeTier>& tiers, int main, int second)
+{
+    for (qsizetype i = 0; i < tiers.size(); ++i) {
+        const PrizeTier& tier = tiers.at(i);
+        const int top = SecondTop(shape, tier);
+        if (tier.main == main && second >= tier.second && second <= top)
+            return int(i);
+    }
+    return -1;
+}
+
+QString MatchesText(const LotteryShape& shape, int main, int second)
+{
+    return TierText(shape, {main, second, false});
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/drawshape.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -10,32 +12,6 @@
 // The shapes of the world's number lotteries, the prizes they pay and the exact odds of
 // each prize. Plain data and whole-number arithmetic: nothing here is rounded before the
 // text is made.
-
-// Where the second pool's numbers come from.
-enum class SecondPool {
-    OwnDrum,   // a drum of its own, secondLowest..secondHighest (Powerball, Lucky Stars, Superzahl)
-    SameDrum,  // the same drum, after the main numbers (a bonus or supplementary ball)
-};
-
-// P main numbers of 1..H, and S second numbers. From a drum of their own they run from
-// L (0 or 1) to H2; from the same drum they are among the H - P balls left, so never a
-// main number of that draw, and L is 1 and H2 is H.
-struct LotteryShape {
-    int mainCount = 6;
-    int mainHighest = 49;
-    int secondCount = 0;
-    int secondLowest = 1;
-    int secondHighest = 0;
-    SecondPool secondPool = SecondPool::OwnDrum;
-
-    bool operator==(const LotteryShape&) const = default;
-};
-
-constexpr int kMaxMainCount = 10;
-constexpr int kMaxHighest = 90;
-constexpr int kMaxSecondCount = 2;
-// Oz Lotto draws three supplementary balls after its seven.
-constexpr int kMaxSupplementaryCount = 3;
 
 // P of 1..H with no second pool.
 LotteryShape SingleDrumShape(int mainCount, int mainHighest);
@@ -49,17 +25,6 @@ QString ShapeProblem(const LotteryShape& shape);
 
 // Whether the shape fits the classic design: a sound shape, no second pool, H <= 60 and P <= 10.
 bool IsClassicShape(const LotteryShape& shape);
-
-// A prize: exactly `main` of the main numbers and exactly `second` of the second pool, or
-// `second` or more of it when `secondOrMore` is set ("4" in UK Lotto wins with or without
-// the bonus: {4, 0, true}).
-struct PrizeTier {
-    int main = 0;
-    int second = 0;
-    bool secondOrMore = false;
-
-    bool operator==(const PrizeTier&) const = default;
-};
 
 // "5 + 1", "5 + 0" (own drum); "5 + bonus", "5", "3 + 1 or more bonus" (same drum).
 QString TierText(const LotteryShape& shape, const PrizeTier& tier);
@@ -118,3 +83,18 @@ QString OneInWhole(const TierOdds& odds);
 // "1 in 38.32", "1 in 13,983,816.00": total / ways to two decimals, halves up, the way
 // lotteries print their tables; "none" when no ticket wins.
 QString OneInHundredths(const TierOdds& odds);
+
+struct ProgramState;
+
+// The prizes of a database: the ones it keeps (its game's, from the catalogue), or else
+// the ones its shape implies: every count of main numbers from P down to half of P
+// (rounded up), each with every count of the second pool from S down to 0.
+QList<PrizeTier> DatabaseTiers(const ProgramState& state);
+
+// The first of `tiers` (first prize first) that `main` and `second` matches win, or -1.
+int TierReached(const LotteryShape& shape, const QList<PrizeTier>& tiers, int main, int second);
+
+// The matches of a ticket as players write them: "5 + 1" with a second pool of its own,
+// "5 + bonus" with a bonus ball, "5" without a second pool (or none of it matched from
+// the same drum).
+QString MatchesText(const LotteryShape& shape, int main, int second);

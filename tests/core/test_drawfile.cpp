@@ -160,6 +160,98 @@ private slots:
         QVERIFY(out.endsWith("3,#1998-01-14#,1,0,7,12.5,30,40,0,0,0,0\r\n"));
     }
 
+    // A database beyond the classic shape is written in the shaped form and read back
+    // whole: its second pool (0 too, and one not drawn), its prizes, its game's name.
+    // A reader that knows only the classic forms fails on its first field.
+    void shapedForm()
+    {
+        // Powerball: 5 of 69 and 1 of 26; Lotto 6 aus 49 with its Superzahl 0..9.
+        const LotteryShape powerball{5, 69, 1, 1, 26, SecondPool::OwnDrum};
+        ProgramState state = DrawBuilder(5, 69)
+                                 .lottery(powerball, {{5, 1, false}, {5, 0, false}, {0, 1, false}},
+                                          QStringLiteral("Powerball"))
+                                 .title(QStringLiteral("Powerball"))
+                                 .advance(3, 4, 3)
+                                 .draw(QDate(2024, 1, 1), {3, 11, 38, 62, 69}, {26})
+                                 .draw(QDate(2024, 1, 3), {1, 7, 9, 44, 65}, {});
+        QByteArray out;
+        QVERIFY(WriteDrawFile(state, out));
+        QCOMPARE(out,
+                 QByteArray("\"Brevanto shaped draws\",1,5,69,1,1,26,0,\"Powerball\",3,5,1,0,5,0,0,0,1,0\r\n"
+                            "2,7,69,\"Powerball\",3,4,3\r\n"
+                            "1,#2024-01-01#,3,11,38,62,69,0,0,0,0,0,26,,\r\n"
+                            "2,#2024-01-03#,1,7,9,44,65,0,0,0,0,0,,,\r\n"));
+        {
+            // The first field is a text where the count of draws belongs.
+            const QString text = QString::fromLatin1(out);
+            FieldReader classic(text);
+            QVERIFY(!classic.readWhole());
+            QVERIFY(!ReadDrawFile(text, DrawHeaderForm::Older).ok);
+        }
+        const DrawFileContent read = ReadDrawFile(QString::fromLatin1(out), DrawHeaderForm::Current);
+        QVERIFY(read.ok && read.shaped);
+        QCOMPARE(read.RecordCount, 2);
+        QCOMPARE(read.HighestNumber, 69);
+        QCOMPARE(read.SecondCount, 1);
+        QCOMPARE(read.SecondHighest, 26);
+        QCOMPARE(read.PrizeTiers, state.PrizeTiers);
+        QCOMPARE(read.LotteryName, QStringLiteral("Powerball"));
+        QCOMPARE(read.DrawTable(6, 1), Cell::fromWhole(69));
+        QCOMPARE(read.DrawTable(12, 1), Cell::fromWhole(26));
+        QVERIFY(read.DrawTable(12, 2).isEmpty());
+        QCOMPARE(read.NumberCounts[1][65], 1);
+
+        // Opened through the program, saved again byte for byte.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Powerball.lto"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(out) == out.size());
+        file.close();
+        ProgramState reopened = StartedState();
+        ScriptedServices services;
+        QCOMPARE(Open(reopened, services, path), OpenOutcome::Opened);
+        QVERIFY(services.messages.isEmpty());
+        QCOMPARE(DrawShape(reopened), powerball);
+        QCOMPARE(reopened.DrawTable.columns(), Limits::ShapedColumns);
+        QByteArray again;
+        QVERIFY(WriteDrawFile(reopened, again));
+        QCOMPARE(again, out);
+
+        ProgramState superzahl = DrawBuilder(6, 49)
+                                     .lottery({6, 49, 1, 0, 9, SecondPool::OwnDrum})
+                                     .draw(QDate(2024, 1, 6), {4, 8, 15, 16, 23, 42}, {0});
+        QVERIFY(WriteDrawFile(superzahl, out));
+        const DrawFileContent zero = ReadDrawFile(QString::fromLatin1(out), DrawHeaderForm::Current);
+        QVERIFY(zero.ok);
+        QCOMPARE(zero.DrawTable(12, 1), Cell::fromWhole(0));
+        QCOMPARE(zero.SecondLowest, 0);
+    }
+
+    // A shaped file that does not hold together is refused as any bad file is, and its
+    // shape is not taken.
+    void refusesBadShapes_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        const QByteArray good = "\"Brevanto shaped draws\",1,5,69,1,1,26,0,\"\",0";
+        QTest::newRow("sound") << good;
+        QTest::newRow("version 2") << QByteArray("\"Brevanto shaped draws\",2,5,69,1,1,26,0,\"\",0");
+        QTest::newRow("highest 91") << QByteArray("\"Brevanto shaped draws\",1,5,91,1,1,26,0,\"\",0");
+        QTest::newRow("pool smaller than its draw") << QByteArray("\"Brevanto shaped draws\",1,5,69,2,1,1,0,\"\",0");
+        QTest::newRow("lines disagree") << QByteArray("\"Brevanto shaped draws\",1,6,69,1,1,26,0,\"\",0");
+        QTest::newRow("tier beyond the shape") << QByteArray("\"Brevanto shaped draws\",1,5,69,1,1,26,0,\"\",1,6,0,0");
+        QTest::newRow("tiers cut short") << QByteArray("\"Brevanto shaped draws\",1,5,69,1,1,26,0,\"\",2,5,1,0");
+    }
+    void refusesBadShapes()
+    {
+        QFETCH(QByteArray, first);
+        const QByteArray file = first + "\r\n1,7,69,\"T\",0,7,0\r\n1,#2024-01-01#,3,11,38,62,69,0,0,0,0,0,26,,\r\n";
+        const DrawFileContent read = ReadDrawFile(QString::fromLatin1(file), DrawHeaderForm::Current);
+        const bool sound = QByteArray(QTest::currentDataTag()) == "sound";
+        QCOMPARE(read.ok, sound);
+        QCOMPARE(read.shaped, sound);
+        QCOMPARE(read.SecondCount, sound ? 1 : 0);
+    }
+
     // Saved, then opened again in a fresh run.
     void roundTrip()
     {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lottery shapes, the catalogue of games and the exact odds of their prizes. Every
 // count below is worked out by hand from C(n, k) products in the comments beside it.
+#include "core/programstate.h"
 #include "lotteries/lotteries.h"
 
 #include <QTest>
@@ -49,6 +50,9 @@ private slots:
     void overallOdds();
     void oneInRounding_data();
     void oneInRounding();
+    void tierReached_data();
+    void tierReached();
+    void impliedTiers();
 };
 
 void TestLotteries::shapeLimits_data()
@@ -424,6 +428,58 @@ void TestLotteries::oneInRounding()
     const TierOdds odds{ways, total};
     QCOMPARE(OneInWhole(odds), whole);
     QCOMPARE(OneInHundredths(odds), hundredths);
+}
+
+// A ticket's matches reach the first tier they win, first prize first.
+void TestLotteries::tierReached_data()
+{
+    QTest::addColumn<LotteryShape>("shape");
+    QTest::addColumn<QList<PrizeTier>>("tiers");
+    QTest::addColumn<int>("main");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<QString>("text");
+    const LotteryShape powerball = TwoDrumShape(5, 69, 1, 1, 26);
+    const QList<PrizeTier> nine = {Exactly(5, 1), Exactly(5),    Exactly(4, 1), Exactly(4),   Exactly(3, 1),
+                                   Exactly(3),    Exactly(2, 1), Exactly(1, 1), Exactly(0, 1)};
+    QTest::newRow("jackpot") << powerball << nine << 5 << 1 << 0 << QStringLiteral("5 + 1");
+    QTest::newRow("5 + 0") << powerball << nine << 5 << 0 << 1 << QStringLiteral("5 + 0");
+    QTest::newRow("0 + 1 wins") << powerball << nine << 0 << 1 << 8 << QStringLiteral("0 + 1");
+    QTest::newRow("2 + 0 wins nothing") << powerball << nine << 2 << 0 << -1 << QStringLiteral("2 + 0");
+    // UK Lotto: 5 + bonus above 5; 4 wins with or without the bonus.
+    const LotteryShape uk = BonusShape(6, 49, 1);
+    const QList<PrizeTier> ukTiers = {Exactly(6), Exactly(5, 1), Exactly(5), OrMore(4, 0), OrMore(3, 0)};
+    QTest::newRow("5 + bonus") << uk << ukTiers << 5 << 1 << 1 << QStringLiteral("5 + bonus");
+    QTest::newRow("4 with the bonus") << uk << ukTiers << 4 << 1 << 3 << QStringLiteral("4 + bonus");
+    QTest::newRow("3 alone") << uk << ukTiers << 3 << 0 << 4 << QStringLiteral("3");
+}
+
+void TestLotteries::tierReached()
+{
+    QFETCH(LotteryShape, shape);
+    QFETCH(QList<PrizeTier>, tiers);
+    QFETCH(int, main);
+    QFETCH(int, second);
+    QFETCH(int, reached);
+    QFETCH(QString, text);
+    QCOMPARE(TierReached(shape, tiers, main, second), reached);
+    QCOMPARE(MatchesText(shape, main, second), text);
+}
+
+// A database without its game's prizes wins from half its numbers up; kept prizes hold.
+void TestLotteries::impliedTiers()
+{
+    ProgramState state;
+    state.NumColumns = 8;
+    state.HighestNumber = 49;
+    QCOMPARE(DatabaseTiers(state), (QList<PrizeTier>{Exactly(6), Exactly(5), Exactly(4), Exactly(3)}));
+    SetDrawShape(state, TwoDrumShape(5, 50, 2, 1, 12));
+    const QList<PrizeTier> euro = DatabaseTiers(state);
+    QCOMPARE(euro.size(), 9);
+    QCOMPARE(euro.first(), Exactly(5, 2));
+    QCOMPARE(euro.last(), Exactly(3, 0));
+    state.PrizeTiers = {Exactly(5, 2)};
+    QCOMPARE(DatabaseTiers(state), state.PrizeTiers);
 }
 
 QTEST_GUILESS_MAIN(TestLotteries)

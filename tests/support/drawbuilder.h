@@ -35,6 +35,14 @@ public:
         m_state.HighestNumber = highest;
         return *this;
     }
+    // A shape beyond the classic one: the second pool gets its columns.
+    DrawBuilder& lottery(const LotteryShape& shape, const QList<PrizeTier>& tiers = {}, const QString& name = {})
+    {
+        SetDrawShape(m_state, shape);
+        m_state.PrizeTiers = tiers;
+        m_state.LotteryName = name;
+        return *this;
+    }
     DrawBuilder& title(const QString& title)
     {
         m_state.DbTitle = title;
@@ -80,6 +88,14 @@ public:
         for (const int n : numbers)
             cells.append(n >= 0 ? Cell::fromWhole(n) : Cell());
         return drawCells(date, cells);
+    }
+    // The next draw with its second pool's numbers too.
+    DrawBuilder& draw(QDate date, const QList<int>& numbers, const QList<int>& second)
+    {
+        draw(date, numbers);
+        for (int i = 0; i < second.size(); ++i)
+            m_state.DrawTable(Limits::SecondColumn + i, m_state.RecordCount) = Cell::fromWhole(second[i]);
+        return *this;
     }
     // The next draw with cells of any kind (a Real number from the editor); an empty
     // cell stays empty.

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "lotteries.h"
+
+#include <optional>
+
+class QWidget;
+
+// The catalogue of games as a modal dialog over `parent`: the user picks a game in one
+// of its eras, or "Other" with every field of the shape free. `current` is chosen when
+// the dialog opens (by name and shape; the first era of that shape). Nothing when the
+// user cancels (Escape too).
+std::optional<LotteryEntry> ChooseLottery(QWidget* parent, const LotteryEntry& current);
+
+// The line a game stands on in the dialog: "Powerball (United States), from 2015-10-07:
+// 5 of 1–69 + 1 of 1–26".
+QString LotteryEntryLine(const LotteryEntry& entry);
