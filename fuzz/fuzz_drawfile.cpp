@@ -37,11 +37,20 @@ bool Within(int value, int low, int high)
 // ranges the screens index with.
 void RequireShape(const ProgramState& state)
 {
-    Fuzz::Require(state.DrawTable.columns() == Limits::DrawColumns && state.DrawTable.rows() == Limits::DrawRows,
-                  "the draw table keeps 12 columns by 2,003 rows");
+    Fuzz::Require(state.DrawTable.columns() == DrawTableColumns(state) && state.DrawTable.rows() == Limits::DrawRows,
+                  "the draw table has the shape's 12 or 15 columns by 2,003 rows");
     Fuzz::Require(Within(state.RecordCount, 0, Limits::MaxRecords), "RecordCount in 0..2002");
     Fuzz::Require(Within(state.NumColumns, 3, Limits::DrawColumns), "NumColumns in 3..12");
-    Fuzz::Require(Within(state.HighestNumber, 1, Limits::MaxNumber), "HighestNumber in 1..60");
+    Fuzz::Require(Within(state.HighestNumber, 1, Limits::TableNumber), "HighestNumber in 1..90");
+    Fuzz::Require(Within(state.SecondCount, 0, kMaxSupplementaryCount) && Within(state.SecondLowest, 0, 1)
+                      && Within(state.SecondHighest, 0, Limits::TableNumber),
+                  "the second pool in the ranges the tables hold");
+    Fuzz::Require(state.SecondCount == 0 || state.SecondHighest - state.SecondLowest + 1 >= state.SecondCount,
+                  "a second pool holds at least the numbers a draw takes of it");
+    for (const PrizeTier& tier : state.PrizeTiers)
+        Fuzz::Require(Within(tier.main, 0, state.NumColumns - 2) && Within(tier.second, 0, state.SecondCount),
+                      "a prize asks no more matches than the shape has");
+    Fuzz::Require(state.SecondCounts == NumberTable{}, "an open clears the second pool's counts");
     Fuzz::Require(Within(state.Ada1Days, 0, 6), "Ada1Days in 0..6");
     Fuzz::Require(Within(state.Ada2Days, 0, 7) && Within(state.AdaNextDays, 0, 7), "Ada2Days and AdaNextDays in 0..7");
     Fuzz::Require(state.DbTitle.size() <= Limits::FileTextLength, "a title keeps at most 1,000 characters");
@@ -50,7 +59,7 @@ void RequireShape(const ProgramState& state)
     Fuzz::Require(state.DbChanged == 0, "an open, done or failed, leaves nothing unsaved");
     // Row 0 and the rows past the draws are never read, so nothing may be left there.
     for (int row = 0; row < Limits::DrawRows; row = row == 0 ? state.RecordCount + 1 : row + 1) {
-        for (int column = 0; column < Limits::DrawColumns; ++column)
+        for (int column = 0; column < state.DrawTable.columns(); ++column)
             Fuzz::Require(state.DrawTable(column, row).isEmpty(), "only rows 1..RecordCount hold cells");
     }
 }
@@ -92,15 +101,23 @@ void RequireSameAfterSave(const ProgramState& before, const ProgramState& after)
                       && after.HighestNumber == before.HighestNumber && after.Ada1Days == before.Ada1Days
                       && after.Ada2Days == before.Ada2Days && after.AdaNextDays == before.AdaNextDays,
                   "the header comes back as saved");
+    Fuzz::Require(DrawShape(after) == DrawShape(before), "the shape comes back as saved");
+    // A classic database is saved in the classic form, which has no room for them.
+    if (IsShapedDatabase(before))
+        Fuzz::Require(after.PrizeTiers == before.PrizeTiers && after.LotteryName == Fuzz::AsSaved(before.LotteryName),
+                      "a shaped database's prizes and name come back as saved");
     Fuzz::Require(after.DbTitle == Fuzz::AsSaved(before.DbTitle), "the title comes back as saved");
     auto number = [](const Cell& cell) { return cell.kind() == Cell::Kind::Whole || cell.kind() == Cell::Kind::Real; };
     for (int row = 1; row <= before.RecordCount; ++row) {
-        for (int column = 0; column < Limits::DrawColumns; ++column) {
+        for (int column = 0; column < DrawTableColumns(before); ++column) {
             const Cell& was = before.DrawTable(column, row);
             const Cell& is = after.DrawTable(column, row);
             bool same = false;
             const char* promise = "every number column comes back as the value it showed";
-            if (column == 1) {
+            if (column >= Limits::SecondColumn) {
+                promise = "a second-pool cell comes back as its value, or empty";
+                same = was.isEmpty() ? is.isEmpty() : number(is) && CellNumber(is) == CellNumber(was);
+            } else if (column == 1) {
                 promise = "a draw date comes back as a date value";
                 same = is.kind() == Cell::Kind::Date && is.date() == *CellDate(was);
             } else if (column > 1) {
@@ -128,10 +145,11 @@ void RequireCounted(ProgramState& state)
     CountNumbers(state);
     long total = 0;
     bool drawnInRange = false;
-    for (int n = 1; n <= Limits::MaxNumber; ++n) {
+    for (int n = 1; n <= Limits::TableNumber; ++n) {
         const int count = state.NumberCounts[1][n];
         // A file may hold a number twice in one draw; each column counts.
         Fuzz::Require(count >= 0 && count <= 10 * state.RecordCount, "a number is counted at most ten times a draw");
+        Fuzz::Require(count == 0 || n <= CountedHighest(state), "nothing above the counted range is counted");
         drawnInRange = drawnInRange || (count > 0 && n <= state.HighestNumber);
         Fuzz::Require(state.NumberCounts[0][n] == (count > 0 ? n : 0), "row 0 holds each number drawn");
         total += count;
@@ -139,6 +157,15 @@ void RequireCounted(ProgramState& state)
                       "a count shows under its number unless it is 0");
     }
     Fuzz::Require(total <= 10L * state.RecordCount, "at most ten numbers a draw are counted");
+    long secondTotal = 0;
+    for (int n = 0; n <= Limits::TableNumber; ++n) {
+        const int count = state.SecondCounts[1][size_t(n)];
+        Fuzz::Require(count == 0 || (n >= state.SecondLowest && n <= state.SecondHighest),
+                      "a second-pool count lies within the pool");
+        secondTotal += count;
+    }
+    Fuzz::Require(secondTotal <= long(state.SecondCount) * state.RecordCount,
+                  "at most the pool's numbers a draw are counted");
     const std::optional<QString> summary = RankAndSummarize(state);
     Fuzz::Require(summary.has_value() == drawnInRange, "a summary exactly when a number of the lottery was drawn");
     for (int n = 2; n <= state.HighestNumber; ++n)
@@ -146,6 +173,7 @@ void RequireCounted(ProgramState& state)
     state.AppMode = AppModes::None;
     state.NumberCounts = NumberTable{};
     state.RankedNumbers = NumberTable{};
+    state.SecondCounts = NumberTable{};
 }
 
 // The database an open replaces: saved, counted as the Database screen counts it, and

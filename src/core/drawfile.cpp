@@ -232,6 +232,12 @@ bool ReadShapeLine(FieldReader& reader, DrawFileContent& content, int& mainCount
     content.SecondPoolKind = kind == 1 ? SecondPool::SameDrum : SecondPool::OwnDrum;
     if (content.SecondCount > 0 && content.SecondHighest - content.SecondLowest + 1 < content.SecondCount)
         return false;
+    if (content.SecondCount == 0) {
+        // No second pool: nothing of one is kept, as a classic database holds none.
+        content.SecondLowest = 1;
+        content.SecondHighest = 0;
+        content.SecondPoolKind = SecondPool::OwnDrum;
+    }
     auto name = reader.readText();
     if (!name)
         return false;
