@@ -11,6 +11,8 @@
 // turn with it in the same session: the dialogs to Qt's own file dialog built on the
 // click, the screens to a bare click that shows a page of text in the same window. The
 // X server is a private Xvfb; without it the figures are skipped. Never fails on time.
+// The sessions run twice over: on 600 draws of a 6/60 game, and on 2,000 draws of the
+// widest shape the program holds (10 of 90 and a second pool of 2 of 90).
 //
 // BREVANTO_BENCH_SLOW=<n> makes the measured Graphs and Statistics screens paint n times
 // over, in this benchmark only, to show that their lines go over budget.
@@ -215,7 +217,9 @@ int RunSession(int argc, char* argv[])
     QApplication app(argc, argv);
     UseProgramLook();
     const QString folder = QString::fromLocal8Bit(argv[2]);
-    const QString lto = QDir(folder).filePath(QStringLiteral("Weeks.lto"));
+    // The database is named in the environment: the program's own start reads the arguments.
+    const QString lto = QDir(folder).filePath(qEnvironmentVariable("BREVANTO_BENCH_FILE"));
+    const int records = qEnvironmentVariableIntValue("BREVANTO_BENCH_RECORDS");
 
     ProgramState state;
     RealServices services;
@@ -282,7 +286,7 @@ int RunSession(int argc, char* argv[])
     });
     typed.run([&] { Click(menu, "LoadFile"); });
     Print("open", opened.wait());
-    if (state.RecordCount != 600) {
+    if (state.RecordCount != records) {
         std::printf("the file was not opened\n");
         return 1;
     }
@@ -365,6 +369,11 @@ int main(int argc, char* argv[])
             if (other.open(QIODevice::WriteOnly))
                 other.write(bytes);
         }
+        if (!WriteDrawFile(WidestDraws(2000), bytes)
+            || !WriteFileWhole(QDir(data).filePath(QStringLiteral("Widest.lto")), bytes)) {
+            std::printf("could not write the widest bench file\n");
+            return 1;
+        }
     }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -375,48 +384,58 @@ int main(int argc, char* argv[])
     env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral(".local/share")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
 
+    struct Database {
+        const char* file;
+        const char* records;
+        const char* prefix;  // before each figure's name
+    };
     std::map<std::string, std::vector<double>> figures;
     std::map<std::string, std::vector<double>> ratios;
     int failed = 0;
-    // The first session copies the samples and fills the caches; not counted.
-    for (int session = -1; session < Sessions; ++session) {
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setStandardInputFile(QProcess::nullDevice());
-        child.setStandardErrorFile(QProcess::nullDevice());
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), data});
-        if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
-            ++failed;
-            std::printf("session %d: %s\n", session, child.readAllStandardOutput().trimmed().constData());
-            continue;
-        }
-        if (session < 0)
-            continue;
-        std::map<std::string, std::vector<double>> once;
-        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> words = line.trimmed().split(' ');
-            bool ok = false;
-            const double ms = words.value(1).toDouble(&ok);
-            if (words.size() == 2 && ok && ms >= 0) {
-                figures[words[0].toStdString()].push_back(ms);
-                once[words[0].toStdString()].push_back(ms);
-            } else if (!line.trimmed().isEmpty())
-                std::printf("session %d: %s\n", session, line.trimmed().constData());
-        }
-        // Each figure against its anchor of the same session, taken in turn with it.
-        const auto pairs = [&](const char* figure, const char* anchor, std::vector<double>& ratios) {
-            const std::vector<double>& measured = once[figure];
-            const std::vector<double>& against = once[anchor];
-            for (size_t i = 0; i < measured.size() && !against.empty(); ++i) {
-                const double anchor = against[std::min(i, against.size() - 1)];
-                if (anchor > 0)
-                    ratios.push_back(measured[i] / anchor);
+    for (const Database& database : {Database{"Weeks.lto", "600", ""}, Database{"Widest.lto", "2000", "wide-"}}) {
+        const std::string prefix = database.prefix;
+        env.insert(QStringLiteral("BREVANTO_BENCH_FILE"), QString::fromLatin1(database.file));
+        env.insert(QStringLiteral("BREVANTO_BENCH_RECORDS"), QString::fromLatin1(database.records));
+        // The first session copies the samples and fills the caches; not counted.
+        for (int session = -1; session < Sessions; ++session) {
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.setStandardInputFile(QProcess::nullDevice());
+            child.setStandardErrorFile(QProcess::nullDevice());
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--session"), data});
+            if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+                ++failed;
+                std::printf("session %d: %s\n", session, child.readAllStandardOutput().trimmed().constData());
+                continue;
             }
-        };
-        pairs("first", "bare-first", ratios["first"]);
-        pairs("later", "bare-later", ratios["later"]);
-        for (const char* figure : {"open", "graphs", "stats"})
-            pairs(figure, "bare-click", ratios[figure]);
+            if (session < 0)
+                continue;
+            std::map<std::string, std::vector<double>> once;
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                const QList<QByteArray> words = line.trimmed().split(' ');
+                bool ok = false;
+                const double ms = words.value(1).toDouble(&ok);
+                if (words.size() == 2 && ok && ms >= 0) {
+                    figures[prefix + words[0].toStdString()].push_back(ms);
+                    once[words[0].toStdString()].push_back(ms);
+                } else if (!line.trimmed().isEmpty())
+                    std::printf("session %d: %s\n", session, line.trimmed().constData());
+            }
+            // Each figure against its anchor of the same session, taken in turn with it.
+            const auto pairs = [&](const char* figure, const char* anchor, std::vector<double>& ratios) {
+                const std::vector<double>& measured = once[figure];
+                const std::vector<double>& against = once[anchor];
+                for (size_t i = 0; i < measured.size() && !against.empty(); ++i) {
+                    const double anchor = against[std::min(i, against.size() - 1)];
+                    if (anchor > 0)
+                        ratios.push_back(measured[i] / anchor);
+                }
+            };
+            pairs("first", "bare-first", ratios[prefix + "first"]);
+            pairs("later", "bare-later", ratios[prefix + "later"]);
+            for (const char* figure : {"open", "graphs", "stats"})
+                pairs(figure, "bare-click", ratios[prefix + figure]);
+        }
     }
     if (figures.empty()) {
         std::printf("clicks on X: no session finished; skipped\n");
@@ -445,5 +464,16 @@ int main(int argc, char* argv[])
     Report("Show Graphs against a bare click (median of pairs)", ratio("graphs"), "x", GraphsRatio, Budget::AtMost);
     Report("Statistics, click until the screen is on X", median("stats"), "ms", 16);
     Report("Statistics against a bare click (median of pairs)", ratio("stats"), "x", StatsRatio, Budget::AtMost);
+    std::printf("  the same on 2,000 draws of 10 of 90 and 2 of 90:\n");
+    Report("open the widest .lto by the dialog, Return until the Database screen is on X", median("wide-open"), "ms",
+           16);
+    Report("open the widest .lto against a bare click (median of pairs)", ratio("wide-open"), "x", OpenRatio,
+           Budget::AtMost);
+    Report("Show Graphs of the widest, click until the chart is on X", median("wide-graphs"), "ms", 16);
+    Report("Show Graphs of the widest against a bare click (median of pairs)", ratio("wide-graphs"), "x", GraphsRatio,
+           Budget::AtMost);
+    Report("Statistics of the widest, click until the screen is on X", median("wide-stats"), "ms", 16);
+    Report("Statistics of the widest against a bare click (median of pairs)", ratio("wide-stats"), "x", StatsRatio,
+           Budget::AtMost);
     return 0;
 }

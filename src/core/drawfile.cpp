@@ -393,7 +393,7 @@ bool WriteDrawFile(const ProgramState& state, QByteArray& out)
         || !InRange(state.Ada1Days, Ada1Range.low, Ada1Range.high)
         || !InRange(state.Ada2Days, AdaRange.low, AdaRange.high)
         || !InRange(state.AdaNextDays, AdaRange.low, AdaRange.high)
-        || (state.RecordCount > 0 && (table.columns() < columns || table.rows() <= state.RecordCount)))
+        || (state.RecordCount > 0 && (table.columns() < DrawTableColumns(state) || table.rows() <= state.RecordCount)))
         return false;
     if (shaped
         && (!InRange(state.SecondCount, 0, kMaxSupplementaryCount) || !InRange(state.SecondLowest, 0, 1)

@@ -56,7 +56,7 @@ bool IsShapedDatabase(const ProgramState& state)
 
 int DrawTableColumns(const ProgramState& state)
 {
-    return state.SecondCount > 0 ? Limits::ShapedColumns : Limits::DrawColumns;
+    return IsShapedDatabase(state) ? Limits::ShapedColumns : Limits::DrawColumns;
 }
 
 int CountedHighest(const ProgramState& state)

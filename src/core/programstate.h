@@ -24,7 +24,8 @@ constexpr int Cancelled = 6;  // the file dialog was cancelled or failed
 // Table shapes and file sizes, fixed for the whole run.
 namespace Limits {
 constexpr int DrawColumns = 12;  // 0 record number, 1 date, 2..11 numbers
-// A database with a second pool keeps it in three more columns, 12..14; one without has none.
+// A database beyond the classic shape has three more columns, 12..14, for its second pool;
+// a classic one has none.
 constexpr int SecondColumn = DrawColumns;
 constexpr int ShapedColumns = SecondColumn + kMaxSupplementaryCount;
 constexpr int DrawRows = 2003;       // rows 0..2002; row 0 is never used
@@ -134,8 +135,8 @@ void SizeTables(ProgramState& state);
 // The database's shape: P = NumColumns - 2 of 1..HighestNumber and its second pool.
 LotteryShape DrawShape(const ProgramState& state);
 
-// Gives the database the shape, and the draw table the columns it needs (12, or 15 with a
-// second pool) keeping the draws it holds. The prizes and the game's name are left.
+// Gives the database the shape, and the draw table the columns it needs (12 for a classic
+// database, 15 for one beyond it) keeping the draws it holds. The prizes and the game's name are left.
 void SetDrawShape(ProgramState& state, const LotteryShape& shape);
 
 // Whether the database goes beyond the classic shape: a second pool, or numbers above 60.
