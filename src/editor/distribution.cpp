@@ -135,7 +135,7 @@ std::optional<QString> RankAndSummarize(ProgramState& state)
 QList<DistributionPage> DistributionPages(const ProgramState& state)
 {
     if (!IsShapedDatabase(state))
-        return {DistributionPage{}};
+        return {DistributionPage{false, 1, qBound(1, state.HighestNumber, Limits::MaxNumber)}};
     QList<DistributionPage> pages;
     const int highest = qBound(1, state.HighestNumber, Limits::TableNumber);
     for (int first = 1; first <= highest; first += DistributionPageCells)

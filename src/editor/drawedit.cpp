@@ -208,6 +208,9 @@ QString SecondColumnHeading(const ProgramState& state, int i)
 {
     if (state.SecondCount <= 1)
         return SecondPoolLabel(state);
+    // Three bonus balls of a game of ten narrow the columns: "B1" fits where "Bonus 1" would not.
+    if (state.SecondPoolKind == SecondPool::SameDrum)
+        return QStringLiteral("B%1").arg(i + 1);
     return SecondPoolLabel(state) + QStringLiteral(" %1").arg(i + 1);
 }
 

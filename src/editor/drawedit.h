@@ -24,7 +24,7 @@ struct EntryRow {
 QString SecondPoolLabel(const ProgramState& state);
 
 // The record grid's heading of second-pool number `i` (0-based): the pool's word, with
-// the number's place when a draw has more than one ("2nd 1", "2nd 2").
+// the number's place when a draw has more than one ("2nd 1", "2nd 2"; "B1".."B3").
 QString SecondColumnHeading(const ProgramState& state, int i);
 
 // The date typed into the entry row, or nothing for a text that is no date.
