@@ -358,6 +358,15 @@ int NumberStep(int numbers)
     return numbers <= 10 ? 600 : 6000 / numbers;
 }
 
+// The second pool's step: wider where the room of ten allows, for its heading's word.
+int SecondStep(int main, int second)
+{
+    const int numbers = main + second;
+    if (numbers > 10 || second <= 0)
+        return NumberStep(numbers);
+    return qMin(800, 600 + (6000 - 600 * numbers) / second);
+}
+
 }  // namespace
 
 void LDbase::placeEntryBoxes()
@@ -367,6 +376,7 @@ void LDbase::placeEntryBoxes()
     const int shown = visibleNumberBoxes();
     const int second = visibleSecondBoxes();
     const int step = NumberStep(shown + second);
+    const int secondStep = SecondStep(shown, second);
     QWidget* after = second > 0 ? static_cast<QWidget*>(m_second[0]) : m_calc;
     for (int i = 0; i < 10; ++i) {
         InputBox* number = m_numbers[size_t(i)];
@@ -376,7 +386,7 @@ void LDbase::placeEntryBoxes()
     }
     for (int i = 0; i < int(m_second.size()); ++i) {
         InputBox* number = m_second[size_t(i)];
-        number->setGeometry(TwipsRect(2490 + step * (shown + i), 1140, step, 285));
+        number->setGeometry(TwipsRect(2490 + step * shown + secondStep * i, 1140, secondStep, 285));
         NameAfterLabel(number, m_inNew, SecondPoolLabel(m_state) + QStringLiteral(" number %1").arg(i + 1));
         number->setVisible(i < second);
         number->setNextInChain(i + 1 < second ? static_cast<QWidget*>(m_second[size_t(i) + 1]) : m_calc);
@@ -389,13 +399,14 @@ void LDbase::shapeRecordColumns()
     ShapeRecordGrid(*m_grid1, m_state.NumColumns + second, m_state.GridRows);
     if (second == 0)
         return;
-    const int numbers = m_state.NumColumns - 2 + second;
-    const int step = NumberStep(numbers);
-    if (step != 600) {
-        m_grid1->setWidth(2540 + numbers * step);
-        for (int c = 2; c < numbers + 2; ++c)
-            m_grid1->setColWidth(c, step - 20);
-    }
+    const int main = m_state.NumColumns - 2;
+    const int step = NumberStep(main + second);
+    const int secondStep = SecondStep(main, second);
+    m_grid1->setWidth(2540 + main * step + second * secondStep);
+    for (int c = 2; c < main + 2; ++c)
+        m_grid1->setColWidth(c, step - 20);
+    for (int c = main + 2; c < main + second + 2; ++c)
+        m_grid1->setColWidth(c, secondStep - 20);
     for (int i = 0; i < second; ++i)
         m_grid1->setCellText(0, m_state.NumColumns + i, SecondColumnHeading(m_state, i));
 }

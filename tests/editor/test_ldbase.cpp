@@ -187,7 +187,7 @@ private:
                 if (!pool.contains(n) && (shape.secondPool == SecondPool::OwnDrum || !main.contains(n)))
                     pool.append(n);
             }
-            builder.draw(QDate(2026, 1, 7).addDays(7 * (r - 1)), main, pool);
+            builder.draw(QDate(2026, 1, 7).addDays(7LL * (r - 1)), main, pool);
         }
         *m_state = builder.build();
         m_state->PrintPageLines = 53;
@@ -1512,7 +1512,7 @@ private slots:
         QCOMPARE(visibleNumbers(), 5);
         QVERIFY(second(0)->isVisible());
         QVERIFY(second(1)->isHidden());
-        QCOMPARE(second(0)->geometry(), TwipsRect(2490 + 5 * 600, 1140, 600, 285));
+        QCOMPARE(second(0)->geometry(), TwipsRect(2490 + 5 * 600, 1140, 800, 285));
         QCOMPARE(second(0)->accessibleName(), QString("New, 2nd number 1"));
         QCOMPARE(gridRow(0), (QStringList{"Record", "Date", " 1", " 2", " 3", " 4", " 5", "2nd"}));
         QCOMPARE(gridRow(1).last(), DrawNumberText(m_state->DrawTable(12, 300)));

@@ -40,7 +40,7 @@ ProgramState Shaped(const LotteryShape& shape, int records = 0)
         for (int i = 0; i < shape.secondCount; ++i)
             second.append(shape.secondPool == SecondPool::SameDrum ? (main.last() % shape.mainHighest) + 1 + i
                                                                    : shape.secondLowest + (r + i) % 3);
-        builder.draw(QDate(2026, 1, 7).addDays(7 * (r - 1)), main, second);
+        builder.draw(QDate(2026, 1, 7).addDays(7LL * (r - 1)), main, second);
     }
     return builder;
 }
