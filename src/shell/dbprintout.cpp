@@ -128,7 +128,7 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
                 pool += cell.isEmpty() ? QString(secondField, u' ')
                                        : RightJustify(FormatHash(RoundHalfEven(CellNumber(cell))), secondField);
             }
-            printer.tab(secondAt - 1);
+            // Straight after the last main number: a stray wide number must not push it onto a line of its own.
             printer.print(pool);
         }
         ++lineCount;
