@@ -1682,6 +1682,29 @@ private slots:
         QCOMPARE(heading(51), QString());
     }
 
+    // Tab goes through the new controls in their places, never stopping at a hidden box.
+    void tabThroughAShapedScreen()
+    {
+        FillShaped(LotteryShape{5, 50, 2, 1, 12, SecondPool::OwnDrum}, QStringLiteral("EuroMillions"), 0);
+        QVERIFY(open());
+        box("HighNum")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DLottery")));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(box("InFileName")));
+        number(4)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(second(0)));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(second(1)));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DCalc")));
+        button("DHelp")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DDistPage")));
+        QCOMPARE(button("DDistPage")->shortcut().toString(), QString("Alt+N"));
+    }
+
     // A game of more numbers than ten boxes hold: the boxes and columns narrow to end where
     // ten would, every box still shown whole.
     void thirteenNumbersFit()
