@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "distribution.h"
 
+#include "drawedit.h"
+
 #include "core/commafields.h"
 #include "core/programstate.h"
 #include "core/sortrank.h"
@@ -127,5 +129,63 @@ std::optional<QString> RankAndSummarize(ProgramState& state)
     }
     const QString line = SummaryLine(state);
     state.SummaryLines[1] = line;
+    return line;
+}
+
+QList<DistributionPage> DistributionPages(const ProgramState& state)
+{
+    if (!IsShapedDatabase(state))
+        return {DistributionPage{false, 1, qBound(1, state.HighestNumber, Limits::MaxNumber)}};
+    QList<DistributionPage> pages;
+    const int highest = qBound(1, state.HighestNumber, Limits::TableNumber);
+    for (int first = 1; first <= highest; first += DistributionPageCells)
+        pages.append({false, first, highest});
+    if (state.SecondCount > 0) {
+        const int low = qBound(0, state.SecondLowest, 1);
+        const int high = qBound(low, state.SecondHighest, Limits::TableNumber);
+        for (int first = low; first <= high; first += DistributionPageCells)
+            pages.append({true, first, high});
+    }
+    return pages;
+}
+
+QString PageHeading(const DistributionPage& page, int cell)
+{
+    const int number = page.first + cell;
+    if (!page.second)
+        return DistributionHeading(number, page.last);
+    return number <= page.last ? SignedText(number) : QString();
+}
+
+std::optional<QString> PageCountText(const ProgramState& state, const DistributionPage& page, int cell)
+{
+    const int number = page.first + cell;
+    if (!page.second)
+        return number <= page.last ? DistributionCountText(state, number) : std::nullopt;
+    if (number < 0 || number > page.last || number > Limits::TableNumber)
+        return std::nullopt;
+    const int count = state.SecondCounts[1][size_t(number)];
+    if (count == 0)
+        return std::nullopt;
+    return QString::number(count);
+}
+
+QString SecondDistributionTitle(const ProgramState& state)
+{
+    return QStringLiteral("Distribution of ") + SecondPoolLabel(state) + QStringLiteral(" numbers in the database");
+}
+
+std::optional<QString> SecondSummaryLine(const ProgramState& state)
+{
+    if (state.SecondCount <= 0)
+        return std::nullopt;
+    const NumberTable ranked = RankSecondPool(state, RankOrder::ByCount);
+    if (ranked[1][1] <= 0)
+        return std::nullopt;
+    const int top = qBound(1, state.SecondCount, Limits::TableNumber);
+    QString line = QStringLiteral("Distribution of ") + SecondPoolLabel(state)
+        + QStringLiteral(" numbers in database.  Top ") + SignedText(top) + QStringLiteral(" =  ");
+    for (int j = 1; j <= top; ++j)
+        line += SignedText(ranked[0][size_t(j)]) + QStringLiteral("  ");
     return line;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -38,3 +39,31 @@ QString SummaryLine(const ProgramState& state);
 // was drawn at all, the summary line, which is also kept in SummaryLines(1). Nothing
 // when no number has been drawn: the label keeps its text, SummaryLines(1) is emptied.
 std::optional<QString> RankAndSummarize(ProgramState& state);
+
+// A page of the distribution grids: 60 cells from `first`, for the main numbers or the
+// second pool, the cells past `last` left without a heading. A classic database has the
+// one page of 1..60; a shaped one the main numbers in pages of 60, then its second pool's.
+struct DistributionPage {
+    bool second = false;
+    int first = 1;
+    int last = 60;
+
+    bool operator==(const DistributionPage&) const = default;
+};
+constexpr int DistributionPageCells = 60;
+
+QList<DistributionPage> DistributionPages(const ProgramState& state);
+
+// The heading and the count of cell `cell` (0..59) of a page, as DistributionHeading and
+// DistributionCountText give them.
+QString PageHeading(const DistributionPage& page, int cell);
+std::optional<QString> PageCountText(const ProgramState& state, const DistributionPage& page, int cell);
+
+// What the distribution's label says over the second pool before any of it was drawn:
+// "Distribution of 2nd numbers in the database".
+QString SecondDistributionTitle(const ProgramState& state);
+
+// The summary of the second pool in the form of SummaryLine: "Distribution of 2nd numbers
+// in database.  Top  1 =  26  ", its most drawn numbers, as many as a draw has. Nothing
+// without a second pool or before any of it was drawn.
+std::optional<QString> SecondSummaryLine(const ProgramState& state);

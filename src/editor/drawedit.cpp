@@ -45,10 +45,36 @@ bool NumbersAllowed(const QStringList& numbers, int highest, const QString& miss
     return true;
 }
 
+// The second pool's boxes, as the main ones are checked; a pool may start at 0.
+bool SecondAllowed(const ProgramState& state, const QStringList& numbers, const QString& missingText,
+                   Services& services)
+{
+    const int count = qMin(state.SecondCount, int(numbers.size()));
+    for (int i = 0; i < count; ++i) {
+        const QString& text = numbers[i];
+        if (IsBlank(text)) {
+            Say(services, missingText, EntryErrorTitle);
+            return false;
+        }
+        const double value = LeadingNumber(text);
+        if (value < state.SecondLowest || value > state.SecondHighest) {
+            Say(services,
+                QStringLiteral(" Correct: ") + SecondPoolLabel(state) + QStringLiteral(" number ") + text
+                    + QStringLiteral(" not allowed in Draw. Must be from %1 to %2")
+                          .arg(state.SecondLowest)
+                          .arg(state.SecondHighest),
+                EntryErrorTitle);
+            return false;
+        }
+    }
+    return true;
+}
+
 // Writes the date and the numbers of a draw into `row`, which is emptied first when
 // `fresh`; the record number is left to the caller.
-void StoreDraw(ProgramState& state, int row, QDate date, const QStringList& numbers, bool fresh)
+void StoreDraw(ProgramState& state, int row, QDate date, const EntryRow& entry, bool fresh)
 {
+    const QStringList& numbers = entry.numbers;
     CellTable& table = state.DrawTable;
     if (fresh) {
         for (int c = 0; c < table.columns(); ++c)
@@ -63,26 +89,57 @@ void StoreDraw(ProgramState& state, int row, QDate date, const QStringList& numb
         if (box < numbers.size())
             table(c, row) = Cell::fromReal(LeadingNumber(numbers[box]));
     }
+    for (int i = 0; i < state.SecondCount && i < entry.second.size(); ++i) {
+        const int c = Limits::SecondColumn + i;
+        if (c < table.columns())
+            table(c, row) = Cell::fromReal(LeadingNumber(entry.second[i]));
+    }
 }
 
 // Whether `row` holds that date and those numbers already, as its file saves them: a
 // correction storing them would change nothing.
-bool HoldsDraw(const ProgramState& state, int row, QDate date, const QStringList& numbers)
+bool HoldsDraw(const ProgramState& state, int row, QDate date, const EntryRow& entry)
 {
     const CellTable& table = state.DrawTable;
     if (CellDate(table(1, row)) != date)
         return false;
+    auto holds = [&](int c, const QString& typed) {
+        const Cell& cell = table(c, row);
+        const bool number = cell.kind() == Cell::Kind::Whole || cell.kind() == Cell::Kind::Real;
+        return number && CellNumber(cell) == LeadingNumber(typed);
+    };
     const int last = qMin(state.NumColumns - 1, table.columns() - 1);
     for (int c = 2; c <= last; ++c) {
         const int box = c - 2;
-        if (box >= numbers.size())
-            continue;
-        const Cell& cell = table(c, row);
-        const bool number = cell.kind() == Cell::Kind::Whole || cell.kind() == Cell::Kind::Real;
-        if (!number || CellNumber(cell) != LeadingNumber(numbers[box]))
+        if (box < entry.numbers.size() && !holds(c, entry.numbers[box]))
+            return false;
+    }
+    for (int i = 0; i < state.SecondCount && i < entry.second.size(); ++i) {
+        const int c = Limits::SecondColumn + i;
+        if (c < table.columns() && !holds(c, entry.second[i]))
             return false;
     }
     return true;
+}
+
+// Whether two of `numbers` other than 0 are the same number, or one of them is also one
+// of `others`.
+bool HasDuplicate(const QStringList& numbers, const QStringList& others)
+{
+    for (qsizetype a = 0; a < numbers.size(); ++a) {
+        const double value = LeadingNumber(numbers[a]);
+        if (value == 0)
+            continue;
+        for (qsizetype b = a + 1; b < numbers.size(); ++b) {
+            if (LeadingNumber(numbers[b]) == value)
+                return true;
+        }
+        for (const QString& other : others) {
+            if (LeadingNumber(other) == value)
+                return true;
+        }
+    }
+    return false;
 }
 
 // "####", "###": a number's digits without leading zeros; a text stays as it is.
@@ -119,18 +176,42 @@ bool PassesEntryChecks(const EntryRow& row, Services& services)
         SayHelp(services, QStringLiteral(" No record to add to database."));
         return false;
     }
-    for (qsizetype a = 0; a < row.numbers.size(); ++a) {
-        const double first = LeadingNumber(row.numbers[a]);
-        if (first == 0)
-            continue;
-        for (qsizetype b = a + 1; b < row.numbers.size(); ++b) {
-            if (LeadingNumber(row.numbers[b]) == first) {
-                SayHelp(services, QStringLiteral(" Correct: duplicate numbers."));
-                return false;
-            }
-        }
+    if (HasDuplicate(row.numbers, {})) {
+        SayHelp(services, QStringLiteral(" Correct: duplicate numbers."));
+        return false;
     }
     return true;
+}
+
+bool PassesEntryChecks(const ProgramState& state, const EntryRow& row, Services& services)
+{
+    if (!PassesEntryChecks(row, services))
+        return false;
+    if (state.SecondCount <= 0)
+        return true;
+    // A second drum may well give a number the main drum gave; the main drum cannot give it twice.
+    const QStringList second = row.second.mid(0, state.SecondCount);
+    const bool sameDrum = state.SecondPoolKind == SecondPool::SameDrum;
+    if (HasDuplicate(second, sameDrum ? row.numbers : QStringList())) {
+        SayHelp(services, QStringLiteral(" Correct: duplicate numbers."));
+        return false;
+    }
+    return true;
+}
+
+QString SecondPoolLabel(const ProgramState& state)
+{
+    return state.SecondPoolKind == SecondPool::SameDrum ? QStringLiteral("Bonus") : QStringLiteral("2nd");
+}
+
+QString SecondColumnHeading(const ProgramState& state, int i)
+{
+    if (state.SecondCount <= 1)
+        return SecondPoolLabel(state);
+    // Three bonus balls of a game of ten narrow the columns: "B1" fits where "Bonus 1" would not.
+    if (state.SecondPoolKind == SecondPool::SameDrum)
+        return QStringLiteral("B%1").arg(i + 1);
+    return SecondPoolLabel(state) + QStringLiteral(" %1").arg(i + 1);
 }
 
 DrawCheck CheckNewDraw(const ProgramState& state, const EntryRow& row, Services& services)
@@ -141,7 +222,9 @@ DrawCheck CheckNewDraw(const ProgramState& state, const EntryRow& row, Services&
     }
     if (row.numbers.isEmpty() || LeadingNumber(row.numbers.first()) == 0)
         return DrawCheck::Nothing;
-    if (!NumbersAllowed(row.numbers, state.HighestNumber, QStringLiteral(" Correct: missing number."), services))
+    const QString missing = QStringLiteral(" Correct: missing number.");
+    if (!NumbersAllowed(row.numbers, state.HighestNumber, missing, services)
+        || !SecondAllowed(state, row.second, missing, services))
         return DrawCheck::Refused;
     // A draw with a date that is no date could never be sorted or saved.
     if (!ReadEntryDate(row.date)) {
@@ -158,13 +241,15 @@ void AppendDraw(ProgramState& state, const EntryRow& row)
         return;
     state.RecordCount += 1;
     const int r = state.RecordCount;
-    StoreDraw(state, r, *date, row.numbers, true);
+    StoreDraw(state, r, *date, row, true);
     state.DrawTable(0, r) = Cell::fromWhole(r);
 }
 
 EditStep StoreEditedDraw(ProgramState& state, const EntryRow& row, Services& services)
 {
-    if (!NumbersAllowed(row.numbers, state.HighestNumber, QStringLiteral(" Missing number"), services))
+    const QString missing = QStringLiteral(" Missing number");
+    if (!NumbersAllowed(row.numbers, state.HighestNumber, missing, services)
+        || !SecondAllowed(state, row.second, missing, services))
         return EditStep::Mend;
     const std::optional<QDate> typed = ReadEntryDate(row.date);
     if (!typed) {
@@ -193,14 +278,14 @@ EditStep StoreEditedDraw(ProgramState& state, const EntryRow& row, Services& ser
     BusyPointer busy(services);
     if (inserting) {
         state.RecordCount = target;
-        StoreDraw(state, target, *typed, row.numbers, true);
+        StoreDraw(state, target, *typed, row, true);
         // The sort renumbers; until then the new draw is the last one.
         table(0, target) = Cell::fromWhole(target);
     } else {
         // The same draw stored again leaves the draws as saved as they were.
-        if (HoldsDraw(state, target, *typed, row.numbers))
+        if (HoldsDraw(state, target, *typed, row))
             return EditStep::Finish;
-        StoreDraw(state, target, *typed, row.numbers, false);
+        StoreDraw(state, target, *typed, row, false);
     }
     state.DbChanged = 1;
     return EditStep::Finish;
@@ -229,7 +314,7 @@ void DeleteDraw(ProgramState& state, Services& services)
 void EraseDatabase(ProgramState& state)
 {
     state.NumberCounts = NumberTable{};
-    state.DrawTable.resize(Limits::DrawColumns, Limits::DrawRows);
+    state.DrawTable.resize(DrawTableColumns(state), Limits::DrawRows);
     state.PrintLines = QStringList(4);
     state.RecordCount = 0;
     state.DbTitle.clear();

@@ -12,11 +12,20 @@ class Services;
 struct ProgramState;
 
 // The entry row of the Database screen as typed: the date box and the visible number
-// boxes, in order.
+// boxes, in order; then the second pool's boxes, when the database has one.
 struct EntryRow {
     QString date;
     QStringList numbers;
+    QStringList second{};
 };
+
+// The short word the screen and the printout call the second pool by: "Bonus" when it
+// is drawn from the main drum, "2nd" for a drum of its own.
+QString SecondPoolLabel(const ProgramState& state);
+
+// The record grid's heading of second-pool number `i` (0-based): the pool's word, with
+// the number's place when a draw has more than one ("2nd 1", "2nd 2"; "B1".."B3").
+QString SecondColumnHeading(const ProgramState& state, int i);
 
 // The date typed into the entry row, or nothing for a text that is no date.
 std::optional<QDate> ReadEntryDate(const QString& text);
@@ -28,6 +37,9 @@ void ShowNotAProperDate(Services& services);
 // number box must hold a number other than 0, and no two boxes the same number other
 // than 0 (5 and 05 are the same). Shows the refusal; true when both pass.
 bool PassesEntryChecks(const EntryRow& row, Services& services);
+// The same, and then the second pool: no two of its boxes the same number, and a bonus
+// from the main drum none of that draw's main numbers (" Correct: duplicate numbers.").
+bool PassesEntryChecks(const ProgramState& state, const EntryRow& row, Services& services);
 
 // What the checks of a typed draw found.
 enum class DrawCheck {
@@ -39,12 +51,14 @@ enum class DrawCheck {
 
 // The checks before a new draw is appended: the record limit of 2,000, an empty row,
 // then box by box an empty box, a number above HighestNumber, a number below 1 (the
-// first failing test speaks, title "Entry Error"), and last the date.
+// first failing test speaks, title "Entry Error"), then the second pool's boxes (an
+// empty box as a main one; a number outside SecondLowest..SecondHighest: " Correct: 2nd
+// number 27 not allowed in Draw. Must be from 1 to 26"), and last the date.
 DrawCheck CheckNewDraw(const ProgramState& state, const EntryRow& row, Services& services);
 
 // Appends the draw as record RecordCount + 1: its record number, the date typed as a
-// date and the numbers as real numbers in the order typed; the other cells of the row
-// are emptied.
+// date and the numbers as real numbers in the order typed, the second pool's from column
+// SecondColumn; the other cells of the row are emptied.
 void AppendDraw(ProgramState& state, const EntryRow& row);
 
 // Where a correction or an insertion stands after Add Record.
@@ -71,8 +85,8 @@ void FinishEdit(ProgramState& state, Services& services);
 // left as it was. The task is over afterwards.
 void DeleteDraw(ProgramState& state, Services& services);
 
-// Delete All: no counts, an empty draw table and printout lines, no draws, no title, no
-// file name. The shape, the date advance and DbChanged stay.
+// Delete All: no counts, an empty draw table (of the columns the shape needs) and printout
+// lines, no draws, no title, no file name. The shape, the date advance and DbChanged stay.
 void EraseDatabase(ProgramState& state);
 
 // The record grid's texts of one cell: the record number right-justified in 4, the

@@ -15,6 +15,7 @@
 #include "core/sortrank.h"
 #include "core/textforms.h"
 #include "history/pastewatch.h"
+#include "lotteries/lotterychoice.h"
 #include "platform/buttons.h"
 #include "platform/dialogshape.h"
 #include "platform/grid.h"
@@ -56,21 +57,26 @@ class RecordRows final : public GridRowSource {
 public:
     explicit RecordRows(const ProgramState& state) : m_state(state) {}
 
-    // Draws shown and the columns they fill, as when the grid was last filled.
+    // Draws shown and the columns they fill, as when the grid was last filled: the main
+    // numbers' columns, then the second pool's from the table's SecondColumn.
     int shown = 0;
     int columns = 0;
+    int mainColumns = 0;
 
     QString rowText(int row, int col) const override
     {
         const CellTable& table = m_state.DrawTable;
         const int n = shown - row;
-        if (n < 1 || n >= table.rows() || col >= columns || col >= table.columns())
+        if (n < 1 || n >= table.rows() || col >= columns)
             return QString();
-        if (col == 0)
+        const int column = col < mainColumns ? col : Limits::SecondColumn + col - mainColumns;
+        if (column >= table.columns())
+            return QString();
+        if (column == 0)
             return RecordNumberText(table(0, n));
-        if (col == 1)
+        if (column == 1)
             return DrawDateText(table(1, n));
-        return DrawNumberText(table(col, n));
+        return DrawNumberText(table(column, n));
     }
 
 private:
@@ -98,6 +104,11 @@ void LDbase::load()
     m_fileName->setText(TitleBoxText(m_state));
     m_numCol->setText(TwoDigits(m_state.DefaultPicks));
     m_highNum->setText(QString::number(m_state.DefaultHighNum));
+    if (IsShapedDatabase(m_state)) {
+        // A game chosen for the empty database stays chosen; the personal settings know none.
+        m_numCol->setText(TwoDigits(m_state.NumColumns - 2));
+        m_highNum->setText(TwoDigits(m_state.HighestNumber));
+    }
     m_ada1->setText(QString::number(m_state.Ada1Days));
     m_ada2->setText(QString::number(m_state.Ada2Days));
     m_state.Ada1Days = WholeValue(m_ada1->text());
@@ -111,9 +122,7 @@ void LDbase::load()
         m_ada2->setText(QString::number(m_state.Ada2Days));
     }
     SetUpRecordGrid();
-    SetUpDistributionGrid(m_distribution[0], 1);
-    SetUpDistributionGrid(m_distribution[1], 21);
-    SetUpDistributionGrid(m_distribution[2], 41);
+    SetUpDistribution();
     if (m_state.RecordCount == 0)
         ProposeNextDate();
     // With the entry row empty this only says so when the database is already full.
@@ -148,6 +157,7 @@ void LDbase::buildSetupFrame()
 {
     QGroupBox* frame = WhiteTitledFrame(this, "Frame1", TwipsRect(0, 0, 9480, 1095),
                                         QStringLiteral(" Database setup "));
+    m_frame = frame;
 
     BoxedLabel(frame, "Label5", TwipsRect(225, 330, 3525, 285),
                QStringLiteral(" Number of Picks to select in the lottery"));
@@ -170,6 +180,9 @@ void LDbase::buildSetupFrame()
     m_ada2->setAlignment(Qt::AlignCenter);
     BoxedLabel(frame, "Label8", TwipsRect(7980, 450, 1305, 285), QStringLiteral(" days weekly"));
     m_showNxtAdv = BoxedLabel(frame, "ShowNxtAdv", TwipsRect(7200, 750, 2085, 285), QString());
+    // In the free place between the pick count and the title: only an empty database takes a game.
+    m_lottery = ScreenButton(frame, "DLottery", QStringLiteral("&Lottery..."), TwipsRect(4200, 330, 1185, 285));
+    m_lottery->setAccessibleName(QStringLiteral("Lottery"));
 
     for (InputBox* setup : {m_numCol, m_highNum, m_ada1}) {
         setup->setClick(InputBox::Click::Empties);
@@ -208,6 +221,14 @@ void LDbase::buildEntryRow()
         number->hide();
         m_numbers[size_t(i)] = number;
     }
+    for (size_t i = 0; i < m_second.size(); ++i) {
+        InputBox* number = addBox(this, "", TwipsRect(2490, 1140, 600, 285), 2);
+        number->setObjectName(QStringLiteral("DSecondIn(%1)").arg(i));
+        number->setAlignment(Qt::AlignCenter);
+        number->setKeyFilter(DigitsOnly(m_services));
+        number->hide();
+        m_second[i] = number;
+    }
 }
 
 void LDbase::buildGrids()
@@ -227,6 +248,7 @@ void LDbase::buildGrids()
         auto* grid = new Grid(1, 0, this);
         grid->setObjectName(QString::fromLatin1(names[g]));
         NameAfterLabel(grid, m_label4, QStringLiteral("%1 to %2").arg(20 * g + 1).arg(20 * g + 20));
+        m_classicNames[size_t(g)] = grid->accessibleName();
         grid->setGeometry(TwipsRect(225, 4410 + 510 * g, 9015, 525));
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -240,6 +262,7 @@ void LDbase::buildGrids()
         grid->setPalette(countPalette);
         m_distribution[size_t(g)] = grid;
     }
+    m_mainSummary = m_label4->text();
 }
 
 // The button bar, then the Quick Help pane that opens over the screen's right.
@@ -270,13 +293,16 @@ void LDbase::chainFocus()
     m_fileName->setNextInChain(m_numbers[0]);
     m_inDate->setNextInChain(m_numbers[0]);
 
-    QWidget* order[] = {m_numCol, m_highNum, m_fileName, m_ada1, m_inDate};
+    QWidget* order[] = {m_numCol, m_highNum, m_lottery, m_fileName, m_ada1, m_inDate};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     setTabOrder(m_inDate, m_numbers[0]);
     for (size_t i = 1; i < m_numbers.size(); ++i)
         setTabOrder(m_numbers[i - 1], m_numbers[i]);
-    setTabOrder(m_numbers[9], m_calc);
+    setTabOrder(m_numbers[9], m_second[0]);
+    for (size_t i = 1; i < m_second.size(); ++i)
+        setTabOrder(m_second[i - 1], m_second[i]);
+    setTabOrder(m_second.back(), m_calc);
     setTabOrder(m_calc, m_grid1);
     setTabOrder(m_grid1, m_exit);
     setTabOrder(m_exit, m_graphs);
@@ -292,6 +318,7 @@ void LDbase::connectControls()
     connect(m_ada1, &InputBox::lostFocus, this, &LDbase::ada1Left);
     connect(m_fileName, &InputBox::lostFocus, this, &LDbase::fileNameLeft);
     connect(m_inDate, &InputBox::lostFocus, this, &LDbase::inDateLeft);
+    connect(m_lottery, &QPushButton::clicked, this, &LDbase::DLotteryClick);
     connect(m_exit, &QPushButton::clicked, this, &LDbase::DExitClick);
     connect(m_graphs, &QPushButton::clicked, this, &LDbase::DGraphsClick);
     m_quickHelp.attach(m_help, m_helpBox);
@@ -306,42 +333,108 @@ int LDbase::visibleNumberBoxes() const
     return qBound(0, m_state.NumColumns - 2, 10);
 }
 
+int LDbase::visibleSecondBoxes() const
+{
+    return qBound(0, m_state.SecondCount, int(m_second.size()));
+}
+
 EntryRow LDbase::entryRow() const
 {
     EntryRow row;
     row.date = m_inDate->text();
     for (int i = 0; i < visibleNumberBoxes(); ++i)
         row.numbers.append(m_numbers[size_t(i)]->text());
+    for (int i = 0; i < visibleSecondBoxes(); ++i)
+        row.second.append(m_second[size_t(i)]->text());
     return row;
+}
+
+namespace {
+
+// The entry boxes' and the record grid's step: the classic 600 twips while the numbers of
+// a draw are ten at most, narrower for more, so that they end where ten would.
+int NumberStep(int numbers)
+{
+    return numbers <= 10 ? 600 : 6000 / numbers;
+}
+
+// The second pool's step: wider where the room of ten allows, for its heading's word.
+int SecondStep(int main, int second)
+{
+    const int numbers = main + second;
+    if (numbers > 10 || second <= 0)
+        return NumberStep(numbers);
+    return qMin(800, 600 + (6000 - 600 * numbers) / second);
+}
+
+}  // namespace
+
+void LDbase::placeEntryBoxes()
+{
+    // Boxes that stay are left shown: hiding the one the focus is moving into would
+    // send the focus elsewhere.
+    const int shown = visibleNumberBoxes();
+    const int second = visibleSecondBoxes();
+    const int step = NumberStep(shown + second);
+    const int secondStep = SecondStep(shown, second);
+    QWidget* after = second > 0 ? static_cast<QWidget*>(m_second[0]) : m_calc;
+    for (int i = 0; i < 10; ++i) {
+        InputBox* number = m_numbers[size_t(i)];
+        number->setGeometry(TwipsRect(2490 + step * i, 1140, step, 285));
+        number->setVisible(i < shown);
+        number->setNextInChain(i + 1 < shown ? static_cast<QWidget*>(m_numbers[size_t(i) + 1]) : after);
+    }
+    for (int i = 0; i < int(m_second.size()); ++i) {
+        InputBox* number = m_second[size_t(i)];
+        number->setGeometry(TwipsRect(2490 + step * shown + secondStep * i, 1140, secondStep, 285));
+        NameAfterLabel(number, m_inNew, SecondPoolLabel(m_state) + QStringLiteral(" number %1").arg(i + 1));
+        number->setVisible(i < second);
+        number->setNextInChain(i + 1 < second ? static_cast<QWidget*>(m_second[size_t(i) + 1]) : m_calc);
+    }
+}
+
+void LDbase::shapeRecordColumns()
+{
+    const int second = visibleSecondBoxes();
+    ShapeRecordGrid(*m_grid1, m_state.NumColumns + second, m_state.GridRows);
+    if (second == 0)
+        return;
+    const int main = m_state.NumColumns - 2;
+    const int step = NumberStep(main + second);
+    const int secondStep = SecondStep(main, second);
+    m_grid1->setWidth(2540 + main * step + second * secondStep);
+    for (int c = 2; c < main + 2; ++c)
+        m_grid1->setColWidth(c, step - 20);
+    for (int c = main + 2; c < main + second + 2; ++c)
+        m_grid1->setColWidth(c, secondStep - 20);
+    for (int i = 0; i < second; ++i)
+        m_grid1->setCellText(0, m_state.NumColumns + i, SecondColumnHeading(m_state, i));
 }
 
 void LDbase::SetUpRecordGrid()
 {
     m_state.GridRows = m_state.RecordCount + 24;
-    int columns = WholeValue(m_numCol->text()) + 2;
-    if (columns > Limits::DrawColumns) {
-        columns = Limits::DrawColumns;
-        m_numCol->setText(QStringLiteral("10"));
+    // A shape beyond the boxes is the database's own; the boxes only show it.
+    if (!IsShapedDatabase(m_state)) {
+        int columns = WholeValue(m_numCol->text()) + 2;
+        if (columns > Limits::DrawColumns) {
+            columns = Limits::DrawColumns;
+            m_numCol->setText(QStringLiteral("10"));
+        }
+        int highest = WholeValue(m_highNum->text());
+        if (highest > Limits::MaxNumber) {
+            highest = Limits::MaxNumber;
+            m_highNum->setText(QStringLiteral("60"));
+        }
+        // The boxes are checked when they are left; a draw has at least one number all the same.
+        m_state.NumColumns = qMax(3, columns);
+        m_state.HighestNumber = qMax(1, highest);
     }
-    int highest = WholeValue(m_highNum->text());
-    if (highest > Limits::MaxNumber) {
-        highest = Limits::MaxNumber;
-        m_highNum->setText(QStringLiteral("60"));
-    }
-    // The boxes are checked when they are left; a draw has at least one number all the same.
-    m_state.NumColumns = qMax(3, columns);
-    m_state.HighestNumber = qMax(1, highest);
+    m_frame->setTitle(SetupFrameTitle(m_state));
+    m_lottery->setEnabled(m_state.RecordCount == 0);
 
-    // Boxes that stay are left shown: hiding the one the focus is moving into would
-    // send the focus elsewhere.
-    const int shown = visibleNumberBoxes();
-    for (int i = 0; i < 10; ++i) {
-        InputBox* number = m_numbers[size_t(i)];
-        number->setVisible(i < shown);
-        number->setNextInChain(i + 1 < shown ? static_cast<QWidget*>(m_numbers[size_t(i) + 1]) : m_calc);
-    }
-
-    ShapeRecordGrid(*m_grid1, m_state.NumColumns, m_state.GridRows);
+    placeEntryBoxes();
+    shapeRecordColumns();
 }
 
 void LDbase::writeRecordRows()
@@ -350,7 +443,8 @@ void LDbase::writeRecordRows()
     if (m_grid1->rows() <= count)
         m_grid1->setRows(count + 1);
     m_records->shown = count;
-    m_records->columns = m_state.NumColumns;
+    m_records->columns = m_state.NumColumns + visibleSecondBoxes();
+    m_records->mainColumns = m_state.NumColumns;
     m_grid1->showRows(m_records.get(), 1, count);
 }
 
@@ -371,9 +465,7 @@ void LDbase::FillRecordGrid()
     m_numCol->setText(TwoDigits(m_state.NumColumns - 2));
     m_highNum->setText(TwoDigits(m_state.HighestNumber));
     SetUpRecordGrid();
-    SetUpDistributionGrid(m_distribution[0], 1);
-    SetUpDistributionGrid(m_distribution[1], 21);
-    SetUpDistributionGrid(m_distribution[2], 41);
+    SetUpDistribution();
     ProposeNextDate();
     writeRecordRows();
     // Twice, so that a refresh does not move the two-draws-a-week rhythm on.
@@ -382,6 +474,8 @@ void LDbase::FillRecordGrid()
     m_inDate->setText(ShortDateText(m_newRowDate));
     for (int i = 0; i < visibleNumberBoxes(); ++i)
         m_numbers[size_t(i)]->clear();
+    for (InputBox* number : m_second)
+        number->clear();
     countDraws(false);
     ShowDistribution();
 }
@@ -405,15 +499,96 @@ void LDbase::SetUpDistributionGrid(Grid* grid, int first)
     }
 }
 
+void LDbase::SetUpDistribution()
+{
+    const QList<DistributionPage> pages = DistributionPages(m_state);
+    if (pages != m_pages) {
+        m_pages = pages;
+        m_page = 0;
+    }
+    const bool paged = m_pages.size() > 1;
+    // A shape beyond 1..60 or with a second pool turns the grids over page by page, by a
+    // button beside the label that only such a shape has.
+    if (paged && !m_distPage) {
+        m_distPage = ScreenButton(this, "DDistPage", QStringLiteral("&Next page"), TwipsRect(8010, 4110, 1230, 285));
+        m_distPage->setAccessibleName(QStringLiteral("Next page of the distribution"));
+        connect(m_distPage, &QPushButton::clicked, this, &LDbase::NextDistributionPage);
+        setTabOrder(m_help, m_distPage);
+        m_distPage->show();
+        m_distPage->raise();
+        m_helpBox->raise();
+    } else if (!paged && m_distPage) {
+        delete m_distPage;
+        m_distPage = nullptr;
+    }
+    m_label4->setGeometry(TwipsRect(240, 4110, paged ? 7740 : 9000, 285));
+    if (!IsShapedDatabase(m_state)) {
+        SetUpDistributionGrid(m_distribution[0], 1);
+        SetUpDistributionGrid(m_distribution[1], 21);
+        SetUpDistributionGrid(m_distribution[2], 41);
+        for (size_t g = 0; g < m_distribution.size(); ++g) {
+            m_distribution[g]->setAccessibleName(m_classicNames[g]);
+            m_distribution[g]->show();
+        }
+        return;
+    }
+    const DistributionPage& page = m_pages[m_page];
+    const QString pool = page.second ? SecondDistributionTitle(m_state) : QStringLiteral("Distribution of numbers");
+    for (int g = 0; g < 3; ++g) {
+        Grid* grid = m_distribution[size_t(g)];
+        SetUpDistributionGrid(grid, 1);
+        for (int c = 0; c < 20; ++c)
+            grid->setCellText(0, c, PageHeading(page, 20 * g + c));
+        const int first = page.first + 20 * g;
+        grid->setAccessibleName(pool + QStringLiteral(", %1 to %2").arg(first).arg(qMin(first + 19, page.last)));
+        // A row of no numbers at all is not shown.
+        grid->setVisible(first <= page.last);
+    }
+}
+
+void LDbase::NextDistributionPage()
+{
+    if (m_pages.size() < 2)
+        return;
+    m_page = (m_page + 1) % m_pages.size();
+    SetUpDistribution();
+    showDistributionPage();
+}
+
 void LDbase::ShowDistribution()
 {
-    // A number never drawn shows no count, also when a correction or a delete took its last.
-    for (int n = 1; n <= Limits::MaxNumber; ++n) {
-        m_distribution[size_t((n - 1) / 20)]->setCellText(1, (n - 1) % 20,
-                                                          DistributionCountText(m_state, n).value_or(QString()));
-    }
     if (const std::optional<QString> line = RankAndSummarize(m_state))
-        m_label4->setText(*line);
+        m_mainSummary = *line;
+    m_secondSummary = SecondSummaryLine(m_state).value_or(SecondDistributionTitle(m_state));
+    showDistributionPage();
+}
+
+void LDbase::showDistributionPage()
+{
+    if (!IsShapedDatabase(m_state)) {
+        // A number never drawn shows no count, also when a correction or a delete took its last.
+        for (int n = 1; n <= Limits::MaxNumber; ++n) {
+            m_distribution[size_t((n - 1) / 20)]->setCellText(1, (n - 1) % 20,
+                                                              DistributionCountText(m_state, n).value_or(QString()));
+        }
+        m_label4->setText(m_mainSummary);
+        return;
+    }
+    const DistributionPage& page = m_pages[m_page];
+    for (int cell = 0; cell < DistributionPageCells; ++cell) {
+        m_distribution[size_t(cell / 20)]->setCellText(1, cell % 20,
+                                                       PageCountText(m_state, page, cell).value_or(QString()));
+    }
+    m_label4->setText(page.second ? m_secondSummary : m_mainSummary);
+}
+
+void LDbase::showShape()
+{
+    m_numCol->setText(TwoDigits(m_state.NumColumns - 2));
+    m_highNum->setText(TwoDigits(m_state.HighestNumber));
+    SetUpRecordGrid();
+    SetUpDistribution();
+    ShowDistribution();
 }
 
 void LDbase::AddRec()
@@ -444,6 +619,9 @@ void LDbase::AddRec()
     ProposeNextDate();
     for (int i = 0; i < visibleNumberBoxes(); ++i)
         m_numbers[size_t(i)]->clear();
+    for (InputBox* number : m_second)
+        number->clear();
+    m_lottery->setEnabled(false);
     countDraws(true);
     ShowDistribution();
     m_numbers[0]->setFocus(Qt::OtherFocusReason);
@@ -518,10 +696,15 @@ void LDbase::numColLeft()
         return;
     m_numCol->setText(TwoDigits(WholeValue(m_numCol->text())));
     m_state.EditPending = 0;
+    const bool shaped = IsShapedDatabase(m_state);
     const SetupBoxLeft left = LeavePicksBox(m_state, m_services, m_numCol->text());
     m_numCol->setText(left.text);
-    if (left.taken)
-        SetUpRecordGrid();
+    if (!left.taken)
+        return;
+    SetUpRecordGrid();
+    // Back from a game's shape to a classic one: the distribution is 1..60 again.
+    if (shaped)
+        showShape();
 }
 
 void LDbase::highNumLeft()
@@ -535,9 +718,7 @@ void LDbase::highNumLeft()
     if (!left.taken)
         return;
     SetUpRecordGrid();
-    SetUpDistributionGrid(m_distribution[0], 1);
-    SetUpDistributionGrid(m_distribution[1], 21);
-    SetUpDistributionGrid(m_distribution[2], 41);
+    SetUpDistribution();
     ShowDistribution();
 }
 
@@ -570,6 +751,20 @@ void LDbase::inDateLeft()
     }
     m_dateRefused = true;
     m_inDate->setFocus(Qt::OtherFocusReason);
+}
+
+void LDbase::DLotteryClick()
+{
+    if (!takeFocus(m_lottery) || m_state.RecordCount > 0)
+        return;
+    const std::optional<LotteryEntry> entry = ChooseLottery(this, CurrentLotteryEntry(m_state));
+    // Not every desktop hands the keyboard back to the screen when a dialog closes.
+    window()->activateWindow();
+    if (!entry)
+        return;
+    ApplyLotteryEntry(m_state, *entry);
+    showShape();
+    m_numbers[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void LDbase::DExitClick()
@@ -605,7 +800,7 @@ void LDbase::DCalcClick()
     if (!takeFocus(m_calc))
         return;
     const EntryRow row = entryRow();
-    if (!PassesEntryChecks(row, m_services))
+    if (!PassesEntryChecks(m_state, row, m_services))
         return;
     if (m_state.RecEditMode == 1 || m_state.RecEditMode == 2) {
         switch (StoreEditedDraw(m_state, row, m_services)) {
@@ -660,6 +855,10 @@ void LDbase::DCorrectRecClick()
         m_inDate->setText(DrawDateText(table(1, record)));
         for (int i = 0; i < visibleNumberBoxes(); ++i)
             m_numbers[size_t(i)]->setText(CellText(table(i + 2, record)));
+        for (int i = 0; i < visibleSecondBoxes(); ++i) {
+            const int column = Limits::SecondColumn + i;
+            m_second[size_t(i)]->setText(column < table.columns() ? CellText(table(column, record)) : QString());
+        }
         m_inDate->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -693,6 +892,8 @@ void LDbase::DDeleteAllClick()
     EraseDatabase(m_state);
     m_fileName->clear();
     m_label4->setText(QString());
+    m_mainSummary.clear();
+    m_secondSummary = SecondDistributionTitle(m_state);
     SetUpRecordGrid();
     ClearAllCels();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/programstate.h"
+#include "distribution.h"
 #include "platform/quickhelptoggle.h"
 
 #include <QDate>
@@ -13,6 +14,7 @@
 
 class Grid;
 class HelpPane;
+class QGroupBox;
 class InputBox;
 class QLabel;
 class QPushButton;
@@ -23,7 +25,10 @@ class RecordRows;
 // The Database screen: the setup frame, the entry row, the record grid newest draw
 // first, the three distribution grids with their summary line, the Quick Help pane and
 // the six buttons. It is built afresh from ProgramState each time it opens; the graphs
-// screen may hide it and show it again as it was.
+// screen may hide it and show it again as it was. An empty database may take a game's
+// shape from the lottery dialog; a second pool gets boxes and columns of its own after
+// the main numbers, and the distribution of a shape beyond 1..60 or with a second pool
+// turns over in pages of 60 numbers.
 class LDbase : public QWidget {
     Q_OBJECT
 
@@ -42,6 +47,10 @@ public:
     void ProposeNextDate();
     // Shape and headings of one distribution grid whose first number is `first`.
     void SetUpDistributionGrid(Grid* grid, int first);
+    // The distribution grids' headings, as the shape gives them: 1..60, or the page shown.
+    void SetUpDistribution();
+    // The next page of the distribution, after the last the first.
+    void NextDistributionPage();
     // Counts under their numbers and the summary line.
     void ShowDistribution();
     // Checks the entry row and appends it as the newest draw.
@@ -88,6 +97,14 @@ private:
     void countDraws(bool appended);
     EntryRow entryRow() const;
     int visibleNumberBoxes() const;
+    int visibleSecondBoxes() const;
+    // The entry boxes and the record grid's columns, main numbers then the second pool.
+    void placeEntryBoxes();
+    void shapeRecordColumns();
+    // The page's counts and what the label says over them.
+    void showDistributionPage();
+    // The setup boxes, the grids and the frame's title after the shape was changed.
+    void showShape();
     // Moves the focus onto the pressed button, so that the box being left has its say
     // first (an access key presses a button without moving the focus). False when the
     // date box refused to be left.
@@ -99,6 +116,7 @@ private:
     void fileNameLeft();
     void inDateLeft();
 
+    void DLotteryClick();
     void DExitClick();
     void DGraphsClick();
     void DHelpClick();
@@ -114,6 +132,8 @@ private:
     bool m_dateRefused = false;
     QPointer<QWidget> m_focusWhenHidden;
 
+    QGroupBox* m_frame = nullptr;
+    QPushButton* m_lottery = nullptr;
     InputBox* m_numCol = nullptr;
     InputBox* m_highNum = nullptr;
     InputBox* m_fileName = nullptr;
@@ -123,6 +143,7 @@ private:
     QLabel* m_inNew = nullptr;
     InputBox* m_inDate = nullptr;
     std::array<InputBox*, 10> m_numbers{};
+    std::array<InputBox*, kMaxSupplementaryCount> m_second{};
     Grid* m_grid1 = nullptr;
     std::unique_ptr<RecordRows> m_records;
     // What the last count here covered and came to.
@@ -130,6 +151,13 @@ private:
     NumberTable m_counts{};
     QLabel* m_label4 = nullptr;
     std::array<Grid*, 3> m_distribution{};
+    std::array<QString, 3> m_classicNames;
+    QPushButton* m_distPage = nullptr;
+    QList<DistributionPage> m_pages;
+    qsizetype m_page = 0;
+    // The label's text over the main numbers and over the second pool.
+    QString m_mainSummary;
+    QString m_secondSummary;
     HelpPane* m_helpBox = nullptr;
     QPushButton* m_exit = nullptr;
     QPushButton* m_graphs = nullptr;

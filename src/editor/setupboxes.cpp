@@ -19,8 +19,14 @@ SetupBoxLeft LeaveShapeBox(ProgramState& state, Services& services, const QStrin
                            const QString& outOfRange, int current)
 {
     const double value = LeadingNumber(shown);
-    if (value >= 1 && value <= top && state.RecordCount <= 0)
+    if (value >= 1 && value <= top && state.RecordCount <= 0) {
+        if (IsShapedDatabase(state)) {
+            SetDrawShape(state, SingleDrumShape(state.NumColumns - 2, qMin(state.HighestNumber, Limits::MaxNumber)));
+            state.PrizeTiers.clear();
+            state.LotteryName.clear();
+        }
         return {shown, true};
+    }
     SayHelp(services, value < 1 || value > top ? outOfRange : RecordsExistText);
     state.EditPending = 0;
     return {TwoDigits(current), false};
@@ -38,6 +44,30 @@ SetupBoxLeft LeaveHighestBox(ProgramState& state, Services& services, const QStr
 {
     return LeaveShapeBox(state, services, shown, Limits::MaxNumber, QStringLiteral(" Must be from 1 to 60"),
                          state.HighestNumber);
+}
+
+LotteryEntry CurrentLotteryEntry(const ProgramState& state)
+{
+    LotteryEntry entry;
+    entry.shape = DrawShape(state);
+    entry.tiers = state.PrizeTiers;
+    entry.name = state.LotteryName.isEmpty() ? QStringLiteral("Other") : state.LotteryName;
+    entry.free = state.LotteryName.isEmpty();
+    return entry;
+}
+
+void ApplyLotteryEntry(ProgramState& state, const LotteryEntry& entry)
+{
+    SetDrawShape(state, entry.shape);
+    state.PrizeTiers = entry.free ? QList<PrizeTier>() : entry.tiers;
+    state.LotteryName = entry.free ? QString() : entry.name;
+}
+
+QString SetupFrameTitle(const ProgramState& state)
+{
+    if (state.LotteryName.isEmpty())
+        return QStringLiteral(" Database setup ");
+    return QStringLiteral(" Database setup: ") + state.LotteryName + u' ';
 }
 
 AdvanceBoxLeft LeaveAdvanceBox(ProgramState& state, Services& services, const QString& typed)

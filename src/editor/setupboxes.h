@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "lotteries/lotteries.h"
+
 #include <QString>
 
 #include <optional>
@@ -19,13 +21,26 @@ struct SetupBoxLeft {
 };
 
 // The number-of-picks box showing `shown`: taken when 1..10 and the database has no
-// draws; otherwise " Must be from 1 to 10" or " Cannot change while records exist in
-// a database. 'Delete All' first." (title "Help") and the box shows the current picks.
+// draws (a database of a shape beyond these boxes then goes back to a classic shape of
+// its picks and at most 60 numbers, without a game's name or prizes); otherwise " Must be from 1 to 10" or " Cannot
+// change while records exist in a database. 'Delete All' first." (title "Help") and the box shows the current picks.
 SetupBoxLeft LeavePicksBox(ProgramState& state, Services& services, const QString& shown);
 
 // The highest-number box showing `shown`: as LeavePicksBox over 1..60, " Must be from
 // 1 to 60", the box then showing HighestNumber.
 SetupBoxLeft LeaveHighestBox(ProgramState& state, Services& services, const QString& shown);
+
+// The game the database is of, as the lottery dialog is to show it first: its name and
+// shape ("Other" of its shape when it has no name).
+LotteryEntry CurrentLotteryEntry(const ProgramState& state);
+
+// The game chosen for the empty database: its shape, its prizes and its name; of the free
+// "Other" entry only the shape, with the prizes the shape implies.
+void ApplyLotteryEntry(ProgramState& state, const LotteryEntry& entry);
+
+// The Database setup frame's title: " Database setup ", with the game's name after it
+// for a database of a game (" Database setup: Powerball ").
+QString SetupFrameTitle(const ProgramState& state);
 
 // What the date-advance boxes show after the first interval was left.
 struct AdvanceBoxLeft {

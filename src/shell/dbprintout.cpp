@@ -3,6 +3,7 @@
 
 #include "core/programstate.h"
 #include "core/textforms.h"
+#include "editor/distribution.h"
 #include "platform/printjob.h"
 #include "platform/services.h"
 #include "platform/textprinter.h"
@@ -51,6 +52,24 @@ QStringList SummaryPrintLines(const QString& summary)
     return lines;
 }
 
+// Numbers low..high and their counts in groups of 18 a line pair, as the main numbers'
+// distribution is printed: each pair after an empty line but the first.
+void PrintDistribution(TextPrinter& printer, const NumberTable& counts, int low, int high)
+{
+    for (int first = low; first <= high; first += 18) {
+        if (first > low)
+            printer.printLine();
+        QString numbers;
+        QString drawn;
+        for (int n = first; n <= qMin(high, first + 17); ++n) {
+            numbers += NumberText(n);
+            drawn += NumberText(counts[1][size_t(n)]);
+        }
+        printer.printLine(numbers);
+        printer.printLine(drawn);
+    }
+}
+
 }  // namespace
 
 void PrintDatabase(ProgramState& state, Services& services)
@@ -69,7 +88,12 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
     const CellTable& table = state.DrawTable;
     const int columns = qBound(2, state.NumColumns, Limits::DrawColumns);
     const int records = qBound(0, state.RecordCount, qMax(0, table.rows() - 1));
-    const int highest = qBound(0, state.HighestNumber, Limits::MaxNumber);
+    const bool shaped = IsShapedDatabase(state);
+    const int highest = qBound(0, state.HighestNumber, shaped ? Limits::TableNumber : Limits::MaxNumber);
+    const int second = qBound(0, state.SecondCount, qMax(0, table.columns() - Limits::SecondColumn));
+    // The second pool after a " +", in fields of four while the paper has room for them.
+    const int secondAt = 5 * (columns + 2);
+    const int secondField = secondAt + 4 * second <= PaperColumns ? 4 : 3;
     // A page length of 0 would never break a page; the settings always give 53.
     const int pageLines = state.PrintPageLines > 0 ? state.PrintPageLines : 53;
 
@@ -77,7 +101,7 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
     QStringList numberTexts;
     for (int n = 0; n <= highest; ++n)
         numberTexts.append(NumberText(n));
-    const QString rule(5 * qsizetype(columns + 1), u'_');
+    const QString rule(5 * qsizetype(columns + 1) + (second > 0 ? 2 + secondField * second : 0), u'_');
     const QString heading = QStringLiteral("Winning numbers in ") + ShownTitle(state.DbTitle) + QStringLiteral(" Draw");
 
     printer.printLine();
@@ -96,6 +120,16 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
             printer.tab(5 * (c + 2));
             const qint64 number = RoundHalfEven(CellNumber(table(c, j)));
             printer.print(number >= 0 && number <= highest ? numberTexts[number] : NumberText(number));
+        }
+        if (second > 0) {
+            QString pool = QStringLiteral(" +");
+            for (int i = 0; i < second; ++i) {
+                const Cell& cell = table(Limits::SecondColumn + i, j);
+                pool += cell.isEmpty() ? QString(secondField, u' ')
+                                       : RightJustify(FormatHash(RoundHalfEven(CellNumber(cell))), secondField);
+            }
+            // Straight after the last main number: a stray wide number must not push it onto a line of its own.
+            printer.print(pool);
         }
         ++lineCount;
         if (lineCount % pageLines == 0) {
@@ -116,7 +150,10 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
     printer.printLine();
     printer.printLine();
 
-    // Four groups of 18: numbers on the odd lines, their counts on the even ones.
+    // Four groups of 18: numbers on the odd lines, their counts on the even ones; five
+    // for numbers up to 90.
+    const int groups = qMax(4, (highest + 17) / 18);
+    state.PrintLines = QStringList(1 + 2 * groups);
     for (int n = 1; n <= highest; ++n) {
         const int group = (n - 1) / 18;
         state.PrintLines[1 + 2 * group] += NumberText(n);
@@ -127,11 +164,23 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
         printer.printLine(line);
     printer.printLine(QStringLiteral("  ") + QString(70, u'_'));
     printer.printLine();
-    for (int line = 1; line <= 8; line += 2) {
+    for (int line = 1; line <= 2 * groups; line += 2) {
         if (line > 1)
             printer.printLine();
         printer.printLine(state.PrintLines[line]);
         printer.printLine(state.PrintLines[line + 1]);
+    }
+    if (second > 0) {
+        // The second pool counted apart, under its own summary and rule.
+        printer.printLine();
+        printer.printLine();
+        const QString secondSummary = SecondSummaryLine(state).value_or(QString());
+        for (const QString& line : SummaryPrintLines(secondSummary))
+            printer.printLine(line);
+        printer.printLine(QStringLiteral("  ") + QString(70, u'_'));
+        printer.printLine();
+        PrintDistribution(printer, state.SecondCounts, qBound(0, state.SecondLowest, 1),
+                          qBound(0, state.SecondHighest, Limits::TableNumber));
     }
 
     state.PrintLines.clear();

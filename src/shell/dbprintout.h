@@ -16,6 +16,9 @@ void PrintDatabase(ProgramState& state, Services& services);
 // line, "Page" and the page number at column 40, and a new page headed again. After
 // the draws the summary line (its numbers wrapped under themselves where it would pass
 // the paper's 80 columns) and the distribution of 1..HighestNumber under a rule.
-// PrintLines holds the distribution lines meanwhile and is empty afterwards. Ends the
+// PrintLines holds the distribution lines meanwhile and is empty afterwards. A database
+// of a game's shape prints its second pool after each draw's main numbers (" +  26", in
+// fields of three where four would pass the paper), numbers up to 90 in five groups, and
+// after the main distribution the second pool's under its own summary and rule. Ends the
 // job with FinishPrintJob.
 void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& services);

@@ -6,15 +6,20 @@
 #include "windowpixels.h"
 
 #include "core/programstate.h"
+#include "core/sortrank.h"
 #include "core/textforms.h"
 #include "editor/distribution.h"
+#include "editor/drawedit.h"
 #include "editor/inrecnum.h"
 #include "editor/ldbase.h"
+#include "lotteries/lotterychoice.h"
 #include "platform/grid.h"
 #include "platform/inputbox.h"
 #include "platform/twips.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -158,6 +163,57 @@ private:
             choice->click();
             QTest::keyClicks(curVal, typed);
             QTest::mouseClick(answer, Qt::LeftButton);
+        });
+    }
+
+    InputBox* second(int i) const { return box(QStringLiteral("DSecondIn(%1)").arg(i)); }
+    // A database of the game's shape with `records` draws a week apart from 7 January 2026,
+    // made-up numbers that keep to the shape.
+    void FillShaped(const LotteryShape& shape, const QString& name, int records)
+    {
+        DrawBuilder builder(shape.mainCount, shape.mainHighest);
+        builder.lottery(shape, {}, name).title(name);
+        for (int r = 1; r <= records; ++r) {
+            QList<int> main;
+            for (int i = 0; main.size() < shape.mainCount; ++i) {
+                const int n = (r * 13 + i * 17 + i * i) % shape.mainHighest + 1;
+                if (!main.contains(n))
+                    main.append(n);
+            }
+            QList<int> pool;
+            for (int i = 0; pool.size() < shape.secondCount; ++i) {
+                const int size = shape.secondHighest - shape.secondLowest + 1;
+                const int n = shape.secondLowest + (r * 7 + i * 5) % size;
+                if (!pool.contains(n) && (shape.secondPool == SecondPool::OwnDrum || !main.contains(n)))
+                    pool.append(n);
+            }
+            builder.draw(QDate(2026, 1, 7).addDays(7LL * (r - 1)), main, pool);
+        }
+        *m_state = builder.build();
+        m_state->PrintPageLines = 53;
+    }
+    // Answers the lottery dialog once it is up: the game on the line `line`, or Cancel
+    // for none.
+    void answerLotteryDialog(const QString& line)
+    {
+        QTimer::singleShot(0, this, [=] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (line.isEmpty()) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
+                const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, line, 1,
+                                                                   Qt::MatchExactly | Qt::MatchRecursive);
+                if (!found.isEmpty()) {
+                    view->setCurrentIndex(found.first());
+                    dialog->accept();
+                    return;
+                }
+            }
+            dialog->reject();
         });
     }
 
@@ -1441,6 +1497,227 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(m_state->RecEditMode, 0);
         QCOMPARE(m_state->RecNoInput, 0);
+    }
+
+    // A Powerball database of many draws: its boxes, the second pool's column and pages of
+    // counts; a new draw typed with its Powerball.
+    void aPowerballDatabase()
+    {
+        FillShaped(LotteryShape{5, 69, 1, 1, 26, SecondPool::OwnDrum}, QStringLiteral("Powerball"), 300);
+        QVERIFY(open());
+        QCOMPARE(text("NumCol"), QString(" 5"));
+        QCOMPARE(text("HighNum"), QString("69"));
+        QCOMPARE(child<QGroupBox>("Frame1")->title(), QString(" Database setup: Powerball "));
+        QVERIFY(!button("DLottery")->isEnabled());
+        QCOMPARE(visibleNumbers(), 5);
+        QVERIFY(second(0)->isVisible());
+        QVERIFY(second(1)->isHidden());
+        QCOMPARE(second(0)->geometry(), TwipsRect(2490 + 5 * 600, 1140, 800, 285));
+        QCOMPARE(second(0)->accessibleName(), QString("New, 2nd number 1"));
+        QCOMPARE(gridRow(0), (QStringList{"Record", "Date", " 1", " 2", " 3", " 4", " 5", "2nd"}));
+        QCOMPARE(gridRow(1).last(), DrawNumberText(m_state->DrawTable(12, 300)));
+        QCOMPARE(gridRow(300).last(), DrawNumberText(m_state->DrawTable(12, 1)));
+
+        // The main numbers 1..60, then 61..69, then the Powerball's 1..26, then round again.
+        const QString mainSummary = text("Label4");
+        QVERIFY(mainSummary.startsWith("Distribution of numbers in database.  Top  5 = "));
+        QCOMPARE(heading(60), QString(" 60"));
+        QCOMPARE(countShown(60), QString::number(m_state->NumberCounts[1][60]));
+        QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+        click("DDistPage");
+        QCOMPARE(heading(1), QString(" 61"));
+        QCOMPARE(heading(9), QString(" 69"));
+        QCOMPARE(heading(10), QString());
+        for (int n = 61; n <= 69; ++n)
+            QCOMPARE(countShown(n - 60), QString::number(m_state->NumberCounts[1][n]));
+        QVERIFY(grid("DGrid2")->isVisible());
+        QVERIFY(grid("DGrid3")->isHidden() && grid("DGrid4")->isHidden());
+        QCOMPARE(text("Label4"), mainSummary);
+        click("DDistPage");
+        QCOMPARE(heading(1), QString(" 1"));
+        QCOMPARE(heading(26), QString(" 26"));
+        QCOMPARE(heading(27), QString());
+        int drawn = 0;
+        for (int n = 1; n <= 26; ++n) {
+            QCOMPARE(countShown(n), QString::number(m_state->SecondCounts[1][n]));
+            drawn += m_state->SecondCounts[1][n];
+        }
+        QCOMPARE(drawn, 300);
+        const NumberTable ranked = RankSecondPool(*m_state, RankOrder::ByCount);
+        QCOMPARE(text("Label4"),
+                 QStringLiteral("Distribution of 2nd numbers in database.  Top  1 =  ") + SignedText(ranked[0][1])
+                     + QStringLiteral("  "));
+        QCOMPARE(grid("DGrid2")->accessibleName(), QString("Distribution of 2nd numbers in the database, 1 to 20"));
+        QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+
+        // A Powerball out of its drum is refused; in it, the draw goes in whole.
+        typeRow({"5", "12", "33", "41", "69"});
+        second(0)->setText("27");
+        click("DCalc");
+        compareMessages({{" Correct: 2nd number 27 not allowed in Draw. Must be from 1 to 26", "Entry Error", 0}});
+        QCOMPARE(m_state->RecordCount, 300);
+        m_services->messages.clear();
+        const int before = m_state->SecondCounts[1][26];
+        number(4)->setFocus(Qt::OtherFocusReason);
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(second(0)));
+        second(0)->setText("26");
+        enter();
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DCalc")));
+        enter();
+        QCOMPARE(m_services->messages.size(), 0);
+        QCOMPARE(m_state->RecordCount, 301);
+        QCOMPARE(m_state->DrawTable(12, 301), Cell::fromReal(26));
+        QCOMPARE(gridRow(1).mid(2), (QStringList{"  5", " 12", " 33", " 41", " 69", " 26"}));
+        QCOMPARE(m_state->SecondCounts[1][26], before + 1);
+        QCOMPARE(countShown(26), QString::number(before + 1));
+        QCOMPARE(second(0)->text(), QString());
+        click("DDistPage");
+        QCOMPARE(heading(1), QString(" 1"));
+        QCOMPARE(text("Label4"), m_state->SummaryLines[1]);
+    }
+
+    // Correcting a draw shows and stores its second pool; a bonus may not be a main number.
+    void correctingASuperEnalottoDraw()
+    {
+        FillShaped(LotteryShape{6, 90, 1, 1, 90, SecondPool::SameDrum}, QStringLiteral("SuperEnalotto"), 10);
+        QVERIFY(open());
+        QCOMPARE(gridRow(0).last(), QString("Bonus"));
+        answerRecordDialog(0, "3");
+        click("DCorrectRec");
+        QCOMPARE(m_state->RecEditMode, 1);
+        QCOMPARE(second(0)->text(), CellText(m_state->DrawTable(12, 3)));
+        const QStringList main = entryNumbers();
+        second(0)->setText(main[2]);
+        click("DCalc");
+        compareMessages({{" Correct: duplicate numbers.", HelpTitle, 0}});
+        QCOMPARE(m_state->RecEditMode, 1);
+        m_services->messages.clear();
+        number(0)->setText("90");
+        second(0)->setText("89");
+        click("DCalc");
+        QCOMPARE(m_services->messages.size(), 0);
+        QCOMPARE(m_state->RecEditMode, 0);
+        QCOMPARE(m_state->DrawTable(2, 3), Cell::fromReal(90));
+        QCOMPARE(m_state->DrawTable(12, 3), Cell::fromReal(89));
+        QCOMPARE(gridRow(8).first(), QString("   3"));
+        QCOMPARE(gridRow(8).last(), QString(" 89"));
+        // 90 counts on the second page of the main numbers, 89 among the bonus balls.
+        click("DDistPage");
+        QCOMPARE(heading(30), QString(" 90"));
+        QCOMPARE(countShown(30), QString::number(m_state->NumberCounts[1][90]));
+        QVERIFY(m_state->NumberCounts[1][90] >= 1);
+        click("DDistPage");
+        click("DDistPage");
+        QCOMPARE(heading(29), QString(" 89"));
+        QCOMPARE(countShown(29), QString::number(m_state->SecondCounts[1][89]));
+        QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+    }
+
+    // An empty database takes a game from the lottery dialog, and the boxes take it back
+    // to a classic shape.
+    void choosingALottery()
+    {
+        QVERIFY(open());
+        QVERIFY(button("DLottery")->isEnabled());
+        QCOMPARE(button("DLottery")->text(), QString("&Lottery..."));
+        QCOMPARE(button("DLottery")->shortcut().toString(), QString("Alt+L"));
+        QCOMPARE(button("DLottery")->geometry(), TwipsRect(4200, 330, 1185, 285));
+        QVERIFY(!m_screen->findChild<QPushButton*>("DDistPage"));
+
+        // Cancelled, nothing changes.
+        answerLotteryDialog(QString());
+        click("DLottery");
+        QCOMPARE(DrawShape(*m_state), (LotteryShape{6, 49, 0, 1, 0, SecondPool::OwnDrum}));
+
+        const QList<LotteryEntry> catalogue = LotteryCatalogue();
+        const LotteryEntry euro = *std::find_if(catalogue.begin(), catalogue.end(), [](const LotteryEntry& e) {
+            return e.name == "EuroMillions" && e.shape.secondHighest == 12;
+        });
+        answerLotteryDialog(LotteryEntryLine(euro));
+        click("DLottery");
+        QCOMPARE(DrawShape(*m_state), euro.shape);
+        QCOMPARE(m_state->PrizeTiers, euro.tiers);
+        QCOMPARE(m_state->LotteryName, QString("EuroMillions"));
+        QCOMPARE(child<QGroupBox>("Frame1")->title(), QString(" Database setup: EuroMillions "));
+        QCOMPARE(text("NumCol"), QString(" 5"));
+        QCOMPARE(text("HighNum"), QString("50"));
+        QCOMPARE(visibleNumbers(), 5);
+        QVERIFY(second(0)->isVisible() && second(1)->isVisible() && second(2)->isHidden());
+        QCOMPARE(gridRow(0).mid(7), (QStringList{"2nd 1", "2nd 2"}));
+        QTRY_COMPARE(focus(), static_cast<QWidget*>(number(0)));
+        QVERIFY(button("DDistPage")->isVisible());
+        QCOMPARE(label("Label4")->geometry(), TwipsRect(240, 4110, 7740, 285));
+        QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+
+        // The first draw shuts the dialog's door.
+        typeRow({"1", "9", "22", "40", "50"});
+        second(0)->setText("3");
+        second(1)->setText("12");
+        click("DCalc");
+        QCOMPARE(m_state->RecordCount, 1);
+        QCOMPARE(SecondNumberOf(*m_state, 1, 1), 12);
+        QVERIFY(!button("DLottery")->isEnabled());
+        m_services->answers.enqueue(MsgAnswer::Yes);
+        click("DDeleteAll");
+        QVERIFY(button("DLottery")->isEnabled());
+        QCOMPARE(DrawShape(*m_state), euro.shape);
+
+        // A pick count typed: a classic 6 of 50 again, its boxes, grid and counts as designed.
+        box("NumCol")->setFocus(Qt::MouseFocusReason);
+        type("6");
+        leave();
+        QCOMPARE(m_services->messages.size(), 1);
+        QVERIFY(!IsShapedDatabase(*m_state));
+        QCOMPARE(m_state->NumColumns, 8);
+        QCOMPARE(m_state->HighestNumber, 50);
+        QVERIFY(m_state->LotteryName.isEmpty());
+        QCOMPARE(child<QGroupBox>("Frame1")->title(), QString(" Database setup "));
+        QCOMPARE(visibleNumbers(), 6);
+        QVERIFY(second(0)->isHidden());
+        QCOMPARE(gridRow(0).size(), 8);
+        QVERIFY(!m_screen->findChild<QPushButton*>("DDistPage"));
+        QCOMPARE(label("Label4")->geometry(), TwipsRect(240, 4110, 9000, 285));
+        QCOMPARE(heading(50), QString(" 50"));
+        QCOMPARE(heading(51), QString());
+    }
+
+    // Tab goes through the new controls in their places, never stopping at a hidden box.
+    void tabThroughAShapedScreen()
+    {
+        FillShaped(LotteryShape{5, 50, 2, 1, 12, SecondPool::OwnDrum}, QStringLiteral("EuroMillions"), 0);
+        QVERIFY(open());
+        box("HighNum")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DLottery")));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(box("InFileName")));
+        number(4)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(second(0)));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(second(1)));
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DCalc")));
+        button("DHelp")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus(), Qt::Key_Tab);
+        QCOMPARE(focus(), static_cast<QWidget*>(button("DDistPage")));
+        QCOMPARE(button("DDistPage")->shortcut().toString(), QString("Alt+N"));
+    }
+
+    // A game of more numbers than ten boxes hold: the boxes and columns narrow to end where
+    // ten would, every box still shown whole.
+    void thirteenNumbersFit()
+    {
+        FillShaped(LotteryShape{10, 80, 3, 1, 80, SecondPool::SameDrum}, QString(), 40);
+        QVERIFY(open());
+        QCOMPARE(visibleNumbers(), 10);
+        QVERIFY(second(2)->isVisible());
+        QVERIFY(second(2)->geometry().right() <= TwipsRect(2490, 1140, 6000, 285).right());
+        QVERIFY(grid("DGrid1")->geometry().right() < m_screen->width());
+        QCOMPARE(gridRow(0).mid(12), (QStringList{"B1", "B2", "B3"}));
+        QCOMPARE(gridRow(1).size(), 15);
+        QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
     }
 
 private:

@@ -13,6 +13,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Cell)
+Q_DECLARE_METATYPE(LotteryShape)
 
 namespace {
 
@@ -297,6 +298,138 @@ private slots:
         // Nothing but PrintLines changes, and that is empty again.
         QVERIFY(state.PrintLines.isEmpty());
         QCOMPARE(state.NumberCounts[1][12], 3);
+    }
+
+    // A game's shape: the second pool after the main numbers of each draw, set apart by
+    // " +", numbers up to 90, and the second pool's distribution after the main one.
+    void shapedDrawLines_data()
+    {
+        QTest::addColumn<LotteryShape>("shape");
+        QTest::addColumn<QList<int>>("main");
+        QTest::addColumn<QList<int>>("second");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("powerball 5 of 69 + 1 of 26")
+            << LotteryShape{5, 69, 1, 1, 26, SecondPool::OwnDrum} << QList<int>{4, 18, 33, 61, 69} << QList<int>{26}
+            << "    1/3/2024          4   18   33   61   69 +  26" << QString(40 + 6, u'_');
+        QTest::newRow("euromillions 5 of 50 + 2 of 12")
+            << LotteryShape{5, 50, 2, 1, 12, SecondPool::OwnDrum} << QList<int>{1, 9, 22, 40, 50} << QList<int>{3, 12}
+            << "    1/3/2024          1    9   22   40   50 +   3  12" << QString(40 + 10, u'_');
+        QTest::newRow("6 of 49 + bonus") << LotteryShape{6, 49, 1, 1, 49, SecondPool::SameDrum}
+                                         << QList<int>{3, 9, 17, 25, 38, 44} << QList<int>{49}
+                                         << "    1/3/2024          3    9   17   25   38   44 +  49"
+                                         << QString(45 + 6, u'_');
+        QTest::newRow("10 of 90 + 3 bonus: fields of three to stay on the paper")
+            << LotteryShape{10, 90, 3, 1, 90, SecondPool::SameDrum} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 90}
+            << QList<int>{88, 89, 10}
+            << "    1/3/2024          1    2    3    4    5    6    7    8    9   90 + 88 89 10"
+            << QString(65 + 11, u'_');
+    }
+    void shapedDrawLines()
+    {
+        QFETCH(LotteryShape, shape);
+        QFETCH(QList<int>, main);
+        QFETCH(QList<int>, second);
+        QFETCH(QString, line);
+        QFETCH(QString, rule);
+        ProgramState state = DrawBuilder(shape.mainCount, shape.mainHighest)
+                                 .lottery(shape)
+                                 .title(QStringLiteral("Game"))
+                                 .draw(QDate(2024, 1, 3), main, second);
+        state.PrintPageLines = 53;
+        CountNumbers(state);
+        RankAndSummarize(state);
+        ScriptedServices services;
+        const Pages pages = Print(state, services);
+        QCOMPARE(pages.size(), 1);
+        const QStringList& lines = pages[0];
+        QCOMPARE(lines[3], QStringLiteral("    ") + rule);
+        QCOMPARE(lines[5], line);
+        for (const QString& printed : lines)
+            QVERIFY2(printed.size() <= 80, qPrintable(printed));
+    }
+
+    // The distribution of 1..90 in five groups, then the second pool's under its own
+    // summary and rule.
+    void shapedDistribution()
+    {
+        ProgramState state = DrawBuilder(5, 69)
+                                 .lottery(LotteryShape{5, 69, 1, 1, 26, SecondPool::OwnDrum})
+                                 .title(QStringLiteral("Powerball"))
+                                 .draw(QDate(2024, 1, 3), {4, 18, 33, 61, 69}, {26})
+                                 .draw(QDate(2024, 1, 6), {5, 18, 34, 62, 69}, {26})
+                                 .draw(QDate(2024, 1, 10), {6, 18, 35, 63, 68}, {2});
+        state.PrintPageLines = 53;
+        CountNumbers(state);
+        RankAndSummarize(state);
+        ScriptedServices services;
+        const Pages pages = Print(state, services);
+        QCOMPARE(pages.size(), 1);
+        auto numbers = [](int from, int to) {
+            QString text;
+            for (int n = from; n <= to; ++n)
+                text += QStringLiteral("%1").arg(n, 4);
+            return text;
+        };
+        auto counts = [](const NumberTable& table, int from, int to) {
+            QString text;
+            for (int n = from; n <= to; ++n)
+                text += table[1][size_t(n)] ? QStringLiteral("%1").arg(table[1][size_t(n)], 4) : QStringLiteral("    ");
+            return text;
+        };
+        const QStringList expected{
+            QStringLiteral("  ") + state.SummaryLines[1],
+            QStringLiteral("  ") + QString(70, u'_'),
+            QString(),
+            numbers(1, 18),
+            counts(state.NumberCounts, 1, 18),
+            QString(),
+            numbers(19, 36),
+            counts(state.NumberCounts, 19, 36),
+            QString(),
+            numbers(37, 54),
+            counts(state.NumberCounts, 37, 54),
+            QString(),
+            numbers(55, 69),
+            counts(state.NumberCounts, 55, 69),
+            QString(),
+            QString(),
+            QStringLiteral("  Distribution of 2nd numbers in database.  Top  1 =   26  "),
+            QStringLiteral("  ") + QString(70, u'_'),
+            QString(),
+            numbers(1, 18),
+            counts(state.SecondCounts, 1, 18),
+            QString(),
+            numbers(19, 26),
+            counts(state.SecondCounts, 19, 26),
+        };
+        QCOMPARE(pages[0].mid(10), expected);
+        QCOMPARE(counts(state.NumberCounts, 61, 69), QStringLiteral("   1   1   1                   1   2"));
+        QCOMPARE(counts(state.SecondCounts, 19, 26), QStringLiteral("                               2"));
+    }
+
+    void bigDistributionInFiveGroups()
+    {
+        ProgramState state = DrawBuilder(6, 90)
+                                 .lottery(LotteryShape{6, 90, 1, 1, 90, SecondPool::SameDrum})
+                                 .title(QStringLiteral("SuperEnalotto"))
+                                 .draw(QDate(2024, 1, 3), {1, 20, 45, 73, 89, 90}, {72});
+        state.PrintPageLines = 53;
+        CountNumbers(state);
+        RankAndSummarize(state);
+        ScriptedServices services;
+        const QStringList lines = Print(state, services).value(0);
+        const qsizetype at = lines.indexOf(
+            QStringLiteral("  73  74  75  76  77  78  79  80  81  82  83  84  85  86  87  88  89  90"));
+        QVERIFY(at > 0);
+        QCOMPARE(lines[at + 1], QStringLiteral("   1") + QString(60, u' ') + QStringLiteral("   1   1"));
+        // The bonus pool's 72 in its fourth group.
+        const qsizetype bonus = lines.lastIndexOf(
+            QStringLiteral("  55  56  57  58  59  60  61  62  63  64  65  66  67  68  69  70  71  72"));
+        QVERIFY(bonus > at);
+        QCOMPARE(lines[bonus + 1], QString(68, u' ') + QStringLiteral("   1"));
+        // 73..90 of the bonus pool, never drawn.
+        QCOMPARE(lines.last(), QString(72, u' '));
     }
 
     // The paper holds 80 columns: a summary of more picks than fit is wrapped under its
