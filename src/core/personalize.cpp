@@ -8,6 +8,7 @@
 #include "core/settingsfile.h"
 #include "core/textforms.h"
 #include "lotteries/lotterychoice.h"
+#include "lotteries/lotterytexts.h"
 #include "platform/fonts.h"
 #include "platform/helppane.h"
 #include "platform/inputbox.h"
@@ -231,8 +232,14 @@ void ChangeFnt::LotteryClick()
 
 void ChangeFnt::showLottery()
 {
-    const QString name = m_state.DefaultLotteryName.isEmpty() ? QStringLiteral("none, as set above")
-                                                              : m_state.DefaultLotteryName;
-    m_lotteryLabel->setText(QStringLiteral(" New databases' lottery:\n ") + name);
-    m_lottery->setAccessibleDescription(m_lotteryLabel->text().simplified());
+    const bool none = m_state.DefaultLotteryName.isEmpty();
+    const QString name = none ? QStringLiteral("none, as set above") : m_state.DefaultLotteryName;
+    // A name from a file edited by hand may be longer than the label: cut it where it ends.
+    const int room = m_lotteryLabel->contentsRect().width() - m_lotteryLabel->fontMetrics().horizontalAdvance(u' ');
+    const QString shown = m_lotteryLabel->fontMetrics().elidedText(name, Qt::ElideRight, room);
+    m_lotteryLabel->setText(QStringLiteral(" New databases' lottery:\n ") + shown);
+    const QString whole = QStringLiteral("New databases' lottery: ") + name
+        + (none ? QString() : QStringLiteral(", ") + ShapeBrief(m_state.DefaultLotteryShape));
+    SetPlainToolTip(m_lotteryLabel, whole);
+    m_lottery->setAccessibleDescription(whole);
 }

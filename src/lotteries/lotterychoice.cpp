@@ -37,14 +37,17 @@ constexpr int PaneLeft = 5520;
 constexpr int PaneWidth = 3960;
 constexpr int OddsLeft = 2160;  // within the prize box
 
+// One paragraph a line, a blank line between: the pane is narrow and wraps them itself.
 QString ChooserHelpText()
 {
-    return QStringLiteral("Pick the game your draws come from. Each game is listed with its eras, oldest\r\n"
-                          "first: the date an era began, and its shape. On the right stand the game's\r\n"
-                          "country, its shape in words and its prizes with the odds of each for one ticket.\r\n"
-                          "Other leaves the shape to you: the numbers a draw has and the highest of them,\r\n"
-                          "and a second pool, from a drum of its own or bonus balls from the same drum.\r\n"
-                          "OK takes the game, Cancel (or Esc) leaves everything as it was.\r\n");
+    return QStringLiteral(
+        "Pick the game your draws come from. Each game is listed with its eras, oldest first: the date an era "
+        "began, and its shape.\r\n\r\n"
+        "On the right stand the game's country, its shape in words, and its prizes with the odds of each for one "
+        "ticket.\r\n\r\n"
+        "Other leaves the shape to you: the numbers a draw has and the highest of them, and a second pool, from "
+        "a drum of its own or bonus balls from the same drum.\r\n\r\n"
+        "OK takes the game; Cancel (or Esc) leaves everything as it was.\r\n");
 }
 
 template <typename Box>
@@ -194,6 +197,7 @@ private:
     {
         m_pane = new HelpPane(this, "CTextBox", TwipsRect(PaneLeft, 120, PaneWidth, 5880), Qt::ScrollBarAsNeeded,
                               m_services);
+        m_pane->setAccessibleName(QStringLiteral("Quick help"));
         BoxedLabel(this, "ButtonBar", TwipsRect(0, 6120, 9600, 600), QString(), Colours::Grey);
         m_ok = ScreenButton(this, "COk", QStringLiteral("&OK"), TwipsRect(180, 6255, 1245, 330));
         m_cancel = ScreenButton(this, "CCancel", QStringLiteral("&Cancel"), TwipsRect(1545, 6255, 1245, 330));

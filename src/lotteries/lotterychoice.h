@@ -18,6 +18,6 @@ std::optional<LotteryEntry> ChooseLottery(QWidget* parent, const LotteryEntry& c
 // message box through `services`; without them the dialog only says so in its own label.
 std::optional<LotteryEntry> ChooseLottery(QWidget* parent, const LotteryEntry& current, Services& services);
 
-// The line a game stands on in the dialog: "Powerball (United States), from 2015-10-07:
-// 5 of 1–69 + 1 of 1–26".
+// A game's row of the dialog as a screen reader reads it: "Powerball (United States),
+// from 2015-10-07: 5 of 1–69 + 1 of 1–26".
 QString LotteryEntryLine(const LotteryEntry& entry);
