@@ -2,10 +2,13 @@
 #include "personalize.h"
 
 #include "core/encodings.h"
+#include "core/lotterysettings.h"
 #include "core/programstate.h"
 #include "core/settingsboxes.h"
 #include "core/settingsfile.h"
 #include "core/textforms.h"
+#include "lotteries/lotterychoice.h"
+#include "lotteries/lotterytexts.h"
 #include "platform/fonts.h"
 #include "platform/helppane.h"
 #include "platform/inputbox.h"
@@ -40,6 +43,7 @@ ChangeFnt::ChangeFnt(ProgramState& state, Services& services, QWidget* parent)
     QLabel* nameLabel = addLabels();
     addBoxes(nameLabel);
     addExitButton();
+    addLotteryButton();
     chainBoxes();
     connectControls();
     OpenHelpOnF1(this, m_services, QStringLiteral("personal"));
@@ -126,6 +130,17 @@ void ChangeFnt::addExitButton()
     m_exit->setFont(UiFont(9.75));
 }
 
+void ChangeFnt::addLotteryButton()
+{
+    m_lotteryLabel = BoxedLabel(this, "LotteryLabel", TwipsRect(90, 3270, 2625, 465), QString(), Colours::Cyan,
+                                FromTop);
+    m_lottery = new QPushButton(QStringLiteral("&Lottery..."), this);
+    m_lottery->setObjectName(QStringLiteral("ChooseLottery"));
+    m_lottery->setGeometry(TwipsRect(2790, 3345, 1125, 330));
+    m_lottery->setFont(UiFont(9.75));
+    m_lottery->setAutoDefault(true);
+}
+
 void ChangeFnt::chainBoxes()
 {
     m_numChoices->setNextInChain(m_hiNum);
@@ -138,6 +153,7 @@ void ChangeFnt::chainBoxes()
     setTabOrder(m_numLines, m_sy);
     setTabOrder(m_sy, m_myName);
     setTabOrder(m_myName, m_exit);
+    setTabOrder(m_exit, m_lottery);
 }
 
 void ChangeFnt::connectControls()
@@ -151,6 +167,7 @@ void ChangeFnt::connectControls()
     connect(m_sy, &InputBox::lostFocus, this, [this] { boxLeft(m_sy, LeaveCurrencyBox(m_state, m_sy->text())); });
     connect(m_myName, &InputBox::lostFocus, this, [this] { LeaveOwnerNameBox(m_state, m_myName->text()); });
     connect(m_exit, &QPushButton::clicked, this, &ChangeFnt::SaveSettings);
+    connect(m_lottery, &QPushButton::clicked, this, &ChangeFnt::LotteryClick);
 }
 
 void ChangeFnt::fillBoxes()
@@ -160,6 +177,7 @@ void ChangeFnt::fillBoxes()
     m_numLines->setText(TwoDigits(m_state.DefaultEntries));
     m_sy->setText(RightJustify(m_state.CurrencySymbol, 2));
     m_myName->setText(m_state.OwnerName);
+    showLottery();
     m_numChoices->setFocus();
 }
 
@@ -184,7 +202,44 @@ void ChangeFnt::SaveSettings()
     m_state.DefaultHighNum = WholeValue(m_hiNum->text());
     m_state.DefaultEntries = WholeValue(m_numLines->text());
     m_state.CurrencySymbol = TrimBlanks(m_sy->text());
+    DropLotteryUnlikeSettings(m_state);
     // A settings file that cannot be written is passed over: the values hold for this run.
     WriteSettings(m_state);
     accept();
+}
+
+void ChangeFnt::LotteryClick()
+{
+    // As with ExitFonts, the box being left has its say before the catalogue opens.
+    m_lottery->setFocus(Qt::OtherFocusReason);
+    LotteryEntry current;
+    current.name = m_state.DefaultLotteryName;
+    current.shape = m_state.DefaultLotteryShape;
+    current.tiers = m_state.DefaultLotteryTiers;
+    if (current.name.isEmpty())
+        current.shape = SingleDrumShape(WholeValue(m_numChoices->text()), WholeValue(m_hiNum->text()));
+    const std::optional<LotteryEntry> chosen = ChooseLottery(this, current, m_services);
+    if (!chosen)
+        return;
+    // A file that cannot be written is passed over, as the settings file is.
+    TakeDefaultLottery(m_state, chosen->name, chosen->shape, chosen->tiers);
+    if (IsClassicShape(chosen->shape)) {
+        m_numChoices->setText(TwoDigits(m_state.DefaultPicks));
+        m_hiNum->setText(TwoDigits(m_state.DefaultHighNum));
+    }
+    showLottery();
+}
+
+void ChangeFnt::showLottery()
+{
+    const bool none = m_state.DefaultLotteryName.isEmpty();
+    const QString name = none ? QStringLiteral("none, as set above") : m_state.DefaultLotteryName;
+    // A name from a file edited by hand may be longer than the label: cut it where it ends.
+    const int room = m_lotteryLabel->contentsRect().width() - m_lotteryLabel->fontMetrics().horizontalAdvance(u' ');
+    const QString shown = m_lotteryLabel->fontMetrics().elidedText(name, Qt::ElideRight, room);
+    m_lotteryLabel->setText(QStringLiteral(" New databases' lottery:\n ") + shown);
+    const QString whole = QStringLiteral("New databases' lottery: ") + name
+        + (none ? QString() : QStringLiteral(", ") + ShapeBrief(m_state.DefaultLotteryShape));
+    SetPlainToolTip(m_lotteryLabel, whole);
+    m_lottery->setAccessibleDescription(whole);
 }

@@ -14,7 +14,8 @@ struct ProgramState;
 // The Personalize screen: the five personal settings in yellow boxes. Its way out is
 // ExitFonts, which takes the boxes into the settings and writes the settings file; a
 // close by the window manager goes the same way, and Escape does nothing. The caller
-// shows the owner's name on the menu after exec() returns.
+// shows the owner's name on the menu after exec() returns. Under the boxes, ChooseLottery
+// ("&Lottery...") picks the game new databases take, from the catalogue.
 class ChangeFnt : public QDialog {
     Q_OBJECT
 
@@ -37,6 +38,9 @@ private:
     InputBox* addBox(const char* name, const QRect& where, int maxLength);
     void addBoxes(const QLabel* nameLabel);
     void addExitButton();
+    // The default lottery for new databases, under the boxes: its name and the button
+    // that opens the catalogue.
+    void addLotteryButton();
     // The Enter chain and the tab order through the boxes to ExitFonts.
     void chainBoxes();
     // Each box's check on leaving it, and ExitFonts' click.
@@ -48,6 +52,10 @@ private:
     static void boxLeft(InputBox* box, const std::optional<QString>& next);
     // The click of ExitFonts.
     void SaveSettings();
+    // The click of ChooseLottery: the catalogue, and the game picked becomes the default.
+    void LotteryClick();
+    // The default lottery's name into its label.
+    void showLottery();
 
     ProgramState& m_state;
     Services& m_services;
@@ -57,4 +65,6 @@ private:
     InputBox* m_sy = nullptr;
     InputBox* m_myName = nullptr;
     QPushButton* m_exit = nullptr;
+    QLabel* m_lotteryLabel = nullptr;
+    QPushButton* m_lottery = nullptr;
 };

@@ -17,8 +17,14 @@ void SizeTables(ProgramState& state)
 
 void ShapeEmptyDatabase(ProgramState& state)
 {
-    state.NumColumns = state.DefaultPicks + 2;
-    state.HighestNumber = state.DefaultHighNum;
+    if (state.DefaultLotteryName.isEmpty()) {
+        state.NumColumns = state.DefaultPicks + 2;
+        state.HighestNumber = state.DefaultHighNum;
+    } else {
+        SetDrawShape(state, state.DefaultLotteryShape);
+        state.PrizeTiers = state.DefaultLotteryTiers;
+        state.LotteryName = state.DefaultLotteryName;
+    }
     state.Ada1Days = 0;
     state.Ada2Days = 7;
 }

@@ -93,6 +93,11 @@ struct ProgramState {
     QString CurrencySymbol;
     QString OwnerName;
     QString SettingsPath;  // Personal.Lot in the program folder; empty: read and write none
+    // The lottery new databases take (Lottery.Lot beside Personal.Lot): none while the
+    // name is empty, and then the two settings above give the shape.
+    QString DefaultLotteryName;
+    LotteryShape DefaultLotteryShape;
+    QList<PrizeTier> DefaultLotteryTiers;
 
     // Shared flags and dialog results.
     int AppMode = AppModes::None;
@@ -154,5 +159,6 @@ int CountedHighest(const ProgramState& state);
 int SecondNumberOf(const ProgramState& state, int row, int i);
 
 // Gives the empty database the shape of the personal settings and the default
-// date advance: NumColumns = DefaultPicks + 2, HighestNumber = DefaultHighNum.
+// date advance: NumColumns = DefaultPicks + 2, HighestNumber = DefaultHighNum; with a
+// default lottery set, that lottery's shape, prizes and name instead.
 void ShapeEmptyDatabase(ProgramState& state);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
+#include "core/lotterysettings.h"
 #include "core/programstate.h"
 #include "core/settingsfile.h"
 #include "platform/services.h"
@@ -97,6 +98,7 @@ void StartUp(ProgramState& state, Services& services)
 
     SizeTables(state);
     LoadSettings(state);
+    LoadLotterySettings(state);
     ShapeEmptyDatabase(state);
     state.RecordCount = 0;
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "captionfit.h"
+#include "core/lotterysettings.h"
 #include "core/personalize.h"
 #include "core/programstate.h"
+#include "core/settingsfile.h"
+#include "filebytes.h"
+#include "lotteries/lotteries.h"
 #include "platform/fonts.h"
 #include "platform/inputbox.h"
 #include "platform/twips.h"
@@ -9,11 +13,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <functional>
@@ -588,6 +595,132 @@ private slots:
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(services.messages.size(), 0);
         QCOMPARE(state.DefaultEntries, 4);
+    }
+
+    // The button and its label stand in the free band under the name, apart from every
+    // designed control; Tab goes on from ExitFonts to it and round to the first box.
+    void lotteryButtonInAFreePlace()
+    {
+        ProgramState state = Settings();
+        ScriptedServices services;
+        RunScreen(state, services, [&](ChangeFnt& screen) {
+            auto* button = screen.findChild<QPushButton*>(QStringLiteral("ChooseLottery"));
+            QVERIFY(button);
+            QCOMPARE(button->text(), QStringLiteral("&Lottery..."));
+            QCOMPARE(button->geometry(), TwipsRect(2790, 3345, 1125, 330));
+            QCOMPARE(button->font().pointSizeF(), 9.75);
+            auto* label = screen.findChild<QLabel*>(QStringLiteral("LotteryLabel"));
+            QVERIFY(label);
+            QCOMPARE(label->text(), QStringLiteral(" New databases' lottery:\n none, as set above"));
+            QCOMPARE(label->palette().color(QPalette::Window), Colours::Cyan);
+            QCOMPARE(button->accessibleDescription(), QStringLiteral("New databases' lottery: none, as set above"));
+            for (const char* designed : {"Label5", "Label3", "InNumChoices", "Label4", "InHiNum", "Label6",
+                                         "InNumLines", "Label7", "InSy", "Label2", "InMyName", "Label1", "ExitFonts"}) {
+                const QWidget* control = screen.findChild<QWidget*>(QString::fromLatin1(designed));
+                QVERIFY2(!control->geometry().intersects(button->geometry()), designed);
+                QVERIFY2(!control->geometry().intersects(label->geometry()), designed);
+            }
+            QCOMPARE(ClippedCaptions(&screen), QStringList());
+            ExitButton(screen)->setFocus(Qt::TabFocusReason);
+            Press(Qt::Key_Tab);
+            QCOMPARE(FocusName(), QStringLiteral("ChooseLottery"));
+            Press(Qt::Key_Tab);
+            QCOMPARE(FocusName(), QStringLiteral("InNumChoices"));
+        });
+    }
+
+    // The game picked becomes the default for new databases, in Lottery.Lot at once;
+    // one the design holds also sets the two boxes of the shape, and Personal.Lot agrees.
+    void chooseLottery_data()
+    {
+        QTest::addColumn<QString>("pick");  // "Powerball", "Other 5/40", or "" to cancel
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QByteArray>("personalLot");
+        QTest::addColumn<int>("numColumns");  // of the empty database in memory
+        QTest::newRow("Powerball") << "Powerball"
+                                   << "Powerball" << QStringList{" 6", "49"} << QByteArray("6,49,1,\"$\",\"\"\r\n")
+                                   << 7;
+        QTest::newRow("Other, classic") << "Other 5/40"
+                                        << "Other" << QStringList{" 5", "40"} << QByteArray("5,40,1,\"$\",\"\"\r\n")
+                                        << 7;
+        QTest::newRow("cancelled") << ""
+                                   << "" << QStringList{" 6", "49"} << QByteArray("6,49,1,\"$\",\"\"\r\n") << 8;
+    }
+    void chooseLottery()
+    {
+        QFETCH(QString, pick);
+        QFETCH(QString, name);
+        QFETCH(QStringList, boxes);
+        QFETCH(QByteArray, personalLot);
+        QFETCH(int, numColumns);
+        ProgramState state = Settings();
+        state.SettingsPath = SettingsPathIn(m_folder->path());
+        SizeTables(state);
+        ShapeEmptyDatabase(state);
+        ScriptedServices services;
+        const int result = RunScreen(state, services, [&](ChangeFnt& screen) {
+            QTimer::singleShot(0, &screen, [&] {
+                auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(chooser && chooser->objectName() == QStringLiteral("ChooseLottery"));
+                auto* games = chooser->findChild<QTreeWidget*>(QStringLiteral("Games"));
+                if (pick.isEmpty()) {
+                    chooser->reject();
+                    return;
+                }
+                const bool other = pick.startsWith(QStringLiteral("Other"));
+                games->setCurrentItem(games->topLevelItem(other ? games->topLevelItemCount() - 1 : 1));
+                if (other) {
+                    chooser->findChild<QSpinBox*>(QStringLiteral("MainCount"))->setValue(5);
+                    chooser->findChild<QSpinBox*>(QStringLiteral("MainHighest"))->setValue(40);
+                }
+                Click(chooser->findChild<QPushButton*>(QStringLiteral("COk")));
+            });
+            Click(screen.findChild<QPushButton*>(QStringLiteral("ChooseLottery")));
+            QVERIFY(screen.isVisible());
+            QCOMPARE(state.DefaultLotteryName, name);
+            QCOMPARE(Box(screen, QStringLiteral("InNumChoices"))->text(), boxes[0]);
+            QCOMPARE(Box(screen, QStringLiteral("InHiNum"))->text(), boxes[1]);
+            QCOMPARE(screen.findChild<QLabel*>(QStringLiteral("LotteryLabel"))->text(),
+                     QStringLiteral(" New databases' lottery:\n ")
+                         + (name.isEmpty() ? QStringLiteral("none, as set above") : name));
+            QCOMPARE(QFileInfo::exists(LotterySettingsPath(state)), !name.isEmpty());
+            if (name == QStringLiteral("Powerball"))
+                QCOMPARE(screen.findChild<QPushButton*>(QStringLiteral("ChooseLottery"))->accessibleDescription(),
+                         QStringLiteral("New databases' lottery: Powerball, 5 of 1\u201369 + 1 of 1\u201326"));
+            QCOMPARE(ClippedCaptions(&screen), QStringList());
+            Click(ExitButton(screen));
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(ReadBytes(state.SettingsPath), personalLot);
+        QCOMPARE(state.NumColumns, numColumns);
+        QCOMPARE(services.messages.size(), 0);
+        ProgramState next = Settings();
+        next.SettingsPath = state.SettingsPath;
+        LoadSettings(next);
+        LoadLotterySettings(next);
+        SizeTables(next);
+        ShapeEmptyDatabase(next);
+        QCOMPARE(next.LotteryName, name);
+        QCOMPARE(next.NumColumns, numColumns);
+    }
+
+    // The boxes typed away from a classic default lottery win at ExitFonts: it is dropped.
+    void boxesWinOverAClassicLottery()
+    {
+        ProgramState state = Settings();
+        state.SettingsPath = SettingsPathIn(m_folder->path());
+        QVERIFY(TakeDefaultLottery(state, QStringLiteral("Other"), SingleDrumShape(5, 40), {}));
+        ScriptedServices services;
+        RunScreen(state, services, [&](ChangeFnt& screen) {
+            QCOMPARE(Box(screen, QStringLiteral("InNumChoices"))->text(), QStringLiteral(" 5"));
+            GoInto(Box(screen, QStringLiteral("InNumChoices")), true);
+            Type(QStringLiteral("7"));
+            Click(ExitButton(screen));
+        });
+        QCOMPARE(state.DefaultPicks, 7);
+        QCOMPARE(state.DefaultLotteryName, QString());
+        QVERIFY(!QFileInfo::exists(LotterySettingsPath(state)));
     }
 
 private:

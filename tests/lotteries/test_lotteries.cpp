@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lottery shapes, the catalogue of games and the exact odds of their prizes. Every
 // count below is worked out by hand from C(n, k) products in the comments beside it.
+#include "core/lotterysettings.h"
 #include "core/programstate.h"
 #include "lotteries/lotteries.h"
 
@@ -53,6 +54,7 @@ private slots:
     void tierReached_data();
     void tierReached();
     void impliedTiers();
+    void settingsFileHoldsWhatTheCatalogueCalls();
 };
 
 void TestLotteries::shapeLimits_data()
@@ -480,6 +482,29 @@ void TestLotteries::impliedTiers()
     QCOMPARE(euro.last(), Exactly(3, 0));
     state.PrizeTiers = {Exactly(5, 2)};
     QCOMPARE(DatabaseTiers(state), state.PrizeTiers);
+}
+
+// The settings file checks shapes without the catalogue; both must draw the same line.
+void TestLotteries::settingsFileHoldsWhatTheCatalogueCalls()
+{
+    for (const SecondPool pool : {SecondPool::OwnDrum, SecondPool::SameDrum})
+        for (int p = 0; p <= kMaxMainCount + 1; ++p)
+            for (int h : {0, 1, 2, 5, 9, 10, 11, 12, 13, 49, 60, 90, 91})
+                for (int s = -1; s <= kMaxSupplementaryCount + 1; ++s)
+                    for (int low = -1; low <= 2; ++low)
+                        for (int high : {-1, 0, 1, 2, 3, 9, 12, 49, 90, 91}) {
+                            const LotteryShape shape{p, h, s, low, high, pool};
+                            QVERIFY2(LotteryShapeHolds(shape) == ShapeProblem(shape).isEmpty(),
+                                     qPrintable(QStringLiteral("%1 of %2, %3 of %4..%5, kind %6")
+                                                    .arg(p)
+                                                    .arg(h)
+                                                    .arg(s)
+                                                    .arg(low)
+                                                    .arg(high)
+                                                    .arg(int(pool))));
+                        }
+    for (const LotteryEntry& entry : LotteryCatalogue())
+        QVERIFY2(LotteryShapeHolds(entry.shape), qPrintable(entry.name));
 }
 
 QTEST_GUILESS_MAIN(TestLotteries)
