@@ -74,7 +74,7 @@ int SecondPoolBarCount(const ProgramState& state)
 
 QString SecondPoolGraphTitle(const QString& graphView, int records, bool threeD, SecondPool pool)
 {
-    const QString what = pool == SecondPool::SameDrum ? QStringLiteral(" distribution of bonus numbers in")
+    const QString what = pool == SecondPool::SameDrum ? QStringLiteral(" distribution of bonus balls in")
                                                       : QStringLiteral(" distribution of second pool in");
     return graphView + what + (threeD ? QStringLiteral(" ") : QString()) + SignedText(records)
         + QStringLiteral(" Draws");

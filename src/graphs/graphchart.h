@@ -48,7 +48,7 @@ bool HasSecondPoolGraph(const ProgramState& state);
 // Bars of the second pool's chart: SecondLowest..SecondHighest; 0 without a second pool.
 int SecondPoolBarCount(const ProgramState& state);
 
-// "Normal distribution of second pool in 250 Draws", "... of bonus numbers in ..." for
+// "Normal distribution of second pool in 250 Draws", "... of bonus balls in ..." for
 // balls from the same drum; three-dimensional with a second blank before the count.
 QString SecondPoolGraphTitle(const QString& graphView, int records, bool threeD, SecondPool pool);
 
