@@ -437,8 +437,9 @@ void Lottery::showResults()
             if (second > 0)
                 m_grid->setCellText(s, m_state.PickCount, QStringLiteral("+"));
             for (int k = 1; k <= second; ++k) {
-                m_grid->setCellText(s, m_state.PickCount + k,
-                                    TwoDigits(m_state.PickSets[size_t(m_state.PickCount - 1 + k)][size_t(s)]));
+                // A pool from 0 shows its 0, which two-digit text would leave blank.
+                const int number = m_state.PickSets[size_t(m_state.PickCount - 1 + k)][size_t(s)];
+                m_grid->setCellText(s, m_state.PickCount + k, RightJustify(QString::number(number), 2));
             }
         }
         m_shuffling = false;
