@@ -418,7 +418,10 @@ void Lottery::calculate()
         selectFullRange();
         return;
     }
-    m_pickFromLabel->setText(PickFromCaption(m_pickFrom) + SecondPoolFromText(m_state));
+    // Where the second pool came from stays on one line when the caption wraps.
+    QString second = SecondPoolFromText(m_state).trimmed();
+    second.replace(u' ', QChar::Nbsp);
+    m_pickFromLabel->setText(PickFromCaption(m_pickFrom) + (second.isEmpty() ? QString() : u' ' + second));
     placePickFrom();
     showResults();
     m_state.PickFailed = 0;
@@ -438,7 +441,8 @@ void Lottery::showResults()
                 m_grid->setCellText(s, m_state.PickCount, QStringLiteral("+"));
             for (int k = 1; k <= second; ++k) {
                 // A pool from 0 shows its 0, which two-digit text would leave blank.
-                const int number = m_state.PickSets[size_t(m_state.PickCount - 1 + k)][size_t(s)];
+                const int position = m_state.PickCount - 1 + k;
+                const int number = m_state.PickSets[size_t(position)][size_t(s)];
                 m_grid->setCellText(s, m_state.PickCount + k, RightJustify(QString::number(number), 2));
             }
         }

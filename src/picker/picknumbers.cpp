@@ -65,7 +65,7 @@ bool PickSecondPool(ProgramState& state, Services& services, int picks, int sets
         }
         std::sort(drawn.begin(), drawn.end());
         for (int k = 1; k <= count; ++k)
-            chosen[size_t(picks + k)][size_t(s)] = drawn[size_t(k - 1)];
+            chosen[size_t(picks) + size_t(k)][size_t(s)] = drawn[size_t(k) - 1];
     }
     return true;
 }

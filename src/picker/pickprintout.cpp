@@ -38,7 +38,7 @@ void PrintPickSets(const ProgramState& state, const PickFromTexts& texts, TextPr
         // The second pool after the main numbers, as a draw is written: " + 7", " + 3 9".
         QString pool;
         for (int k = 1; k <= second; ++k)
-            pool += QStringLiteral(" ") + QString::number(state.PickSets[size_t(picks + k)][size_t(s)]);
+            pool += QStringLiteral(" ") + QString::number(state.PickSets[size_t(picks) + size_t(k)][size_t(s)]);
         if (!pool.isEmpty())
             printer.print(QStringLiteral(" +") + pool);
         printer.endLine();

@@ -142,7 +142,7 @@ private slots:
         QVERIFY(columns <= g->width() * 15);
         QVERIFY(g->geometry().right() < m_screen->width());
         QLabel* pickFrom = child<QLabel>(QStringLiteral("PickFrom"));
-        QVERIFY(pickFrom->text().endsWith(from));
+        QVERIFY(pickFrom->text().endsWith(QString(from).replace(u' ', QChar::Nbsp).mid(1)));
         QVERIFY(pickFrom->width() >= pickFrom->sizeHint().width());
         QVERIFY(m_services->messages.isEmpty());
 

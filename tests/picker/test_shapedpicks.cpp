@@ -92,7 +92,7 @@ private slots:
                 }
             }
             // Nothing past the second pool's places.
-            for (size_t p = size_t(shape.mainCount + shape.secondCount + 1); p < state.PickSets.size(); ++p)
+            for (size_t p = size_t(shape.mainCount) + size_t(shape.secondCount) + 1; p < state.PickSets.size(); ++p)
                 QCOMPARE(state.PickSets[p][1], 0);
         }
         QCOMPARE(int(mainSeen.size()), shape.mainHighest);
