@@ -5,11 +5,28 @@
 #include "core/sortrank.h"
 #include "core/textforms.h"
 
+#include <algorithm>
+
 namespace {
 
 int BarCount(const ProgramState& state)
 {
-    return qBound(0, state.HighestNumber, Limits::MaxNumber);
+    return qBound(0, state.HighestNumber, IsShapedDatabase(state) ? Limits::TableNumber : Limits::MaxNumber);
+}
+
+GraphChart ChartOf(const NumberTable& ranked, int bars, const QString& title, bool threeD, int colourPrint)
+{
+    GraphChart chart;
+    chart.title = title;
+    chart.threeD = threeD;
+    chart.colourPrint = colourPrint == 1;
+    chart.labels.reserve(bars);
+    chart.values.reserve(bars);
+    for (int i = 1; i <= bars; ++i) {
+        chart.labels.append(QString::number(ranked[0][size_t(i)]));
+        chart.values.append(ranked[1][size_t(i)]);
+    }
+    return chart;
 }
 
 }  // namespace
@@ -37,16 +54,36 @@ QString GraphTitle(const QString& graphView, int records, bool threeD)
 
 GraphChart ChartOfGraph(const ProgramState& state, const QString& graphView, bool threeD, int colourPrint)
 {
-    GraphChart chart;
-    chart.title = GraphTitle(graphView, state.RecordCount, threeD);
-    chart.threeD = threeD;
-    chart.colourPrint = colourPrint == 1;
-    const int bars = BarCount(state);
-    chart.labels.reserve(bars);
-    chart.values.reserve(bars);
-    for (int i = 1; i <= bars; ++i) {
-        chart.labels.append(QString::number(state.RankedNumbers[0][i]));
-        chart.values.append(state.RankedNumbers[1][i]);
-    }
-    return chart;
+    return ChartOf(state.RankedNumbers, BarCount(state), GraphTitle(graphView, state.RecordCount, threeD), threeD,
+                   colourPrint);
+}
+
+bool HasSecondPoolGraph(const ProgramState& state)
+{
+    return state.SecondCount > 0 && SecondPoolBarCount(state) > 0;
+}
+
+int SecondPoolBarCount(const ProgramState& state)
+{
+    if (state.SecondCount <= 0)
+        return 0;
+    const int low = qBound(0, state.SecondLowest, 1);
+    const int high = qBound(0, state.SecondHighest, Limits::TableNumber);
+    return std::max(0, high - low + 1);
+}
+
+QString SecondPoolGraphTitle(const QString& graphView, int records, bool threeD, SecondPool pool)
+{
+    const QString what = pool == SecondPool::SameDrum ? QStringLiteral(" distribution of bonus balls in")
+                                                      : QStringLiteral(" distribution of second pool in");
+    return graphView + what + (threeD ? QStringLiteral(" ") : QString()) + SignedText(records)
+        + QStringLiteral(" Draws");
+}
+
+GraphChart ChartOfSecondPool(const ProgramState& state, const QString& graphView, bool threeD, int colourPrint)
+{
+    const RankOrder order = graphView == GraphViews::Sorted ? RankOrder::ByCount : RankOrder::NumberOrder;
+    return ChartOf(RankSecondPool(state, order), SecondPoolBarCount(state),
+                   SecondPoolGraphTitle(graphView, state.RecordCount, threeD, state.SecondPoolKind), threeD,
+                   colourPrint);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/drawshape.h"
+
 struct ProgramState;
 
 // The first word of the chart's title, naming the order of the bars.
@@ -24,7 +26,8 @@ struct GraphChart {
 };
 
 // The bars the screen opens with: RankedNumbers made anew, holding every number
-// 1..HighestNumber in number order with its count (without ranking).
+// 1..HighestNumber in number order with its count (without ranking). A classic database
+// shows up to 60 numbers, a shaped one up to 90.
 void StartGraphBars(ProgramState& state);
 
 // The order switch: RankedNumbers rebuilt by count for the sorted view, in number order
@@ -38,3 +41,17 @@ QString GraphTitle(const QString& graphView, int records, bool threeD);
 // The chart of bars 1..HighestNumber from RankedNumbers: each labelled with its number
 // and as high as its count.
 GraphChart ChartOfGraph(const ProgramState& state, const QString& graphView, bool threeD, int colourPrint);
+
+// Whether the database has a second pool to chart: its own drum's numbers, or the bonus
+// numbers drawn from the same drum.
+bool HasSecondPoolGraph(const ProgramState& state);
+// Bars of the second pool's chart: SecondLowest..SecondHighest; 0 without a second pool.
+int SecondPoolBarCount(const ProgramState& state);
+
+// "Normal distribution of second pool in 250 Draws", "... of bonus balls in ..." for
+// balls from the same drum; three-dimensional with a second blank before the count.
+QString SecondPoolGraphTitle(const QString& graphView, int records, bool threeD, SecondPool pool);
+
+// The second pool's chart from SecondCounts: in number order for the normal view, ranked
+// by count (as RankSecondPool ranks it) for the sorted one.
+GraphChart ChartOfSecondPool(const ProgramState& state, const QString& graphView, bool threeD, int colourPrint);

@@ -14,6 +14,7 @@
 #include "platform/textprinter.h"
 #include "platform/twips.h"
 
+#include <QPainter>
 #include <QPushButton>
 
 #include <memory>
@@ -24,6 +25,23 @@ const QString ShowSorted = QStringLiteral("&Show Sorted");
 const QString ShowNormal = QStringLiteral("&Show Normal");
 const QString ThreeDGraph = QStringLiteral("&ThreeD Graph");
 const QString TwoDGraph = QStringLiteral("&TwoD Graph");
+const QString SecondPoolCaption = QStringLiteral("Second P&ool");
+const QString MainNumbersCaption = QStringLiteral("&Main Numbers");
+
+PageDrawing DrawingOf(const GraphChart& graph, QSizeF size)
+{
+    BarChartData chart;
+    chart.title = graph.title;
+    chart.labels = graph.labels;
+    chart.values = graph.values;
+    chart.kind = graph.threeD ? BarChartData::Kind::ThreeD : BarChartData::Kind::Flat;
+    chart.colour = graph.colourPrint;
+    PageDrawing drawing;
+    drawing.size = size;
+    drawing.colour = graph.colourPrint;
+    drawing.paint = [chart, size](QPainter& painter) { PaintBarChart(painter, QRectF(QPointF(0, 0), size), chart); };
+    return drawing;
+}
 
 }  // namespace
 
@@ -47,6 +65,19 @@ LGraph::LGraph(ProgramState& state, Services& services, QWidget* parent)
     setTabOrder(m_chngView, m_stats);
     setTabOrder(m_stats, m_twoD);
     setTabOrder(m_twoD, m_printer);
+    // A second pool gets its own chart in the chart's place; the switch stands in the free
+    // corner right of the title.
+    if (HasSecondPoolGraph(m_state)) {
+        m_pool = new QPushButton(SecondPoolCaption, this);
+        m_pool->setObjectName(QStringLiteral("PoolBut"));
+        m_pool->setGeometry(TwipsRect(7890, 90, 1485, 325));
+        m_pool->setFont(UiFont(9.75));
+        m_pool->setAutoDefault(true);
+        m_pool->setAccessibleName(QStringLiteral("Second Pool"));
+        m_pool->raise();
+        setTabOrder(m_printer, m_pool);
+        connect(m_pool, &QPushButton::clicked, this, &LGraph::PoolButClick);
+    }
 
     connect(m_exit, &QPushButton::clicked, this, &LGraph::ExitGrpClick);
     connect(m_chngView, &QPushButton::clicked, this, &LGraph::ChngViewClick);
@@ -97,7 +128,8 @@ void LGraph::DrawChart3D()
 
 void LGraph::drawChart(bool threeD)
 {
-    const GraphChart chart = ChartOfGraph(m_state, m_graphView, threeD, m_colourPrint);
+    const GraphChart chart = m_secondShown ? ChartOfSecondPool(m_state, m_graphView, threeD, m_colourPrint)
+                                           : ChartOfGraph(m_state, m_graphView, threeD, m_colourPrint);
     m_chart->setBars(chart.labels, chart.values);
     m_chart->setTitle(chart.title);
     m_chart->setPrintColour(chart.colourPrint);
@@ -148,11 +180,26 @@ void LGraph::Printer3Click()
     {
         BusyPointer busy(m_services);
         printer = m_services.openPrinter(QStringLiteral("Graphs"));
-        printer->printDrawing(m_chart->pageDrawing());
+        if (m_pool) {
+            // Both pools, the main numbers first, each in the view on the screen.
+            const QSizeF size(m_chart->size());
+            printer->printDrawing(DrawingOf(ChartOfGraph(m_state, m_graphView, threeD(), m_colourPrint), size));
+            printer->printDrawing(DrawingOf(ChartOfSecondPool(m_state, m_graphView, threeD(), m_colourPrint), size));
+        } else {
+            printer->printDrawing(m_chart->pageDrawing());
+        }
         printer->endDoc();
     }
     ReportPrintOutcome(*printer, m_services);
     m_colourPrint = 0;
+}
+
+void LGraph::PoolButClick()
+{
+    m_secondShown = !m_secondShown;
+    m_pool->setText(m_secondShown ? MainNumbersCaption : SecondPoolCaption);
+    m_pool->setAccessibleName(m_secondShown ? QStringLiteral("Main Numbers") : QStringLiteral("Second Pool"));
+    redrawCurrentKind();
 }
 
 void LGraph::ExitGrpClick()

@@ -11,7 +11,8 @@ struct ProgramState;
 
 // The Graphs screen: the bar chart of how often each number was drawn, in number order
 // or ranked, flat or three-dimensional, and its printout in colour or black and white.
-// Built afresh on every visit; the screen that opened it comes back on exit.
+// Built afresh on every visit; the screen that opened it comes back on exit. A database
+// with a second pool charts that pool too, one chart at a time, switched by a button.
 class LGraph : public QWidget {
     Q_OBJECT
 
@@ -21,6 +22,9 @@ public:
     BarChart* chart() const { return m_chart; }
     // The first word of the title: "Normal" or "Sorted".
     const QString& graphView() const { return m_graphView; }
+    // Whether the chart shows the second pool (a shaped database's switch) rather than
+    // the main numbers.
+    bool secondPoolShown() const { return m_secondShown; }
 
 signals:
     // "E&xit to Menu": the opener is to be shown.
@@ -44,6 +48,7 @@ private:
     void TwoDButClick();
     void Printer3Click();
     void StatsButClick();
+    void PoolButClick();
     void ExitGrpClick();
 
     ProgramState& m_state;
@@ -51,6 +56,7 @@ private:
     QString m_graphView;
     int m_colourPrint = 0;
     bool m_focusGiven = false;
+    bool m_secondShown = false;
 
     BarChart* m_chart = nullptr;
     QPushButton* m_exit = nullptr;
@@ -58,4 +64,5 @@ private:
     QPushButton* m_stats = nullptr;
     QPushButton* m_twoD = nullptr;
     QPushButton* m_printer = nullptr;
+    QPushButton* m_pool = nullptr;  // only with a second pool
 };

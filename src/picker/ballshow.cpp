@@ -26,6 +26,11 @@ BallColours Rotated(const BallColours& colours)
     return moved;
 }
 
+int SecondBallColour(int turns)
+{
+    return turns % 2 == 0 ? 7 : 12;
+}
+
 std::vector<ShowStep> BallShowSteps()
 {
     using S = ShowStep;

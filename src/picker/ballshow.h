@@ -24,6 +24,10 @@ BallColours RestColours();
 // Every colour moves one ball to the right; the last ball's colour comes round to ball 0.
 BallColours Rotated(const BallColours& colours);
 
+// A second pool's ball after `turns` rotations: silver at rest, then silver and light red
+// in turn, so that its drum is told apart from the main one.
+int SecondBallColour(int turns);
+
 // One step of the shuffle before the sets are shown.
 enum class ShowStep {
     RestColours,  // the balls in their rest colours, the picture a repaint restores

@@ -126,6 +126,14 @@ void Lottery::buildBalls()
         ball->setGeometry(TwipsRect(750 + 510 * i, 2300, 465, 465));
         m_balls[size_t(i)] = ball;
     }
+    // A second pool's balls stand on their own past the caption, in a colour of their own.
+    for (int i = 0; i < SecondPickCount(m_state); ++i) {
+        auto* ball = new PickBall(this);
+        ball->setObjectName(QStringLiteral("SecondBalls(%1)").arg(i));
+        ball->setAccessibleName(QStringLiteral("Second pool ball %1").arg(i + 1));
+        ball->setGeometry(TwipsRect(5550 + 510 * i, 2300, 465, 465));
+        m_secondBalls.push_back(ball);
+    }
     m_picture7 = new BallCaption(this);
     m_picture7->setObjectName(QStringLiteral("Picture7"));
     m_picture7->setGeometry(TwipsRect(4350, 2430, 1095, 240));
@@ -205,8 +213,11 @@ void Lottery::showOpening()
     m_allowLessPicks = 0;
     if (m_state.RecordCount <= 0) {
         m_infoLabel->hide();
-        m_state.NumColumns = m_state.DefaultPicks + 2;
-        m_state.HighestNumber = m_state.DefaultHighNum;
+        // A shaped database keeps its shape, drawn or not; the defaults are classic ones.
+        if (!IsShapedDatabase(m_state)) {
+            m_state.NumColumns = m_state.DefaultPicks + 2;
+            m_state.HighestNumber = m_state.DefaultHighNum;
+        }
     } else {
         // The label keeps its place; a title longer than the room to the window's edge
         // is cut with an ellipsis there, and its tooltip shows as much as any place does.
@@ -235,7 +246,7 @@ void Lottery::showOpening()
     LayoutPickGrid();
     m_colNum->setText(TwoDigits(m_state.NumColumns - 2));
     m_highNum->setText(TwoDigits(m_state.HighestNumber));
-    placeLabel(m_pickFromLabel, Px(3600), 2);
+    placePickFrom();
     StartColor();
 }
 
@@ -278,6 +289,22 @@ void Lottery::placeLabel(QLabel* label, int left, int leftmost)
         label->resize(right - x, label->height());
 }
 
+void Lottery::placePickFrom()
+{
+    m_pickFromLabel->setWordWrap(false);
+    m_pickFromLabel->setMinimumSize(0, 0);
+    m_pickFromLabel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    m_pickFromLabel->move(m_pickFromLabel->x(), Px(1860));
+    placeLabel(m_pickFromLabel, Px(3600), 2);
+    const int room = width() - 4;
+    if (!IsShapedDatabase(m_state) || m_pickFromLabel->sizeHint().width() <= room)
+        return;
+    // A third of up to 90 numbers takes two lines, between the frames and the balls.
+    m_pickFromLabel->setWordWrap(true);
+    const int height = m_pickFromLabel->heightForWidth(room);
+    m_pickFromLabel->setGeometry(2, Px(2300) - 2 - height, room, height);
+}
+
 void Lottery::numRowsLeft()
 {
     m_numRows->setText(LeaveEntriesBox(m_state, m_services, m_numRows->text()));
@@ -316,19 +343,30 @@ void Lottery::selectFullRange()
 void Lottery::LayoutPickGrid()
 {
     m_state.PickCount += 1;
-    const int cols = m_state.PickCount;
+    const int mainCols = m_state.PickCount;
+    // A second pool's numbers follow the main ones, set apart by a narrow "+" column.
+    const int second = SecondPickCount(m_state);
+    const int cols = mainCols + (second > 0 ? 1 + second : 0);
     m_grid->setCols(cols);
     m_grid->setRows(m_state.PickGridRows);
-    m_grid->setWidth(cols * 690 - 250);
+    m_grid->setWidth(second > 0 ? std::min(cols * 690 - 685, 9300) : cols * 690 - 250);
     m_grid->setColWidth(0, 400);
+    if (second > 0)
+        m_grid->setColWidth(mainCols, 255);
     for (int c = 0; c < cols; ++c) {
         m_grid->setFixedAlignment(c, GridAlign::Centre);
         if (c >= 1)
             m_grid->setColAlignment(c, GridAlign::Centre);
     }
     m_grid->setCellText(0, 0, QStringLiteral("No."));
-    for (int j = 1; j < cols; ++j)
+    for (int j = 1; j < mainCols; ++j)
         m_grid->setCellText(0, j, QStringLiteral(" %1").arg(j));
+    if (second > 0) {
+        // The heading reads as a draw is written: " 1  2 ... 5 + 1".
+        m_grid->setCellText(0, mainCols, QStringLiteral("+"));
+        for (int k = 1; k <= second; ++k)
+            m_grid->setCellText(0, mainCols + k, QStringLiteral(" %1").arg(k));
+    }
     for (int i = 1; i <= 10; ++i)
         m_grid->setCellText(i, 0, QStringLiteral(" %1").arg(i));
     m_grid->setRow(1);
@@ -341,7 +379,7 @@ void Lottery::ClearPickGrid()
     m_grid->setRow(1);
     m_grid->setCol(1);
     m_pickFromLabel->setText(PickedFromAtRest);
-    placeLabel(m_pickFromLabel, Px(3600), 2);
+    placePickFrom();
 }
 
 void Lottery::StartColor()
@@ -349,6 +387,9 @@ void Lottery::StartColor()
     m_ballColours = RestColours();
     for (int i = 0; i < BallCount; ++i)
         m_balls[size_t(i)]->drawRest(PaletteColour(m_ballColours[size_t(i)]));
+    m_secondTurns = 0;
+    for (PickBall* ball : m_secondBalls)
+        ball->drawRest(PaletteColour(SecondBallColour(0)));
 }
 
 void Lottery::calculate()
@@ -377,8 +418,11 @@ void Lottery::calculate()
         selectFullRange();
         return;
     }
-    m_pickFromLabel->setText(PickFromCaption(m_pickFrom));
-    placeLabel(m_pickFromLabel, Px(3600), 2);
+    // Where the second pool came from stays on one line when the caption wraps.
+    QString second = SecondPoolFromText(m_state).trimmed();
+    second.replace(u' ', QChar::Nbsp);
+    m_pickFromLabel->setText(PickFromCaption(m_pickFrom) + (second.isEmpty() ? QString() : u' ' + second));
+    placePickFrom();
     showResults();
     m_state.PickFailed = 0;
 }
@@ -392,6 +436,15 @@ void Lottery::showResults()
         for (int s = 1; s <= m_state.EntryCount; ++s) {
             for (int j = 1; j <= m_state.PickCount - 1; ++j)
                 m_grid->setCellText(s, j, TwoDigits(m_state.PickSets[size_t(j)][size_t(s)]));
+            const int second = SecondPickCount(m_state);
+            if (second > 0)
+                m_grid->setCellText(s, m_state.PickCount, QStringLiteral("+"));
+            for (int k = 1; k <= second; ++k) {
+                // A pool from 0 shows its 0, which two-digit text would leave blank.
+                const int position = m_state.PickCount - 1 + k;
+                const int number = m_state.PickSets[size_t(position)][size_t(s)];
+                m_grid->setCellText(s, m_state.PickCount + k, RightJustify(QString::number(number), 2));
+            }
         }
         m_shuffling = false;
     }
@@ -419,6 +472,9 @@ void Lottery::runBallShow()
             m_ballColours = Rotated(m_ballColours);
             for (int i = 0; i < BallCount; ++i)
                 m_balls[size_t(i)]->drawFrame(PaletteColour(m_ballColours[size_t(i)]));
+            ++m_secondTurns;
+            for (size_t i = 0; i < m_secondBalls.size(); ++i)
+                m_secondBalls[i]->drawFrame(PaletteColour(SecondBallColour(m_secondTurns + int(i))));
             break;
         }
     }

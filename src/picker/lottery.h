@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class BallCaption;
 class Grid;
@@ -74,6 +75,8 @@ private:
     void StartColor();
     // PickFrom and InfoLabel1 grow with their text and stay inside the window.
     void placeLabel(QLabel* label, int left, int leftmost);
+    // PickFrom in its place; for a shaped database a list too long for one line wraps.
+    void placePickFrom();
 
     ProgramState& m_state;
     Services& m_services;
@@ -96,6 +99,8 @@ private:
     QLabel* m_pickFromLabel = nullptr;
     QLabel* m_infoLabel = nullptr;
     std::array<PickBall*, BallCount> m_balls{};
+    std::vector<PickBall*> m_secondBalls;  // a second pool's, one per number
+    int m_secondTurns = 0;
     BallCaption* m_picture7 = nullptr;
     Grid* m_grid = nullptr;
     HelpPane* m_textBox = nullptr;

@@ -36,6 +36,40 @@ bool Refuse(ProgramState& state, Services& services, const QString& text)
     return false;
 }
 
+// The second pool's numbers of every set, after its main numbers at positions
+// picks + 1..picks + S, each drawn from the numbers the set may still take: its own
+// drum's not yet drawn, or the same drum's that are neither a main number nor drawn.
+bool PickSecondPool(ProgramState& state, Services& services, int picks, int sets)
+{
+    const int count = SecondPickCount(state);
+    const int low = qBound(0, state.SecondLowest, 1);
+    const int high = qBound(0, state.SecondHighest, Limits::TableNumber);
+    auto& chosen = state.PickSets;
+    for (int s = 1; s <= sets; ++s) {
+        std::vector<int> drum;
+        for (int n = low; n <= high; ++n) {
+            bool taken = false;
+            for (int p = 1; p <= picks && state.SecondPoolKind == SecondPool::SameDrum; ++p)
+                taken = taken || chosen[size_t(p)][size_t(s)] == n;
+            if (!taken)
+                drum.push_back(n);
+        }
+        if (int(drum.size()) < count)
+            return Refuse(state, services, QStringLiteral(" No enough Data"));
+        std::vector<int> drawn;
+        for (int k = 1; k <= count; ++k) {
+            const int m = int(drum.size());
+            const int index = std::clamp(int(std::floor(m * services.random())), 0, m - 1);
+            drawn.push_back(drum[size_t(index)]);
+            drum.erase(drum.begin() + index);
+        }
+        std::sort(drawn.begin(), drawn.end());
+        for (int k = 1; k <= count; ++k)
+            chosen[size_t(picks) + size_t(k)][size_t(s)] = drawn[size_t(k) - 1];
+    }
+    return true;
+}
+
 bool Pick(ProgramState& state, Services& services, PickFromTexts& texts)
 {
     ClearPickSets(state);
@@ -46,11 +80,11 @@ bool Pick(ProgramState& state, Services& services, PickFromTexts& texts)
     texts.PickFromList.clear();
     int m = 0;
 
-    const int highNum = std::clamp(state.PickHighNum, 0, Limits::MaxNumber);
+    const int highNum = std::clamp(state.PickHighNum, 0, HighestPickable(state));
     const int source = state.PickSource;
     if (!IsThird(source)) {
         m = highNum;
-        for (int i = 1; i <= Limits::MaxNumber; ++i)
+        for (int i = 1; i <= HighestPickable(state); ++i)
             pool[size_t(i)] = i;
         texts.PickFromList += QStringLiteral("  1 to ") + NumberText(highNum) + QStringLiteral("  ");
     } else {
@@ -75,6 +109,8 @@ bool Pick(ProgramState& state, Services& services, PickFromTexts& texts)
 
     const int picks = std::clamp(state.PickCount - 1, 0, MaxPicks);
     const int sets = std::clamp(state.EntryCount, 0, MaxSets);
+    if (SecondPickCount(state) > 0)
+        CreatePickSets(state, picks + SecondPickCount(state));
     auto& chosen = state.PickSets;
     // Counted over the whole calculation, so a pool too small for a set ends it quickly.
     int rejected = 0;
@@ -114,10 +150,30 @@ bool Pick(ProgramState& state, Services& services, PickFromTexts& texts)
             }
         }
     }
-    return true;
+    return SecondPickCount(state) <= 0 || PickSecondPool(state, services, picks, sets);
 }
 
 }  // namespace
+
+int HighestPickable(const ProgramState& state)
+{
+    return IsShapedDatabase(state) ? qBound(1, state.HighestNumber, Limits::TableNumber) : Limits::MaxNumber;
+}
+
+int SecondPickCount(const ProgramState& state)
+{
+    return qBound(0, state.SecondCount, kMaxSupplementaryCount);
+}
+
+QString SecondPoolFromText(const ProgramState& state)
+{
+    const int count = SecondPickCount(state);
+    if (count <= 0)
+        return {};
+    if (state.SecondPoolKind == SecondPool::SameDrum)
+        return QStringLiteral(" + %1 bonus from the numbers left").arg(count);
+    return QStringLiteral(" + %1 from %2 to %3").arg(count).arg(state.SecondLowest).arg(state.SecondHighest);
+}
 
 void CreatePickSets(ProgramState& state, int lastPosition)
 {
@@ -178,7 +234,8 @@ QString LeaveEntriesBox(ProgramState& state, Services& services, const QString& 
 
 QString LeaveHighNumBox(ProgramState& state, Services& services, const QString& text)
 {
-    return LeaveCountBox(state, services, text, Limits::MaxNumber, QStringLiteral(" Must be from 1 to 60"));
+    const int top = HighestPickable(state);
+    return LeaveCountBox(state, services, text, top, QStringLiteral(" Must be from 1 to %1").arg(top));
 }
 
 QString LeavePickCountBox(ProgramState& state, Services& services, const QString& text)
@@ -219,7 +276,7 @@ bool ReadPickSetup(ProgramState& state, Services& services, PickSetupBoxes& boxe
         box = TwoDigits(top);
         return top;
     };
-    state.PickHighNum = read(boxes.InHighNum, Limits::MaxNumber);
+    state.PickHighNum = read(boxes.InHighNum, HighestPickable(state));
     state.PickCount = read(boxes.InColNum, MaxPicks);
     state.EntryCount = read(boxes.InNumRows, MaxSets);
     if (state.PickHighNum <= 0 || state.PickCount <= 0 || state.EntryCount <= 0) {

@@ -38,12 +38,23 @@ struct PickSetupBoxes {
 // not. EditPending is 0 afterwards.
 // The entry-forms box: 1..10, " Must be 1 to 10".
 QString LeaveEntriesBox(ProgramState& state, Services& services, const QString& text);
-// The highest-number box: 1..60, " Must be from 1 to 60".
+// The highest-number box: 1..60, " Must be from 1 to 60"; for a shaped database 1 up to
+// its highest number (at most 90), " Must be from 1 to 90".
 QString LeaveHighNumBox(ProgramState& state, Services& services, const QString& text);
 // The number-of-picks box: 1..10, " Must be from 1 to 10". PickCount then takes the
 // box's value (the heading column not yet counted) and PickSets are emptied: the sets
 // on the screen were drawn for the grid's old columns.
 QString LeavePickCountBox(ProgramState& state, Services& services, const QString& text);
+
+// The top of the highest-number box and of the pool: 60 for a classic database, the
+// database's highest number for a shaped one.
+int HighestPickable(const ProgramState& state);
+// The second pool's numbers every set gets: SecondCount, 0 without a second pool.
+int SecondPickCount(const ProgramState& state);
+// Where a second pool's picks come from, shown after the "picked from" caption and
+// printed under its list: " + 1 from 1 to 26", " + 2 from 1 to 12",
+// " + 1 bonus from the numbers left"; empty without a second pool.
+QString SecondPoolFromText(const ProgramState& state);
 
 // PickSets with room for positions 0..lastPosition and sets 0..10, all 0.
 void CreatePickSets(ProgramState& state, int lastPosition);
@@ -74,7 +85,10 @@ bool ReadPickSetup(ProgramState& state, Services& services, PickSetupBoxes& boxe
 // receives the prefix and the list of the pool. A refusal (no draws, a never-drawn number
 // in the third, MaxRejections repeats, an unexpected failure) shows its message (title
 // "Help"), sets PickFailed = 1, leaves PickSets empty and returns false. A third is
-// taken from RankedNumbers ranked by count.
+// taken from RankedNumbers ranked by count. With a second pool each set then gets
+// SecondPickCount numbers at positions picks + 1.., sorted ascending: from
+// SecondLowest..SecondHighest distinct within the set, and never one of the set's main
+// numbers when they come from the same drum.
 bool PickNumbers(ProgramState& state, Services& services, PickFromTexts& texts);
 
 // The caption "picked from" shows once a pick has succeeded.

@@ -22,6 +22,11 @@ void PrintPickSets(const ProgramState& state, const PickFromTexts& texts, TextPr
     printer.printLine();
     printer.tab(2);
     printer.printLine(texts.PickFromList);
+    const int second = std::clamp(SecondPickCount(state), 0, int(state.PickSets.size()) - 1 - picks);
+    if (second > 0) {
+        printer.tab(2);
+        printer.printLine(SecondPoolFromText(state));
+    }
     printer.tab(3);
     printer.printLine(QString(74, u'_'));
     printer.printLine();
@@ -30,9 +35,15 @@ void PrintPickSets(const ProgramState& state, const PickFromTexts& texts, TextPr
             printer.tab(5 * j);
             printer.print(RightJustify(FormatHash(state.PickSets[size_t(j)][size_t(s)]), 3));
         }
+        // The second pool after the main numbers, as a draw is written: " + 7", " + 3 9".
+        QString pool;
+        for (int k = 1; k <= second; ++k)
+            pool += QStringLiteral(" ") + QString::number(state.PickSets[size_t(picks) + size_t(k)][size_t(s)]);
+        if (!pool.isEmpty())
+            printer.print(QStringLiteral(" +") + pool);
         printer.endLine();
         printer.tab(3);
-        printer.printLine(QString(5 * qsizetype(picks), u'_'));
+        printer.printLine(QString(5 * qsizetype(picks) + (pool.isEmpty() ? 0 : 2 + pool.size()), u'_'));
         printer.printLine();
     }
     FinishPrintJob(printer, services);

@@ -189,7 +189,10 @@ void PaintLabels(QPainter& painter, const BarChartLayout& layout, const BarChart
             painter.restore();
             continue;
         }
-        const qreal top = layout.labelTop + (layout.labels == BarChartLayout::Labels::TwoRows && bar % 2 ? row : 0);
+        const int rows = layout.labels == BarChartLayout::Labels::TwoRows ? 2
+            : layout.labels == BarChartLayout::Labels::ThreeRows          ? 3
+                                                                          : 1;
+        const qreal top = layout.labelTop + row * (bar % rows);
         const qreal width = metrics.horizontalAdvance(text) + 4;
         painter.drawText(QRectF(centre - width / 2, top, width, row), Qt::AlignCenter, text);
     }
@@ -305,6 +308,9 @@ BarChartLayout LayOutBarChart(const QRectF& area, const BarChartData& chart)
     } else if (widest + 3 <= 2 * layout.slot) {
         layout.labels = BarChartLayout::Labels::TwoRows;
         labelBand = 2 * row;
+    } else if (widest + 3 <= 3 * layout.slot) {
+        layout.labels = BarChartLayout::Labels::ThreeRows;
+        labelBand = 3 * row;
     } else {
         layout.labels = BarChartLayout::Labels::Upright;
         labelBand = widest + 4;

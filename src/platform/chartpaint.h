@@ -35,7 +35,8 @@ struct BarChartLayout {
     qreal barDepth = 0;  // how far a bar reaches back; 0 for flat bars
     int top = 1;         // the value at the top of the scale
     int step = 1;        // the value between two marks of the scale
-    enum class Labels { OneRow, TwoRows, Upright } labels = Labels::OneRow;
+    // Three rows when a lottery of up to 90 numbers crowds them; upright for long labels.
+    enum class Labels { OneRow, TwoRows, Upright, ThreeRows } labels = Labels::OneRow;
     qreal labelTop = 0;  // the first row of labels starts here
 
     qreal valueY(qreal value) const { return plot.bottom() - plot.height() * value / top; }
