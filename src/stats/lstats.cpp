@@ -205,17 +205,31 @@ void LStats::buildOddsPage()
                QLatin1Char(' ') + IndependenceLine(OddsPicks(m_state)));
 }
 
-// One row per prize, as tall as the most prizes a game has, and the odds of any prize
-// under it.
+// One row per prize, and the odds of any prize under them. The grid holds the prizes of
+// every game of the catalogue; the more a shape of the user's own can have go on to a page
+// of their own, so that none is scrolled out of sight.
 void LStats::buildTierOddsPage(QWidget* odds)
 {
-    const QStringList headings = TierHeadings();
-    m_odds = addGrid(odds, "OddsGrid", TwipsRect(60, 420, 9180, 3720), headings, {});
+    m_odds = addGrid(odds, "OddsGrid", TwipsRect(60, 420, 9180, 3720), TierHeadings(), {});
     m_odds->setAccessibleName(QStringLiteral("Odds of each prize"));
     m_odds->setColAlignment(0, GridAlign::Centre);
     m_anyPrize = BoxedLabel(odds, "AnyPrize", TwipsRect(60, 4260, 9180, 285), QString());
     BoxedLabel(odds, "Independence", TwipsRect(60, 4620, 9180, 285),
                QLatin1Char(' ') + TicketIndependenceLine(m_state));
+
+    const auto rowsShown = [](Grid* grid) {
+        return (grid->height() - 2 * grid->frameWidth() - grid->horizontalHeader()->height()) / Grid::RowHeight;
+    };
+    const int tiers = int(DatabaseTiers(m_state).size());
+    m_oddsShown = std::min(tiers, rowsShown(m_odds));
+    if (m_oddsShown == tiers)
+        return;
+    QWidget* lower = BluePage(m_pages, QStringLiteral("Lo&wer prizes"), "LowerPrizesPage");
+    BoxedLabel(lower, "LowerPrizesLine", TwipsRect(60, 60, 9180, 285),
+               QStringLiteral(" Prizes %1 to %2 of %2, after those of the Odds page").arg(m_oddsShown + 1).arg(tiers));
+    m_lowerPrizes = addGrid(lower, "LowerPrizesGrid", TwipsRect(60, 420, 9180, 4500), TierHeadings(), {});
+    m_lowerPrizes->setAccessibleName(QStringLiteral("Odds of the lower prizes"));
+    m_lowerPrizes->setColAlignment(0, GridAlign::Centre);
 }
 
 void LStats::buildButtons()
@@ -244,6 +258,10 @@ void LStats::chainFocus()
     setTabOrder(m_patterns[1], m_patterns[2]);
     setTabOrder(m_patterns[2], m_odds);
     last = m_odds;
+    if (m_lowerPrizes) {
+        setTabOrder(m_odds, m_lowerPrizes);
+        last = m_lowerPrizes;
+    }
     if (m_atLeast) {
         setTabOrder(m_odds, m_atLeast);
         last = m_atLeast;
@@ -400,27 +418,32 @@ void LStats::fillTierOdds()
     QList<QStringList> rows;
     for (const TierOddsRow& row : TierOddsRows(m_state))
         rows << TierRowTexts(shape, row);
-    m_odds->setRows(std::max(2, int(rows.size()) + 1));
-    // Each column as wide as its widest text; what is left of the grid goes to them alike.
+    // Each column as wide as its widest text on either page; what is left of the grid goes
+    // to them alike.
     const QFontMetrics metrics(m_odds->font());
     const int margins = 2 * (m_odds->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_odds) + 1) + 8;
     QList<int> widths;
     for (const QString& heading : TierHeadings())
         widths << metrics.horizontalAdvance(heading) + margins;
-    for (int i = 0; i < rows.size(); ++i) {
-        for (int c = 0; c < rows[i].size(); ++c) {
-            m_odds->setCellText(i + 1, c, rows[i][c]);
-            widths[c] = std::max(widths[c], metrics.horizontalAdvance(rows[i][c]) + margins);
-        }
-    }
+    for (const QStringList& row : rows)
+        for (int c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], metrics.horizontalAdvance(row[c]) + margins);
     int used = 0;
     for (const int w : widths)
         used += w;
-    const int room = m_odds->width() - 2 * m_odds->frameWidth()
-        - m_odds->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_odds) - 1;
-    const int spare = std::max(0, room - used) / int(widths.size());
-    for (int c = 0; c < widths.size(); ++c)
-        m_odds->setColWidth(c, (widths[c] + spare) * TwipsPerPixel);
+    const int spare = std::max(0, m_odds->width() - 2 * m_odds->frameWidth() - 1 - used) / int(widths.size());
+
+    const auto fill = [&](Grid* grid, int first, int count) {
+        grid->setRows(std::max(2, count + 1));
+        for (int i = 0; i < count; ++i)
+            for (int c = 0; c < rows[first + i].size(); ++c)
+                grid->setCellText(i + 1, c, rows[first + i][c]);
+        for (int c = 0; c < widths.size(); ++c)
+            grid->setColWidth(c, (widths[c] + spare) * TwipsPerPixel);
+    };
+    fill(m_odds, 0, m_oddsShown);
+    if (m_lowerPrizes)
+        fill(m_lowerPrizes, m_oddsShown, int(rows.size()) - m_oddsShown);
     m_anyPrize->setText(QLatin1Char(' ') + AnyPrizeText(m_state));
 }
 

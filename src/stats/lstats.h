@@ -93,6 +93,8 @@ private:
     InputBox* m_atLeast = nullptr;
     QLabel* m_atLeastOdds = nullptr;
     QLabel* m_anyPrize = nullptr;
+    int m_oddsShown = 0;            // prizes the Odds page's grid holds
+    Grid* m_lowerPrizes = nullptr;  // the prizes past them, where a shape has more
     QPushButton* m_printer = nullptr;
     QPushButton* m_exit = nullptr;
 };
