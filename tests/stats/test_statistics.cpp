@@ -1349,6 +1349,90 @@ private slots:
                  QString("Every set of 5 + 1 numbers is equally likely in every draw, whatever was drawn before."));
     }
 
+    // A Powerball database prints the second pool's numbers after the main ones, in the
+    // order the screen shows them, and the odds of each prize.
+    void printedShapes()
+    {
+        const QList<LotteryEntry> catalogue = LotteryCatalogue();
+        const LotteryEntry& powerball = catalogue.at(1);
+        QCOMPARE(powerball.shape, TwoDrumShape(5, 69, 1, 1, 26));
+        ProgramState state = DrawBuilder(5, 69)
+                                 .title(QStringLiteral("Power"))
+                                 .lottery(powerball.shape, powerball.tiers, powerball.name)
+                                 .draw(Week(1), {1, 2, 3, 4, 69}, {26})
+                                 .draw(Week(2), {61, 62, 3, 4, 5}, {1})
+                                 .draw(Week(3), {1, 2, 3, 68, 69}, {26});
+        ScriptedServices services;
+        services.printerLines = 66;
+        services.answers.enqueue(MsgAnswer::Yes);
+        PrintStatistics(state, {.window = 3, .secondSortColumn = NumberColumns::Drawn, .secondDescending = true},
+                        services);
+        QCOMPARE(services.printedJobs.size(), 1);
+        const QList<QStringList> pages = services.printedJobs.first().pages;
+        QStringList parts;
+        for (const QStringList& page : pages)
+            parts << page.value(4).trimmed().section(QStringLiteral(" - "), 0, 0);
+        // 69 numbers and their headings take two pages.
+        QCOMPARE(parts, (QStringList{"Numbers", "Numbers", "Second pool", "Pairs", "Patterns", "Odds"}));
+        QVERIFY(pages[1].contains("        69      2        66.7      0.22   1/15/2024       0        1      1.0"));
+        const QStringList second = pages[2];
+        QCOMPARE(second.value(4), QString("    Second pool - counted: the last 3 of 3 draws"));
+        // Most drawn first: 26 twice, 1 once, then the rest in number order; 3 x 1 / 26.
+        QCOMPARE(second.value(8),
+                 QString("        26      2        66.7      0.12   1/15/2024       0        1      1.0"));
+        QCOMPARE(second.value(9),
+                 QString("         1      1        33.3      0.12    1/8/2024       1        1         "));
+        QCOMPARE(second.value(10),
+                 QString("         2      0         0.0      0.12               never        3         "));
+        QCOMPARE(second.size(), 8 + 26 + 2);
+        QCOMPARE(second.last(), QString("    1 number of 1 to 26 in each draw, from a drum of its own"));
+
+        const QStringList odds = pages.last();
+        const QStringList expected{"    Odds - one ticket of 5 of 1 to 69 and 1 of 1 to 26 against one draw",
+                                   "",
+                                   "      Matches  Winning tickets              Odds         Odds to 0.01",
+                                   "        5 + 1                1  1 in 292,201,338  1 in 292,201,338.00",
+                                   "        5 + 0               25   1 in 11,688,054   1 in 11,688,053.52",
+                                   "        4 + 1              320      1 in 913,129      1 in 913,129.18",
+                                   "        4 + 0            8,000       1 in 36,525       1 in 36,525.17",
+                                   "        3 + 1           20,160       1 in 14,494       1 in 14,494.11",
+                                   "        3 + 0          504,000          1 in 580          1 in 579.76",
+                                   "        2 + 1          416,640          1 in 701          1 in 701.33",
+                                   "        1 + 1        3,176,880           1 in 92           1 in 91.98",
+                                   "        0 + 1        7,624,512           1 in 38           1 in 38.32",
+                                   "",
+                                   "    Any prize:  1 in 24.87  (11,750,538 of 292,201,338 tickets)",
+                                   "",
+                                   "    Every set of 5 + 1 numbers is equally likely in every draw,",
+                                   "    whatever was drawn before."};
+        QCOMPARE(odds.mid(4), expected);
+        for (const QStringList& page : pages)
+            for (const QString& line : page)
+                QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
+    // The most tickets a shape can have: the odds to the hundredth alone say how long
+    // they are, and the odds of any prize break before their figures.
+    void printedWidestOdds()
+    {
+        const ProgramState state = DrawBuilder(10, 90)
+                                       .lottery(TwoDrumShape(10, 90, 2, 0, 90))
+                                       .draw(Week(1), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 90});
+        const QList<QStringList> pages = StatisticsPages(state, {.window = 1}, QStringLiteral("1/1/2025"), 66);
+        const QStringList odds = pages.last();
+        // C(90, 10) C(91, 2) tickets, one of them the jackpot's.
+        QCOMPARE(odds.value(6), QString("  Matches     Winning tickets                    Odds to 0.01"));
+        QCOMPARE(odds.value(7), QString("   10 + 2                   1  1 in 23,426,043,248,392,785.00"));
+        QVERIFY(odds.contains("Any prize:  1 in 893.82"));
+        QVERIFY(odds.contains("  (26,208,892,845,135 of 23,426,043,248,392,785 tickets)"));
+        // Six counts of main numbers, each with 2, 1 or none of the second drum.
+        QCOMPARE(odds.value(7 + 17), QString("    5 + 0  23,723,457,069,312                     1 in 987.46"));
+        QCOMPARE(odds.value(7 + 18), QString());
+        for (const QStringList& page : pages)
+            for (const QString& line : page)
+                QVERIFY2(line.size() <= 76, qPrintable(line));
+    }
+
     void printout()
     {
         ProgramState state = FourDraws();
