@@ -114,14 +114,13 @@ QString OddsShapeText(const ProgramState& state)
     const int picks = OddsPicks(state);
     const int highest = OddsHighest(state);
     const int second = std::clamp(state.SecondCount, 0, kMaxSupplementaryCount);
-    const QString plain
-        = QStringLiteral("One set of %1 numbers against one draw of %1 from 1 to %2").arg(picks).arg(highest);
     if (second == 0)
-        return plain;
+        return QStringLiteral("One set of %1 numbers against one draw of %1 from 1 to %2").arg(picks).arg(highest);
     if (state.SecondPoolKind == SecondPool::SameDrum)
-        return plain
-            + (second == 1 ? QStringLiteral(" and 1 bonus number")
-                           : QStringLiteral(" and %1 bonus numbers").arg(second));
+        return QStringLiteral("One set of %1 of 1 to %2 against one draw of %1 and %3")
+            .arg(picks)
+            .arg(highest)
+            .arg(second == 1 ? QStringLiteral("1 bonus number") : QStringLiteral("%1 bonus numbers").arg(second));
     return QStringLiteral("One ticket of %1 of 1 to %2 and %3 of %4 to %5 against one draw")
         .arg(picks)
         .arg(highest)

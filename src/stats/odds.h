@@ -67,7 +67,7 @@ QString AnyPrizeText(const ProgramState& state);
 
 // What the odds are of, above the table: "One set of 6 numbers against one draw of 6 from
 // 1 to 49"; with a second drum "One ticket of 5 of 1 to 69 and 1 of 1 to 26 against one
-// draw"; with bonus balls "... of 6 from 1 to 49 and 1 bonus number".
+// draw"; with bonus balls "One set of 6 of 1 to 49 against one draw of 6 and 1 bonus number".
 QString OddsShapeText(const ProgramState& state);
 
 // IndependenceLine for the database's ticket: "5 + 1 numbers" with a second drum.

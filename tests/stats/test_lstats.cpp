@@ -31,7 +31,7 @@ namespace {
 
 QDate Week(int r)
 {
-    return QDate(2024, 1, 1).addDays(7 * (r - 1));
+    return QDate(2024, 1, 1).addDays(7LL * (r - 1));
 }
 
 // 3 of 7, four draws, the newest last: 1 2 3, 2 4 6, 1 2 5, 3 4 2.
@@ -578,7 +578,7 @@ private slots:
         QCOMPARE(pages()->tabText(1), QString("&Bonus numbers"));
         QCOMPARE(column("SecondGrid", 0).size(), 47);
         QCOMPARE(child<QLabel>("OddsShape")->text(),
-                 QString(" One set of 7 numbers against one draw of 7 from 1 to 47 and 3 bonus numbers"));
+                 QString(" One set of 7 of 1 to 47 against one draw of 7 and 3 bonus numbers"));
 
         showOver(DrawBuilder(10, 90)
                      .lottery(TwoDrumShape(10, 90, 2, 0, 90))

@@ -19,7 +19,7 @@ namespace {
 
 QDate Week(int r)
 {
-    return QDate(2024, 1, 1).addDays(7 * (r - 1));
+    return QDate(2024, 1, 1).addDays(7LL * (r - 1));
 }
 
 // A 3-of-7 lottery of four draws, the newest last; 7 is never drawn.
@@ -1344,7 +1344,7 @@ private slots:
         QCOMPARE(OddsShapeText(PowerballDraws({})),
                  QString("One ticket of 5 of 1 to 69 and 1 of 1 to 26 against one draw"));
         QCOMPARE(OddsShapeText(DrawBuilder(6, 49).lottery(BonusShape(6, 49, 1))),
-                 QString("One set of 6 numbers against one draw of 6 from 1 to 49 and 1 bonus number"));
+                 QString("One set of 6 of 1 to 49 against one draw of 6 and 1 bonus number"));
         QCOMPARE(TicketIndependenceLine(PowerballDraws({})),
                  QString("Every set of 5 + 1 numbers is equally likely in every draw, whatever was drawn before."));
     }
@@ -1375,7 +1375,7 @@ private slots:
         // 69 numbers and their headings take two pages.
         QCOMPARE(parts, (QStringList{"Numbers", "Numbers", "Second pool", "Pairs", "Patterns", "Odds"}));
         QVERIFY(pages[1].contains("        69      2        66.7      0.22   1/15/2024       0        1      1.0"));
-        const QStringList second = pages[2];
+        const QStringList& second = pages[2];
         QCOMPARE(second.value(4), QString("    Second pool - counted: the last 3 of 3 draws"));
         // Most drawn first: 26 twice, 1 once, then the rest in number order; 3 x 1 / 26.
         QCOMPARE(second.value(8),
@@ -1387,7 +1387,7 @@ private slots:
         QCOMPARE(second.size(), 8 + 26 + 2);
         QCOMPARE(second.last(), QString("    1 number of 1 to 26 in each draw, from a drum of its own"));
 
-        const QStringList odds = pages.last();
+        const QStringList& odds = pages.last();
         const QStringList expected{"    Odds - one ticket of 5 of 1 to 69 and 1 of 1 to 26 against one draw",
                                    "",
                                    "      Matches  Winning tickets              Odds         Odds to 0.01",
@@ -1419,7 +1419,7 @@ private slots:
                                        .lottery(TwoDrumShape(10, 90, 2, 0, 90))
                                        .draw(Week(1), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 90});
         const QList<QStringList> pages = StatisticsPages(state, {.window = 1}, QStringLiteral("1/1/2025"), 66);
-        const QStringList odds = pages.last();
+        const QStringList& odds = pages.last();
         // C(90, 10) C(91, 2) tickets, one of them the jackpot's.
         QCOMPARE(odds.value(6), QString("  Matches     Winning tickets                    Odds to 0.01"));
         QCOMPARE(odds.value(7), QString("   10 + 2                   1  1 in 23,426,043,248,392,785.00"));
@@ -1431,6 +1431,32 @@ private slots:
         for (const QStringList& page : pages)
             for (const QString& line : page)
                 QVERIFY2(line.size() <= 76, qPrintable(line));
+    }
+
+    // Every game of the catalogue, and the widest shapes there are, print within the
+    // page's 80 columns.
+    void printedGamesFit()
+    {
+        QList<LotteryEntry> games = LotteryCatalogue();
+        games.append({QStringLiteral("Widest bonus"), {}, BonusShape(10, 90, 3), {}, {}, true});
+        games.append({QStringLiteral("Widest drums"), {}, TwoDrumShape(10, 90, 2, 0, 90), {}, {}, true});
+        for (const LotteryEntry& game : games) {
+            const LotteryShape& shape = game.shape;
+            QList<int> main;
+            for (int n = 1; n <= shape.mainCount; ++n)
+                main << shape.mainHighest + 1 - n;
+            QList<int> second;
+            for (int i = 0; i < shape.secondCount; ++i)
+                second << shape.secondHighest - i;
+            const ProgramState state = DrawBuilder(shape.mainCount, shape.mainHighest)
+                                           .title(QString(Limits::TitleLength, u'W'))
+                                           .lottery(shape, game.tiers, game.name)
+                                           .draw(Week(1), main, second);
+            const QList<QStringList> pages = StatisticsPages(state, {.window = 1}, QStringLiteral("12/31/2026"), 66);
+            for (const QStringList& page : pages)
+                for (const QString& line : page)
+                    QVERIFY2(line.size() <= 76, qPrintable(game.name + QStringLiteral(": ") + line));
+        }
     }
 
     void printout()
