@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawstats.h"
 
+#include "core/commafields.h"
 #include "core/helpmessage.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
-#include "editor/distribution.h"
 
 #include <algorithm>
 #include <array>
@@ -16,9 +16,27 @@ int Picks(const ProgramState& state)
 {
     return std::clamp(state.NumColumns - 2, 0, Limits::DrawColumns - 2);
 }
+// A classic database never goes past 60; a shaped one goes as far as the table does.
 int Highest(const ProgramState& state)
 {
-    return std::clamp(state.HighestNumber, 0, Limits::MaxNumber);
+    return std::clamp(state.HighestNumber, 0, Limits::TableNumber);
+}
+
+// The second pool's numbers as SecondNumberOf reads them: SecondLowest (0 or 1) up to
+// SecondHighest; an empty range without a second pool.
+int SecondLow(const ProgramState& state)
+{
+    return std::clamp(state.SecondLowest, 0, 1);
+}
+int SecondHigh(const ProgramState& state)
+{
+    if (state.SecondCount <= 0)
+        return SecondLow(state) - 1;
+    return std::clamp(state.SecondHighest, SecondLow(state) - 1, Limits::TableNumber);
+}
+int SecondPicks(const ProgramState& state)
+{
+    return std::clamp(state.SecondCount, 0, kMaxSupplementaryCount);
 }
 
 // The rows of draws 1..CountableDraws in the order they were drawn: by date, and by row
@@ -64,8 +82,21 @@ QList<int> DrawNumbers(const ProgramState& state, int row)
     const CellTable& table = state.DrawTable;
     const int lastColumn = std::min(Limits::DrawColumns - 1, table.columns() - 1);
     for (int k = 2; k <= lastColumn; ++k) {
-        const int n = CountedNumber(table(k, row));
+        const int n = CountedValue(table(k, row), highest);
         if (n >= 1 && n <= highest && !numbers.contains(n))
+            numbers.append(n);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// The second-pool numbers of one draw, each once, smallest first.
+QList<int> SecondNumbers(const ProgramState& state, int row)
+{
+    QList<int> numbers;
+    for (int i = 0; i < SecondPicks(state); ++i) {
+        const int n = SecondNumberOf(state, row, i);
+        if (n >= 0 && !numbers.contains(n))
             numbers.append(n);
     }
     std::sort(numbers.begin(), numbers.end());
@@ -116,43 +147,25 @@ double SortKey(const NumberStat& stat, int column)
     }
 }
 
-}  // namespace
-
-int CountableDraws(const ProgramState& state)
+// The figures of the numbers low..high of one pool, whose numbers in a draw `numbersOf`
+// gives (each of low..high once).
+QList<NumberStat> PoolStats(const ProgramState& state, int window, int low, int high,
+                            QList<int> (*numbersOf)(const ProgramState&, int))
 {
-    return std::clamp(state.RecordCount, 0, std::max(0, state.DrawTable.rows() - 1));
-}
-
-int CountedWindow(const ProgramState& state, int window)
-{
-    const int draws = CountableDraws(state);
-    return draws == 0 ? 0 : std::clamp(window, 1, draws);
-}
-
-QStringList NumberHeadings()
-{
-    return {QStringLiteral("Number"),      QStringLiteral("Drawn"),      QStringLiteral("% draws"),
-            QStringLiteral("Expected"),    QStringLiteral("Last drawn"), QStringLiteral("Draws since"),
-            QStringLiteral("Longest gap"), QStringLiteral("Avg gap")};
-}
-
-QList<NumberStat> NumberStats(const ProgramState& state, int window)
-{
-    const int highest = Highest(state);
     const QList<int> all = RowsInTime(state);
     const QList<int> rows = all.mid(all.size() - CountedWindow(state, window));
     const int count = int(rows.size());
-    QList<NumberStat> stats(highest);
+    QList<NumberStat> stats(std::max(0, high - low + 1));
     // Places are counted 1..count through the counted draws, the oldest first.
-    std::array<int, Limits::MaxNumber + 1> seen{};  // place of the last appearance so far
-    std::array<int, Limits::MaxNumber + 1> innerGaps{};
-    std::array<int, Limits::MaxNumber + 1> appearances{};
-    for (int n = 1; n <= highest; ++n)
-        stats[n - 1].number = n;
+    std::array<int, Limits::TableNumber + 1> seen{};  // place of the last appearance so far
+    std::array<int, Limits::TableNumber + 1> innerGaps{};
+    std::array<int, Limits::TableNumber + 1> appearances{};
+    for (int n = low; n <= high; ++n)
+        stats[n - low].number = n;
 
     for (int place = 1; place <= count; ++place) {
-        for (const int n : DrawNumbers(state, rows[place - 1])) {
-            NumberStat& stat = stats[n - 1];
+        for (const int n : numbersOf(state, rows[place - 1])) {
+            NumberStat& stat = stats[n - low];
             ++stat.drawn;
             const int before = seen[size_t(n)];
             stat.longestGap = std::max(stat.longestGap, place - before - 1);
@@ -164,11 +177,11 @@ QList<NumberStat> NumberStats(const ProgramState& state, int window)
     }
 
     // Which of those not counted were drawn before the counted draws.
-    int missing = int(std::count(appearances.begin() + 1, appearances.begin() + highest + 1, 0));
+    int missing = high < low ? 0 : int(std::count(appearances.begin() + low, appearances.begin() + high + 1, 0));
     for (qsizetype i = all.size() - count - 1; i >= 0 && missing > 0; --i) {
-        for (const int n : DrawNumbers(state, all[i])) {
-            if (appearances[size_t(n)] == 0 && !stats[n - 1].drawnBefore) {
-                stats[n - 1].drawnBefore = true;
+        for (const int n : numbersOf(state, all[i])) {
+            if (appearances[size_t(n)] == 0 && !stats[n - low].drawnBefore) {
+                stats[n - low].drawnBefore = true;
                 --missing;
             }
         }
@@ -194,6 +207,68 @@ QList<NumberStat> NumberStats(const ProgramState& state, int window)
         }
     }
     return stats;
+}
+
+}  // namespace
+
+int CountableDraws(const ProgramState& state)
+{
+    return std::clamp(state.RecordCount, 0, std::max(0, state.DrawTable.rows() - 1));
+}
+
+int CountedWindow(const ProgramState& state, int window)
+{
+    const int draws = CountableDraws(state);
+    return draws == 0 ? 0 : std::clamp(window, 1, draws);
+}
+
+QStringList NumberHeadings()
+{
+    return {QStringLiteral("Number"),      QStringLiteral("Drawn"),      QStringLiteral("% draws"),
+            QStringLiteral("Expected"),    QStringLiteral("Last drawn"), QStringLiteral("Draws since"),
+            QStringLiteral("Longest gap"), QStringLiteral("Avg gap")};
+}
+
+QList<NumberStat> NumberStats(const ProgramState& state, int window)
+{
+    return PoolStats(state, window, 1, Highest(state), DrawNumbers);
+}
+
+bool HasSecondPool(const ProgramState& state)
+{
+    return SecondPicks(state) > 0 && SecondHigh(state) >= SecondLow(state);
+}
+
+QList<NumberStat> SecondNumberStats(const ProgramState& state, int window)
+{
+    if (!HasSecondPool(state))
+        return {};
+    return PoolStats(state, window, SecondLow(state), SecondHigh(state), SecondNumbers);
+}
+
+QString SecondExpectedText(const ProgramState& state, int window)
+{
+    const int numbers = SecondHigh(state) - SecondLow(state) + 1;
+    return QuotientText(std::int64_t(CountedWindow(state, window)) * SecondPicks(state), std::max(0, numbers), 2);
+}
+
+QString SecondPoolName(const ProgramState& state)
+{
+    return state.SecondPoolKind == SecondPool::SameDrum ? QStringLiteral("Bonus numbers")
+                                                        : QStringLiteral("Second pool");
+}
+
+QString SecondPoolLine(const ProgramState& state)
+{
+    const int picks = SecondPicks(state);
+    if (state.SecondPoolKind == SecondPool::SameDrum)
+        return QStringLiteral("%1 drawn after the main numbers from the same drum of 1 to %2")
+            .arg(picks == 1 ? QStringLiteral("1 bonus number") : QStringLiteral("%1 bonus numbers").arg(picks))
+            .arg(SecondHigh(state));
+    return QStringLiteral("%1 of %2 to %3 in each draw, from a drum of its own")
+        .arg(picks == 1 ? QStringLiteral("1 number") : QStringLiteral("%1 numbers").arg(picks))
+        .arg(SecondLow(state))
+        .arg(SecondHigh(state));
 }
 
 QString ExpectedText(const ProgramState& state, int window)
@@ -234,7 +309,7 @@ PairTable PairStats(const ProgramState& state, int window)
     const int highest = Highest(state);
     const int picks = Picks(state);
     const QList<int> rows = WindowRows(state, window);
-    std::array<std::array<int, Limits::MaxNumber + 1>, Limits::MaxNumber + 1> together{};
+    std::array<std::array<int, Limits::TableNumber + 1>, Limits::TableNumber + 1> together{};
     for (const int r : rows) {
         const QList<int> numbers = DrawNumbers(state, r);
         for (int i = 0; i < numbers.size(); ++i) {

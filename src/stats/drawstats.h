@@ -14,7 +14,8 @@ struct ProgramState;
 // The statistics of the Statistics screen, over the newest `window` draws of the
 // database: the draws of the newest dates, whatever the order of their rows. What a draw
 // holds is the same on every page: each of the numbers 1..HighestNumber that its cells
-// hold as the Database screen counts them (CountedNumber of columns 2..11), once.
+// hold as the Database screen counts them (CountedNumber of columns 2..11, up to 90 for a
+// database beyond 60), once. A second pool has a Numbers table of its own.
 
 // Draws held in the table: RecordCount held within the rows there are.
 int CountableDraws(const ProgramState& state);
@@ -58,6 +59,24 @@ QList<NumberStat> NumberStats(const ProgramState& state, int window);
 // Counted draws x picks / highest: how often each number is drawn on average, with two
 // decimals.
 QString ExpectedText(const ProgramState& state, int window);
+
+// Whether the database draws numbers of a second pool (its own drum, or bonus balls).
+bool HasSecondPool(const ProgramState& state);
+
+// The second pool's Numbers table: one row per number SecondLowest..SecondHighest (from
+// 0 where the pool starts there), each draw holding what SecondNumberOf reads of it, once.
+// Empty without a second pool.
+QList<NumberStat> SecondNumberStats(const ProgramState& state, int window);
+
+// Counted draws x second numbers per draw / numbers of the pool. Bonus balls come from
+// the whole drum, so every number is one with the same chance: S / H.
+QString SecondExpectedText(const ProgramState& state, int window);
+
+// "Second pool", or "Bonus numbers" when they come from the main drum.
+QString SecondPoolName(const ProgramState& state);
+// What the second pool is: "1 number of 1 to 26 in each draw, from a drum of its own",
+// "1 bonus number drawn after the main numbers from the same drum of 1 to 49".
+QString SecondPoolLine(const ProgramState& state);
 
 // Sorted by `column`, smallest first or, `descending`, largest first; numbers with equal
 // values keep number order either way. A number never drawn has the oldest last draw and

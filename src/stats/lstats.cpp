@@ -94,6 +94,8 @@ void LStats::buildPages()
     m_pages->tabBar()->setPalette(tabs);
 
     buildNumbersPage();
+    if (HasSecondPool(m_state))
+        buildSecondPage();
     buildPairsPage();
     buildPatternsPage();
     buildOddsPage();
@@ -102,14 +104,8 @@ void LStats::buildPages()
 void LStats::buildNumbersPage()
 {
     QWidget* numbers = BluePage(m_pages, QStringLiteral("&Numbers"), "NumbersPage");
-    m_numbers = addGrid(numbers, "NumbersGrid", PageGrid, NumberHeadings(),
-                        {1000, 810, 930, 990, 1200, 1575, 1260, 1050});
-    m_numbers->setColAlignment(NumberColumns::LastDrawn, GridAlign::Centre);
-    QHeaderView* headings = m_numbers->horizontalHeader();
-    headings->setSectionsClickable(true);
-    headings->setSortIndicatorShown(true);
-    headings->setSortIndicator(0, Qt::AscendingOrder);
-    connect(headings, &QHeaderView::sectionClicked, this, &LStats::sortNumbersBy);
+    m_numbers = addNumbersGrid(numbers, "NumbersGrid", PageGrid);
+    connect(m_numbers->horizontalHeader(), &QHeaderView::sectionClicked, this, &LStats::sortNumbersBy);
     m_numbers->setAccessibleName(QStringLiteral("Numbers drawn"));
     // Enter on a column sorts by it, as a click on its heading does.
     m_numbers->setKeyPressHandler([this](int& code) {
@@ -118,6 +114,37 @@ void LStats::buildNumbersPage()
             sortNumbersBy(m_numbers->col());
         }
     });
+}
+
+// The second pool's numbers, under a line that says what the pool is.
+void LStats::buildSecondPage()
+{
+    const QString name = SecondPoolName(m_state);
+    const bool bonus = m_state.SecondPoolKind == SecondPool::SameDrum;
+    QWidget* page = BluePage(m_pages, bonus ? QStringLiteral("&Bonus numbers") : QStringLiteral("&Second pool"),
+                             "SecondPage");
+    BoxedLabel(page, "SecondPoolLine", TwipsRect(60, 60, 9180, 285),
+               QStringLiteral(" %1: %2").arg(name, SecondPoolLine(m_state)));
+    m_second = addNumbersGrid(page, "SecondGrid", TwipsRect(60, 420, 9180, 4500));
+    connect(m_second->horizontalHeader(), &QHeaderView::sectionClicked, this, &LStats::sortSecondBy);
+    m_second->setAccessibleName(name + QStringLiteral(" drawn"));
+    m_second->setKeyPressHandler([this](int& code) {
+        if (code == 13) {
+            code = 0;
+            sortSecondBy(m_second->col());
+        }
+    });
+}
+
+Grid* LStats::addNumbersGrid(QWidget* parent, const char* name, const QRect& place)
+{
+    Grid* grid = addGrid(parent, name, place, NumberHeadings(), {1000, 810, 930, 990, 1200, 1575, 1260, 1050});
+    grid->setColAlignment(NumberColumns::LastDrawn, GridAlign::Centre);
+    QHeaderView* headings = grid->horizontalHeader();
+    headings->setSectionsClickable(true);
+    headings->setSortIndicatorShown(true);
+    headings->setSortIndicator(0, Qt::AscendingOrder);
+    return grid;
 }
 
 void LStats::buildPairsPage()
@@ -158,6 +185,10 @@ void LStats::buildOddsPage()
 {
     QWidget* odds = BluePage(m_pages, QStringLiteral("&Odds"), "OddsPage");
     m_oddsShape = BoxedLabel(odds, "OddsShape", TwipsRect(60, 60, 9180, 285), QString());
+    if (OddsByTiers(m_state)) {
+        buildTierOddsPage(odds);
+        return;
+    }
     m_odds = addGrid(
         odds, "OddsGrid", TwipsRect(60, 420, 8235, 2760),
         {QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"), QStringLiteral("Probability")},
@@ -174,6 +205,33 @@ void LStats::buildOddsPage()
                QLatin1Char(' ') + IndependenceLine(OddsPicks(m_state)));
 }
 
+// One row per prize, and the odds of any prize under them. The grid holds the prizes of
+// every game of the catalogue; the more a shape of the user's own can have go on to a page
+// of their own, so that none is scrolled out of sight.
+void LStats::buildTierOddsPage(QWidget* odds)
+{
+    m_odds = addGrid(odds, "OddsGrid", TwipsRect(60, 420, 9180, 3720), TierHeadings(), {});
+    m_odds->setAccessibleName(QStringLiteral("Odds of each prize"));
+    m_odds->setColAlignment(0, GridAlign::Centre);
+    m_anyPrize = BoxedLabel(odds, "AnyPrize", TwipsRect(60, 4260, 9180, 285), QString());
+    BoxedLabel(odds, "Independence", TwipsRect(60, 4620, 9180, 285),
+               QLatin1Char(' ') + TicketIndependenceLine(m_state));
+
+    const auto rowsShown = [](Grid* grid) {
+        return (grid->height() - 2 * grid->frameWidth() - grid->horizontalHeader()->height()) / Grid::RowHeight;
+    };
+    const int tiers = int(DatabaseTiers(m_state).size());
+    m_oddsShown = std::min(tiers, rowsShown(m_odds));
+    if (m_oddsShown == tiers)
+        return;
+    QWidget* lower = BluePage(m_pages, QStringLiteral("Lo&wer prizes"), "LowerPrizesPage");
+    BoxedLabel(lower, "LowerPrizesLine", TwipsRect(60, 60, 9180, 285),
+               QStringLiteral(" Prizes %1 to %2 of %2, after those of the Odds page").arg(m_oddsShown + 1).arg(tiers));
+    m_lowerPrizes = addGrid(lower, "LowerPrizesGrid", TwipsRect(60, 420, 9180, 4500), TierHeadings(), {});
+    m_lowerPrizes->setAccessibleName(QStringLiteral("Odds of the lower prizes"));
+    m_lowerPrizes->setColAlignment(0, GridAlign::Centre);
+}
+
 void LStats::buildButtons()
 {
     BoxedLabel(this, "Label1", TwipsRect(0, 5940, 9480, 420), QString(), Colours::Grey);
@@ -185,16 +243,30 @@ void LStats::chainFocus()
 {
     // Enter walks on as everywhere: the count to the pages, the prize to the printout.
     m_lastDraws->setNextInChain(m_pages->tabBar());
-    m_atLeast->setNextInChain(m_printer);
+    if (m_atLeast)
+        m_atLeast->setNextInChain(m_printer);
     setTabOrder(m_lastDraws, m_pages->tabBar());
     setTabOrder(m_pages->tabBar(), m_numbers);
-    setTabOrder(m_numbers, m_pairs);
+    QWidget* last = m_numbers;
+    if (m_second) {
+        setTabOrder(m_numbers, m_second);
+        last = m_second;
+    }
+    setTabOrder(last, m_pairs);
     setTabOrder(m_pairs, m_patterns[0]);
     setTabOrder(m_patterns[0], m_patterns[1]);
     setTabOrder(m_patterns[1], m_patterns[2]);
     setTabOrder(m_patterns[2], m_odds);
-    setTabOrder(m_odds, m_atLeast);
-    setTabOrder(m_atLeast, m_printer);
+    last = m_odds;
+    if (m_lowerPrizes) {
+        setTabOrder(m_odds, m_lowerPrizes);
+        last = m_lowerPrizes;
+    }
+    if (m_atLeast) {
+        setTabOrder(m_odds, m_atLeast);
+        last = m_atLeast;
+    }
+    setTabOrder(last, m_printer);
     setTabOrder(m_printer, m_exit);
     setTabOrder(m_exit, m_lastDraws);
 }
@@ -202,7 +274,8 @@ void LStats::chainFocus()
 void LStats::connectControls()
 {
     connect(m_lastDraws, &InputBox::lostFocus, this, &LStats::lastDrawsLeft);
-    connect(m_atLeast, &InputBox::lostFocus, this, &LStats::atLeastLeft);
+    if (m_atLeast)
+        connect(m_atLeast, &InputBox::lostFocus, this, &LStats::atLeastLeft);
     connect(m_printer, &QPushButton::clicked, this, &LStats::printerClick);
     connect(m_exit, &QPushButton::clicked, this, &LStats::exitClick);
 }
@@ -251,6 +324,7 @@ void LStats::refresh()
 {
     m_lastDraws->setText(QString::number(m_view.window));
     fillNumbers();
+    fillSecond();
 
     const PairTable pairs = PairStats(m_state, m_view.window);
     m_pairs->setRows(std::max(2, int(pairs.top.size()) + 1));
@@ -298,8 +372,29 @@ void LStats::fillNumbers()
                                                     m_view.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
+void LStats::fillSecond()
+{
+    if (!m_second)
+        return;
+    QList<NumberStat> stats = SecondNumberStats(m_state, m_view.window);
+    SortNumberStats(stats, m_view.secondSortColumn, m_view.secondDescending);
+    const QString expected = SecondExpectedText(m_state, m_view.window);
+    m_second->setRows(std::max(2, int(stats.size()) + 1));
+    for (int i = 0; i < stats.size(); ++i) {
+        const QStringList texts = NumberRowTexts(stats[i], m_view.window, expected);
+        for (int c = 0; c < texts.size(); ++c)
+            m_second->setCellText(i + 1, c, texts[c]);
+    }
+    m_second->horizontalHeader()->setSortIndicator(m_view.secondSortColumn,
+                                                   m_view.secondDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
 void LStats::fillOdds()
 {
+    if (!m_atLeast) {
+        fillTierOdds();
+        return;
+    }
     const int picks = OddsPicks(m_state);
     const int highest = OddsHighest(m_state);
     m_oddsShape->setText(
@@ -316,6 +411,42 @@ void LStats::fillOdds()
     m_atLeastOdds->setText(QStringLiteral(" numbers:  ") + AtLeastText(m_state, m_view.atLeast));
 }
 
+void LStats::fillTierOdds()
+{
+    m_oddsShape->setText(QLatin1Char(' ') + OddsShapeText(m_state));
+    const LotteryShape shape = DrawShape(m_state);
+    QList<QStringList> rows;
+    for (const TierOddsRow& row : TierOddsRows(m_state))
+        rows << TierRowTexts(shape, row);
+    // Each column as wide as its widest text on either page; what is left of the grid goes
+    // to them alike.
+    const QFontMetrics metrics(m_odds->font());
+    const int margins = 2 * (m_odds->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_odds) + 1) + 8;
+    QList<int> widths;
+    for (const QString& heading : TierHeadings())
+        widths << metrics.horizontalAdvance(heading) + margins;
+    for (const QStringList& row : rows)
+        for (int c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], metrics.horizontalAdvance(row[c]) + margins);
+    int used = 0;
+    for (const int w : widths)
+        used += w;
+    const int spare = std::max(0, m_odds->width() - 2 * m_odds->frameWidth() - 1 - used) / int(widths.size());
+
+    const auto fill = [&](Grid* grid, int first, int count) {
+        grid->setRows(std::max(2, count + 1));
+        for (int i = 0; i < count; ++i)
+            for (int c = 0; c < rows[first + i].size(); ++c)
+                grid->setCellText(i + 1, c, rows[first + i][c]);
+        for (int c = 0; c < widths.size(); ++c)
+            grid->setColWidth(c, (widths[c] + spare) * TwipsPerPixel);
+    };
+    fill(m_odds, 0, m_oddsShown);
+    if (m_lowerPrizes)
+        fill(m_lowerPrizes, m_oddsShown, int(rows.size()) - m_oddsShown);
+    m_anyPrize->setText(QLatin1Char(' ') + AnyPrizeText(m_state));
+}
+
 void LStats::sortNumbersBy(int column)
 {
     if (column < 0 || column >= NumberColumns::Count)
@@ -323,6 +454,15 @@ void LStats::sortNumbersBy(int column)
     m_view.descending = column == m_view.sortColumn && !m_view.descending;
     m_view.sortColumn = column;
     fillNumbers();
+}
+
+void LStats::sortSecondBy(int column)
+{
+    if (column < 0 || column >= NumberColumns::Count)
+        return;
+    m_view.secondDescending = column == m_view.secondSortColumn && !m_view.secondDescending;
+    m_view.secondSortColumn = column;
+    fillSecond();
 }
 
 void LStats::lastDrawsLeft()

@@ -18,7 +18,8 @@ struct ProgramState;
 // The Statistics screen, opened from the Graphs screen: over the last N draws, each
 // number's count, last draw and gaps; the pairs drawn together most; the odd, low and
 // sum patterns of the draws; and the exact odds of one set of numbers, with their
-// printout. Changes nothing in the database.
+// printout. A second pool has a Numbers page of its own, and a database with prizes has
+// the odds of each. Changes nothing in the database.
 class LStats : public QWidget {
     Q_OBJECT
 
@@ -31,6 +32,8 @@ public:
     // The heading of the Numbers page was pressed: sorts by that column, or turns the
     // order round when it is sorted by it already.
     void sortNumbersBy(int column);
+    // The same for the second pool's page.
+    void sortSecondBy(int column);
 
 signals:
     // "E&xit to Graphs".
@@ -44,9 +47,11 @@ private:
     void buildCountRow();
     void buildPages();
     void buildNumbersPage();
+    void buildSecondPage();
     void buildPairsPage();
     void buildPatternsPage();
     void buildOddsPage();
+    void buildTierOddsPage(QWidget* odds);
     void buildButtons();
     void chainFocus();
     void connectControls();
@@ -56,8 +61,11 @@ private:
                   const QList<int>& widths);
     // Every page from the counted draws.
     void refresh();
+    Grid* addNumbersGrid(QWidget* parent, const char* name, const QRect& place);
     void fillNumbers();
+    void fillSecond();
     void fillOdds();
+    void fillTierOdds();
 
     void lastDrawsLeft();
     void atLeastLeft();
@@ -73,6 +81,7 @@ private:
     QLabel* m_title = nullptr;
     QTabWidget* m_pages = nullptr;
     Grid* m_numbers = nullptr;
+    Grid* m_second = nullptr;  // the second pool's numbers, where there is one
     Grid* m_pairs = nullptr;
     QLabel* m_pairExpected = nullptr;
     QLabel* m_pairsNever = nullptr;
@@ -80,8 +89,12 @@ private:
     std::array<Grid*, 3> m_patterns{};
     Grid* m_odds = nullptr;
     QLabel* m_oddsShape = nullptr;
+    // The classic page's prize box; the page of prizes has the odds of any prize instead.
     InputBox* m_atLeast = nullptr;
     QLabel* m_atLeastOdds = nullptr;
+    QLabel* m_anyPrize = nullptr;
+    int m_oddsShown = 0;            // prizes the Odds page's grid holds
+    Grid* m_lowerPrizes = nullptr;  // the prizes past them, where a shape has more
     QPushButton* m_printer = nullptr;
     QPushButton* m_exit = nullptr;
 };

@@ -69,5 +69,92 @@ int OddsPicks(const ProgramState& state)
 }
 int OddsHighest(const ProgramState& state)
 {
-    return std::clamp(state.HighestNumber, 0, Limits::MaxNumber);
+    return std::clamp(state.HighestNumber, 0, Limits::TableNumber);
+}
+
+bool OddsByTiers(const ProgramState& state)
+{
+    return IsShapedDatabase(state) || !state.PrizeTiers.isEmpty();
+}
+
+QList<TierOddsRow> TierOddsRows(const ProgramState& state)
+{
+    const LotteryShape shape = DrawShape(state);
+    QList<TierOddsRow> rows;
+    for (const PrizeTier& tier : DatabaseTiers(state))
+        rows.append({tier, OddsOfTier(shape, tier)});
+    return rows;
+}
+
+TierOdds AnyPrizeOdds(const ProgramState& state)
+{
+    return OverallOdds(DrawShape(state), DatabaseTiers(state));
+}
+
+QStringList TierHeadings()
+{
+    return {QStringLiteral("Matches"), QStringLiteral("Winning tickets"), QStringLiteral("Odds"),
+            QStringLiteral("Odds to 0.01")};
+}
+
+QStringList TierRowTexts(const LotteryShape& shape, const TierOddsRow& row)
+{
+    return {TierText(shape, row.tier), Grouped(row.odds.ways), OneInWhole(row.odds), OneInHundredths(row.odds)};
+}
+
+QString AnyPrizeText(const ProgramState& state)
+{
+    const TierOdds odds = AnyPrizeOdds(state);
+    return QStringLiteral("Any prize:  %1  (%2 of %3 tickets)")
+        .arg(OneInHundredths(odds), Grouped(odds.ways), Grouped(odds.total));
+}
+
+QString OddsShapeText(const ProgramState& state)
+{
+    const int picks = OddsPicks(state);
+    const int highest = OddsHighest(state);
+    const int second = std::clamp(state.SecondCount, 0, kMaxSupplementaryCount);
+    if (second == 0)
+        return QStringLiteral("One set of %1 numbers against one draw of %1 from 1 to %2").arg(picks).arg(highest);
+    if (state.SecondPoolKind == SecondPool::SameDrum)
+        return QStringLiteral("One set of %1 of 1 to %2 against one draw of %1 and %3")
+            .arg(picks)
+            .arg(highest)
+            .arg(second == 1 ? QStringLiteral("1 bonus number") : QStringLiteral("%1 bonus numbers").arg(second));
+    return QStringLiteral("One ticket of %1 of 1 to %2 and %3 of %4 to %5 against one draw")
+        .arg(picks)
+        .arg(highest)
+        .arg(second)
+        .arg(state.SecondLowest)
+        .arg(state.SecondHighest);
+}
+
+QString TicketIndependenceLine(const ProgramState& state)
+{
+    const int picks = OddsPicks(state);
+    if (state.SecondCount <= 0 || state.SecondPoolKind == SecondPool::SameDrum)
+        return IndependenceLine(picks);
+    return QStringLiteral("Every set of %1 + %2 numbers is equally likely in every draw, whatever was drawn before.")
+        .arg(picks)
+        .arg(state.SecondCount);
+}
+
+OddsTexts OddsTableTexts(const ProgramState& state)
+{
+    OddsTexts texts;
+    if (!OddsByTiers(state)) {
+        texts.headings = QStringList{QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"),
+                                     QStringLiteral("Probability")};
+        for (const MatchOdds& odds : OddsTable(OddsPicks(state), OddsHighest(state)))
+            texts.rows.append(
+                {QString::number(odds.matches), Grouped(odds.sets), OneInText(odds), ProbabilityText(odds)});
+        return texts;
+    }
+    texts.headings = TierHeadings();
+    const LotteryShape shape = DrawShape(state);
+    for (const TierOddsRow& row : TierOddsRows(state))
+        texts.rows.append(TierRowTexts(shape, row));
+    const TierOdds any = AnyPrizeOdds(state);
+    texts.rows.append({QStringLiteral("Any prize"), Grouped(any.ways), OneInWhole(any), OneInHundredths(any)});
+    return texts;
 }

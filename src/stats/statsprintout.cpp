@@ -61,6 +61,99 @@ PrintedTable PatternTable(const QString& title, const QList<PatternRow>& rows, i
     return table;
 }
 
+// The Numbers table of one pool.
+PrintedTable PrintedNumbers(const QList<NumberStat>& stats, int window, const QString& expected)
+{
+    const QList<int> numberWidths{6, 7, 12, 10, 12, 8, 9, 9};
+    PrintedTable numberTable;
+    numberTable.headings << Fields({QStringLiteral("Number"), QStringLiteral("Drawn"), QStringLiteral("% of draws"),
+                                    QStringLiteral("Expected"), QStringLiteral("Last drawn"), QStringLiteral("Since"),
+                                    QStringLiteral("Longest"), QStringLiteral("Average")},
+                                   numberWidths)
+                         << Fields({QString(), QString(), QString(), QString(), QString(), QString(),
+                                    QStringLiteral("gap"), QStringLiteral("gap")},
+                                   numberWidths);
+    for (const NumberStat& stat : stats)
+        numberTable.rows << NumberLine(NumberRowTexts(stat, window, expected), numberWidths);
+    return numberTable;
+}
+
+// The plain truth under the odds: too long for one printed line, it breaks after its comma.
+QStringList IndependenceLines(const QString& plain)
+{
+    const int comma = int(plain.indexOf(QStringLiteral(", ")));
+    return {plain.left(comma + 1), plain.mid(comma + 2)};
+}
+
+PrintedPart ClassicOddsPart(const ProgramState& state, const StatsView& view, const QStringList& heading)
+{
+    PrintedPart odds{heading, {}};
+    const int picks = OddsPicks(state);
+    const int highest = OddsHighest(state);
+    odds.heading[3]
+        = QStringLiteral("Odds - one set of %1 numbers against one draw of %1 from %2").arg(picks).arg(highest);
+    const QList<int> oddsWidths{8, 20, 22, 18};
+    PrintedTable oddsTable;
+    oddsTable.headings << Fields(
+        {QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"), QStringLiteral("Probability")},
+        oddsWidths);
+    for (const MatchOdds& row : OddsTable(picks, highest))
+        oddsTable.rows << Fields(
+            {QString::number(row.matches), Grouped(row.sets), OneInText(row), ProbabilityText(row)}, oddsWidths);
+    oddsTable.after << QString()
+                    << QStringLiteral("At least %1 matches: ").arg(view.atLeast) + AtLeastText(state, view.atLeast)
+                    << QString() << IndependenceLines(IndependenceLine(picks));
+    odds.tables << oddsTable;
+    return odds;
+}
+
+// The longest line a printed page takes from column 5 to 80.
+constexpr int PrintWidth = 76;
+
+PrintedPart TierOddsPart(const ProgramState& state, const QStringList& heading)
+{
+    PrintedPart odds{heading, {}};
+    QString shape = OddsShapeText(state);
+    shape[0] = shape[0].toLower();
+    odds.heading[3] = QStringLiteral("Odds - ") + shape;
+
+    const LotteryShape drawShape = DrawShape(state);
+    QList<QStringList> rows{TierHeadings()};
+    for (const TierOddsRow& row : TierOddsRows(state))
+        rows << TierRowTexts(drawShape, row);
+    // Each column as wide as its longest text and two spaces before it.
+    QList<int> widths(rows.first().size(), 0);
+    for (const QStringList& row : rows)
+        for (int c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], int(row[c].size()) + 2);
+    // Only a shape of billions of billions of tickets is too wide for the page: the odds to
+    // the hundredth say the whole number too.
+    int total = 0;
+    for (const int w : widths)
+        total += w;
+    const bool wholeOdds = total <= PrintWidth;
+    if (!wholeOdds) {
+        widths.removeAt(2);
+        for (QStringList& row : rows)
+            row.removeAt(2);
+    }
+    PrintedTable table;
+    table.headings << Fields(rows.first(), widths);
+    for (qsizetype r = 1; r < rows.size(); ++r)
+        table.rows << Fields(rows[r], widths);
+
+    table.after << QString();
+    const QString any = AnyPrizeText(state);
+    const int open = int(any.indexOf(QStringLiteral("  (")));
+    if (any.size() <= PrintWidth || open < 0)
+        table.after << any;
+    else
+        table.after << any.left(open) << QStringLiteral("  ") + any.mid(open + 2);
+    table.after << QString() << IndependenceLines(TicketIndependenceLine(state));
+    odds.tables << table;
+    return odds;
+}
+
 // Lays the parts out on pages of `length` lines.
 class PageLayout {
 public:
@@ -147,22 +240,20 @@ QList<PrintedPart> StatisticsParts(const ProgramState& state, const StatsView& v
     QList<PrintedPart> parts;
 
     PrintedPart numbers{Heading(state, view, day, QStringLiteral("Numbers")), {}};
-    const QList<int> numberWidths{6, 7, 12, 10, 12, 8, 9, 9};
-    PrintedTable numberTable;
-    numberTable.headings << Fields({QStringLiteral("Number"), QStringLiteral("Drawn"), QStringLiteral("% of draws"),
-                                    QStringLiteral("Expected"), QStringLiteral("Last drawn"), QStringLiteral("Since"),
-                                    QStringLiteral("Longest"), QStringLiteral("Average")},
-                                   numberWidths)
-                         << Fields({QString(), QString(), QString(), QString(), QString(), QString(),
-                                    QStringLiteral("gap"), QStringLiteral("gap")},
-                                   numberWidths);
     QList<NumberStat> stats = NumberStats(state, window);
     SortNumberStats(stats, view.sortColumn, view.descending);
-    const QString expected = ExpectedText(state, window);
-    for (const NumberStat& stat : stats)
-        numberTable.rows << NumberLine(NumberRowTexts(stat, window, expected), numberWidths);
-    numbers.tables << numberTable;
+    numbers.tables << PrintedNumbers(stats, window, ExpectedText(state, window));
     parts << numbers;
+
+    if (HasSecondPool(state)) {
+        PrintedPart second{Heading(state, view, day, SecondPoolName(state)), {}};
+        QList<NumberStat> secondStats = SecondNumberStats(state, window);
+        SortNumberStats(secondStats, view.secondSortColumn, view.secondDescending);
+        PrintedTable table = PrintedNumbers(secondStats, window, SecondExpectedText(state, window));
+        table.after << QString() << SecondPoolLine(state);
+        second.tables << table;
+        parts << second;
+    }
 
     PrintedPart pairs{Heading(state, view, day, QStringLiteral("Pairs")), {}};
     const PairTable pairTable = PairStats(state, window);
@@ -185,28 +276,8 @@ QList<PrintedPart> StatisticsParts(const ProgramState& state, const StatsView& v
                     << PatternTable(QStringLiteral("Sum"), tables.sums, window);
     parts << patterns;
 
-    PrintedPart odds{Heading(state, view, day, QStringLiteral("Odds")), {}};
-    const int picks = OddsPicks(state);
-    const int highest = OddsHighest(state);
-    odds.heading[3]
-        = QStringLiteral("Odds - one set of %1 numbers against one draw of %1 from %2").arg(picks).arg(highest);
-    const QList<int> oddsWidths{8, 20, 22, 18};
-    PrintedTable oddsTable;
-    oddsTable.headings << Fields(
-        {QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"), QStringLiteral("Probability")},
-        oddsWidths);
-    for (const MatchOdds& row : OddsTable(picks, highest))
-        oddsTable.rows << Fields(
-            {QString::number(row.matches), Grouped(row.sets), OneInText(row), ProbabilityText(row)}, oddsWidths);
-    oddsTable.after << QString()
-                    << QStringLiteral("At least %1 matches: ").arg(view.atLeast) + AtLeastText(state, view.atLeast)
-                    << QString();
-    // Too long for one printed line: it breaks after its comma.
-    const QString plain = IndependenceLine(picks);
-    const int comma = int(plain.indexOf(QStringLiteral(", ")));
-    oddsTable.after << plain.left(comma + 1) << plain.mid(comma + 2);
-    odds.tables << oddsTable;
-    parts << odds;
+    parts << (OddsByTiers(state) ? TierOddsPart(state, Heading(state, view, day, QStringLiteral("Odds")))
+                                 : ClassicOddsPart(state, view, Heading(state, view, day, QStringLiteral("Odds"))));
     return parts;
 }
 

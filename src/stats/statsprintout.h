@@ -10,12 +10,14 @@ class TextPrinter;
 struct ProgramState;
 
 // What the Statistics screen shows: the counted draws, the smallest prize asked about,
-// and the order of the Numbers page.
+// and the order of the Numbers page and of the second pool's.
 struct StatsView {
     int window = 0;
     int atLeast = 3;
     int sortColumn = 0;
     bool descending = false;
+    int secondSortColumn = 0;
+    bool secondDescending = false;
 };
 
 // The chance of matching `atLeast` or more: "1 in 53.66  (260,624 of 13,983,816 sets)".
@@ -28,8 +30,9 @@ struct PrintedTable {
     QStringList rows;
     QStringList after;
 };
-// One of the printout's four parts, Numbers, Pairs, Patterns and Odds: the heading of
-// each of its pages, and its tables in order.
+// One of the printout's parts, Numbers, Pairs, Patterns and Odds (and the second pool's
+// numbers after the Numbers where there is one): the heading of each of its pages, and
+// its tables in order.
 struct PrintedPart {
     QStringList heading;
     QList<PrintedTable> tables;

@@ -6,6 +6,7 @@
 #include "scriptedservices.h"
 
 #include "core/programstate.h"
+#include "lotteries/lotteries.h"
 #include "platform/grid.h"
 #include "platform/inputbox.h"
 #include "platform/twips.h"
@@ -30,7 +31,7 @@ namespace {
 
 QDate Week(int r)
 {
-    return QDate(2024, 1, 1).addDays(7 * (r - 1));
+    return QDate(2024, 1, 1).addDays(7LL * (r - 1));
 }
 
 // 3 of 7, four draws, the newest last: 1 2 3, 2 4 6, 1 2 5, 3 4 2.
@@ -42,6 +43,40 @@ ProgramState FourDraws()
         .draw(Week(2), {2, 4, 6})
         .draw(Week(3), {1, 2, 5})
         .draw(Week(4), {3, 4, 2});
+}
+
+// Powerball, 5 of 1..69 and 1 of 1..26 with its nine prizes, three draws.
+ProgramState PowerballDraws()
+{
+    const LotteryEntry powerball = LotteryCatalogue().at(1);
+    return DrawBuilder(5, 69)
+        .title(QStringLiteral("Powerball"))
+        .lottery(powerball.shape, powerball.tiers, powerball.name)
+        .draw(Week(1), {1, 2, 3, 4, 69}, {26})
+        .draw(Week(2), {61, 62, 3, 4, 5}, {1})
+        .draw(Week(3), {1, 2, 3, 68, 69}, {26});
+}
+
+// The cells of `grid` whose text is wider than its column, as "row,column: text".
+QStringList ClippedCells(Grid* grid)
+{
+    const QFontMetrics metrics(grid->font());
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    QStringList clipped;
+    for (int r = 0; r < grid->rows(); ++r) {
+        for (int c = 0; c < grid->cols(); ++c) {
+            const QString text = grid->cellText(r, c);
+            if (metrics.horizontalAdvance(text) + margins > grid->columnWidth(c))
+                clipped << QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(text);
+        }
+    }
+    // Columns past the right edge are cut off too.
+    int width = 0;
+    for (int c = 0; c < grid->cols(); ++c)
+        width += grid->columnWidth(c);
+    if (width > grid->viewport()->width())
+        clipped << QStringLiteral("columns of %1 px in %2").arg(width).arg(grid->viewport()->width());
+    return clipped;
 }
 
 }  // namespace
@@ -67,6 +102,15 @@ private:
         for (int r = 1; r < grid(name)->rows(); ++r)
             texts << grid(name)->cellText(r, col);
         return texts;
+    }
+    // The screen over another database, shown.
+    void showOver(const ProgramState& state)
+    {
+        m_screen.reset();
+        *m_state = state;
+        m_screen = std::make_unique<LStats>(*m_state, *m_services);
+        m_screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
     }
     bool activate()
     {
@@ -405,6 +449,163 @@ private slots:
         QCOMPARE(m_services->printedJobs.size(), 1);
         QCOMPARE(m_services->printedJobs.first().pages.size(), 4);
         QVERIFY(m_services->printedJobs.first().ended);
+    }
+
+    // A Powerball database: the second pool's page after the main numbers', and the odds
+    // of each of the nine prizes with nothing cut off or scrolled out of sight.
+    void powerballPages()
+    {
+        showOver(PowerballDraws());
+        QStringList tabs;
+        for (int i = 0; i < pages()->count(); ++i)
+            tabs << pages()->tabText(i);
+        QCOMPARE(tabs, (QStringList{"&Numbers", "&Second pool", "P&airs", "Pa&tterns", "&Odds"}));
+        QCOMPARE(column("NumbersGrid", 0).size(), 69);
+        QCOMPARE(column("NumbersGrid", 0).last(), QString("69"));
+        QCOMPARE(grid("NumbersGrid")->cellText(61, NumberColumns::Drawn), QString("1"));
+
+        QCOMPARE(child<QLabel>("SecondPoolLine")->text(),
+                 QString(" Second pool: 1 number of 1 to 26 in each draw, from a drum of its own"));
+        Grid* second = grid("SecondGrid");
+        QCOMPARE(second->accessibleName(), QString("Second pool drawn"));
+        QCOMPARE(column("SecondGrid", 0).size(), 26);
+        QCOMPARE(second->cellText(26, NumberColumns::Drawn), QString("2"));
+        QCOMPARE(second->cellText(1, NumberColumns::Since), QString("1"));
+        QCOMPARE(second->cellText(2, NumberColumns::Since), QString("never"));
+        // 3 draws x 1 / 26.
+        QCOMPARE(second->cellText(1, NumberColumns::Expected), QString("0.12"));
+
+        Grid* odds = grid("OddsGrid");
+        QCOMPARE(odds->accessibleName(), QString("Odds of each prize"));
+        QCOMPARE(column("OddsGrid", 0),
+                 (QStringList{"5 + 1", "5 + 0", "4 + 1", "4 + 0", "3 + 1", "3 + 0", "2 + 1", "1 + 1", "0 + 1"}));
+        QCOMPARE(column("OddsGrid", 1).last(), QString("7,624,512"));
+        QCOMPARE(column("OddsGrid", 2).first(), QString("1 in 292,201,338"));
+        QCOMPARE(column("OddsGrid", 3).last(), QString("1 in 38.32"));
+        QCOMPARE(child<QLabel>("OddsShape")->text(),
+                 QString(" One ticket of 5 of 1 to 69 and 1 of 1 to 26 against one draw"));
+        QCOMPARE(child<QLabel>("AnyPrize")->text(),
+                 QString(" Any prize:  1 in 24.87  (11,750,538 of 292,201,338 tickets)"));
+        QCOMPARE(child<QLabel>("Independence")->text(),
+                 QString(" Every set of 5 + 1 numbers is equally likely in every draw, whatever was drawn before."));
+        // The box of the classic page asks of matches alone: a ticket of prizes has none.
+        QVERIFY(!child<InputBox>("AtLeast"));
+        QVERIFY(!child<QWidget>("LowerPrizesPage"));
+
+        for (int page = 0; page < pages()->count(); ++page) {
+            pages()->setCurrentIndex(page);
+            QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+        }
+        QCOMPARE(ClippedCells(odds), QStringList());
+        QCOMPARE(ClippedCells(second), QStringList());
+        QVERIFY(!odds->verticalScrollBar()->isVisible());
+        QVERIFY(!odds->horizontalScrollBar()->isVisible());
+        QVERIFY(!second->horizontalScrollBar()->isVisible());
+    }
+
+    // The keys reach the second pool's page and sort it; a new count recounts it; the
+    // printout has its part.
+    void powerballKeys()
+    {
+        showOver(PowerballDraws());
+        QVERIFY(activate());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(pages()->currentIndex(), 1);
+        Grid* second = grid("SecondGrid");
+        pages()->tabBar()->setFocus();
+        QTest::keyClick(pages()->tabBar(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(second));
+        second->setRow(1);
+        second->setCol(NumberColumns::Drawn);
+        QTest::keyClick(second, Qt::Key_Return);
+        QCOMPARE(m_screen->view().secondSortColumn, int(NumberColumns::Drawn));
+        QCOMPARE(m_screen->view().sortColumn, int(NumberColumns::Number));
+        QCOMPARE(column("SecondGrid", 0).mid(0, 3), (QStringList{"2", "3", "4"}));
+        // Pressed again, the most drawn first.
+        QHeaderView* headings = second->horizontalHeader();
+        const QPoint at(headings->sectionViewportPosition(NumberColumns::Drawn) + 10, headings->height() / 2);
+        QTest::mouseClick(headings->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(column("SecondGrid", 0).mid(0, 3), (QStringList{"26", "1", "2"}));
+        QVERIFY(m_screen->view().secondDescending);
+        // The newest draw alone: 26 once, 1 not in it.
+        typeInto("LastDraws", "1");
+        QCOMPARE(column("SecondGrid", 0).first(), QString("26"));
+        QCOMPARE(grid("SecondGrid")->cellText(1, NumberColumns::Drawn), QString("1"));
+        QCOMPARE(grid("SecondGrid")->cellText(2, NumberColumns::Since), QString("not in the last 1"));
+
+        m_services->answers.enqueue(MsgAnswer::Yes);
+        QTest::mouseClick(child<QPushButton>("SPrinter"), Qt::LeftButton);
+        QCOMPARE(m_services->printedJobs.size(), 1);
+        const QList<QStringList> printed = m_services->printedJobs.first().pages;
+        QCOMPARE(printed.size(), 6);
+        QCOMPARE(printed[2].value(4), QString("    Second pool - counted: the last 1 of 3 draws"));
+        QCOMPARE(printed[2].value(8).simplified(), QString("26 1 100.0 0.04 1/15/2024 0 0"));
+        QVERIFY(printed[5].contains("        5 + 1                1  1 in 292,201,338  1 in 292,201,338.00"));
+    }
+
+    // 6 of 90 has no second pool: all 90 numbers, the pairs of 1..90, and the four
+    // prizes its shape implies.
+    void sixOfNinety()
+    {
+        showOver(DrawBuilder(6, 90)
+                     .lottery(SingleDrumShape(6, 90))
+                     .draw(Week(1), {85, 86, 87, 88, 89, 90})
+                     .draw(Week(2), {1, 2, 3, 88, 89, 90}));
+        QCOMPARE(pages()->count(), 4);
+        QCOMPARE(column("NumbersGrid", 0).size(), 90);
+        QCOMPARE(grid("NumbersGrid")->cellText(90, NumberColumns::Drawn), QString("2"));
+        QCOMPARE(column("PairsGrid", 0).first(), QString("88 - 89"));
+        QCOMPARE(child<QLabel>("PairsNever")->text(), QString(" Pairs never drawn together: 3978 of 4005"));
+        QCOMPARE(child<QLabel>("PatternTitle1")->text(), QString(" Low numbers (1-45) in a draw"));
+        QCOMPARE(column("OddsGrid", 0), (QStringList{"6", "5", "4", "3"}));
+        QCOMPARE(column("OddsGrid", 2).first(), QString("1 in 622,614,630"));
+        QCOMPARE(child<QLabel>("OddsShape")->text(),
+                 QString(" One set of 6 numbers against one draw of 6 from 1 to 90"));
+        for (int page = 0; page < pages()->count(); ++page) {
+            pages()->setCurrentIndex(page);
+            QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+        }
+        QCOMPARE(ClippedCells(grid("NumbersGrid")), QStringList());
+        QCOMPARE(ClippedCells(grid("OddsGrid")), QStringList());
+        QVERIFY(!grid("NumbersGrid")->horizontalScrollBar()->isVisible());
+    }
+
+    // Bonus balls have a page of their own named so; a shape of more prizes than the grid
+    // holds puts the rest on a page of lower prizes, none of them out of sight.
+    void bonusAndLowerPrizes()
+    {
+        showOver(DrawBuilder(7, 47).lottery(BonusShape(7, 47, 3)).draw(Week(1), {1, 2, 3, 4, 5, 6, 7}, {8, 9, 10}));
+        QCOMPARE(pages()->tabText(1), QString("&Bonus numbers"));
+        QCOMPARE(column("SecondGrid", 0).size(), 47);
+        QCOMPARE(child<QLabel>("OddsShape")->text(),
+                 QString(" One set of 7 of 1 to 47 against one draw of 7 and 3 bonus numbers"));
+
+        showOver(DrawBuilder(10, 90)
+                     .lottery(TwoDrumShape(10, 90, 2, 0, 90))
+                     .draw(Week(1), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 90}));
+        QStringList tabs;
+        for (int i = 0; i < pages()->count(); ++i)
+            tabs << pages()->tabText(i);
+        QCOMPARE(tabs, (QStringList{"&Numbers", "&Second pool", "P&airs", "Pa&tterns", "&Odds", "Lo&wer prizes"}));
+        QCOMPARE(grid("SecondGrid")->cellText(1, 0), QString("0"));
+        QCOMPARE(grid("SecondGrid")->cellText(91, 0), QString("90"));
+        // 10 down to 5 of the main numbers, each with 2, 1 and 0 of the second drum.
+        QStringList prizes = column("OddsGrid", 0) + column("LowerPrizesGrid", 0);
+        QCOMPARE(prizes.size(), 18);
+        QCOMPARE(prizes.first(), QString("10 + 2"));
+        QCOMPARE(prizes.last(), QString("5 + 0"));
+        const int shown = int(column("OddsGrid", 0).size());
+        QCOMPARE(child<QLabel>("LowerPrizesLine")->text(),
+                 QStringLiteral(" Prizes %1 to 18 of 18, after those of the Odds page").arg(shown + 1));
+        for (const char* name : {"OddsGrid", "LowerPrizesGrid"}) {
+            pages()->setCurrentWidget(grid(name)->parentWidget());
+            QCOMPARE(ClippedCaptions(m_screen.get()), QStringList());
+            QCOMPARE(ClippedCells(grid(name)), QStringList());
+            QVERIFY2(!grid(name)->verticalScrollBar()->isVisible(), name);
+            QVERIFY2(!grid(name)->horizontalScrollBar()->isVisible(), name);
+        }
+        QTest::keyClick(m_screen.get(), Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(pages()->currentIndex(), 5);
     }
 
     void exit()

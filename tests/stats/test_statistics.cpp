@@ -8,6 +8,7 @@
 #include "core/norecords.h"
 #include "core/programstate.h"
 #include "editor/distribution.h"
+#include "lotteries/lotteries.h"
 #include "stats/drawstats.h"
 #include "stats/odds.h"
 #include "stats/statsprintout.h"
@@ -18,7 +19,7 @@ namespace {
 
 QDate Week(int r)
 {
-    return QDate(2024, 1, 1).addDays(7 * (r - 1));
+    return QDate(2024, 1, 1).addDays(7LL * (r - 1));
 }
 
 // A 3-of-7 lottery of four draws, the newest last; 7 is never drawn.
@@ -92,10 +93,468 @@ QList<Run> PageRuns(const QStringList& page, bool& headedAtTop)
     return runs;
 }
 
+// One prize as the Odds page shows it: its matches, the tickets that win it, its odds.
+struct TierExpected {
+    const char* matches;
+    quint64 ways;
+    const char* oneIn;
+};
+// A game of the catalogue worked out by hand. A ticket of P main numbers from 1..H with
+// S of a second drum of N matches exactly m of the main ones and s of the second ones in
+// C(P, m) C(H - P, P - m) x C(S, s) C(N - S, S - s) ways; with S bonus balls from the same
+// drum, in C(P, m) C(S, s) C(H - P - S, P - m - s) ways. "4" of a bonus game wins with or
+// without the bonus: both products added.
+struct GameOdds {
+    const char* label;
+    const char* name;
+    LotteryShape shape;
+    quint64 total;
+    QList<TierExpected> tiers;
+    quint64 anyWays;
+    const char* anyOneIn;
+};
+
+QList<GameOdds> CatalogueOdds()
+{
+    // clang-format off
+    return {
+        // Powerball 2012: 5 of 1-59 and 1 of 1-35, C(59,5) C(35,1) = 175,223,510 tickets.
+        {"Powerball 2012", "Powerball", TwoDrumShape(5, 59, 1, 1, 35), 175223510ULL, {
+            {"5 + 1", 1ULL, "1 in 175,223,510"},  // C(5,5) C(54,0) x C(1,1) C(34,0)
+            {"5 + 0", 34ULL, "1 in 5,153,633"},  // C(5,5) C(54,0) x C(1,0) C(34,1)
+            {"4 + 1", 270ULL, "1 in 648,976"},  // C(5,4) C(54,1) x C(1,1) C(34,0)
+            {"4 + 0", 9180ULL, "1 in 19,088"},  // C(5,4) C(54,1) x C(1,0) C(34,1)
+            {"3 + 1", 14310ULL, "1 in 12,245"},  // C(5,3) C(54,2) x C(1,1) C(34,0)
+            {"3 + 0", 486540ULL, "1 in 360"},  // C(5,3) C(54,2) x C(1,0) C(34,1)
+            {"2 + 1", 248040ULL, "1 in 706"},  // C(5,2) C(54,3) x C(1,1) C(34,0)
+            {"1 + 1", 1581255ULL, "1 in 111"},  // C(5,1) C(54,4) x C(1,1) C(34,0)
+            {"0 + 1", 3162510ULL, "1 in 55"},  // C(5,0) C(54,5) x C(1,1) C(34,0)
+        }, 5502140ULL, "1 in 31.85"},
+        // Powerball: 5 of 1-69 and 1 of 1-26, C(69,5) C(26,1) = 292,201,338 tickets.
+        {"Powerball", "Powerball", TwoDrumShape(5, 69, 1, 1, 26), 292201338ULL, {
+            {"5 + 1", 1ULL, "1 in 292,201,338"},  // C(5,5) C(64,0) x C(1,1) C(25,0)
+            {"5 + 0", 25ULL, "1 in 11,688,054"},  // C(5,5) C(64,0) x C(1,0) C(25,1)
+            {"4 + 1", 320ULL, "1 in 913,129"},  // C(5,4) C(64,1) x C(1,1) C(25,0)
+            {"4 + 0", 8000ULL, "1 in 36,525"},  // C(5,4) C(64,1) x C(1,0) C(25,1)
+            {"3 + 1", 20160ULL, "1 in 14,494"},  // C(5,3) C(64,2) x C(1,1) C(25,0)
+            {"3 + 0", 504000ULL, "1 in 580"},  // C(5,3) C(64,2) x C(1,0) C(25,1)
+            {"2 + 1", 416640ULL, "1 in 701"},  // C(5,2) C(64,3) x C(1,1) C(25,0)
+            {"1 + 1", 3176880ULL, "1 in 92"},  // C(5,1) C(64,4) x C(1,1) C(25,0)
+            {"0 + 1", 7624512ULL, "1 in 38"},  // C(5,0) C(64,5) x C(1,1) C(25,0)
+        }, 11750538ULL, "1 in 24.87"},
+        // Mega Millions 2013: 5 of 1-75 and 1 of 1-15, C(75,5) C(15,1) = 258,890,850 tickets.
+        {"Mega Millions 2013", "Mega Millions", TwoDrumShape(5, 75, 1, 1, 15), 258890850ULL, {
+            {"5 + 1", 1ULL, "1 in 258,890,850"},  // C(5,5) C(70,0) x C(1,1) C(14,0)
+            {"5 + 0", 14ULL, "1 in 18,492,204"},  // C(5,5) C(70,0) x C(1,0) C(14,1)
+            {"4 + 1", 350ULL, "1 in 739,688"},  // C(5,4) C(70,1) x C(1,1) C(14,0)
+            {"4 + 0", 4900ULL, "1 in 52,835"},  // C(5,4) C(70,1) x C(1,0) C(14,1)
+            {"3 + 1", 24150ULL, "1 in 10,720"},  // C(5,3) C(70,2) x C(1,1) C(14,0)
+            {"3 + 0", 338100ULL, "1 in 766"},  // C(5,3) C(70,2) x C(1,0) C(14,1)
+            {"2 + 1", 547400ULL, "1 in 473"},  // C(5,2) C(70,3) x C(1,1) C(14,0)
+            {"1 + 1", 4584475ULL, "1 in 56"},  // C(5,1) C(70,4) x C(1,1) C(14,0)
+            {"0 + 1", 12103014ULL, "1 in 21"},  // C(5,0) C(70,5) x C(1,1) C(14,0)
+        }, 17602404ULL, "1 in 14.71"},
+        // Mega Millions 2017: 5 of 1-70 and 1 of 1-25, C(70,5) C(25,1) = 302,575,350 tickets.
+        {"Mega Millions 2017", "Mega Millions", TwoDrumShape(5, 70, 1, 1, 25), 302575350ULL, {
+            {"5 + 1", 1ULL, "1 in 302,575,350"},  // C(5,5) C(65,0) x C(1,1) C(24,0)
+            {"5 + 0", 24ULL, "1 in 12,607,306"},  // C(5,5) C(65,0) x C(1,0) C(24,1)
+            {"4 + 1", 325ULL, "1 in 931,001"},  // C(5,4) C(65,1) x C(1,1) C(24,0)
+            {"4 + 0", 7800ULL, "1 in 38,792"},  // C(5,4) C(65,1) x C(1,0) C(24,1)
+            {"3 + 1", 20800ULL, "1 in 14,547"},  // C(5,3) C(65,2) x C(1,1) C(24,0)
+            {"3 + 0", 499200ULL, "1 in 606"},  // C(5,3) C(65,2) x C(1,0) C(24,1)
+            {"2 + 1", 436800ULL, "1 in 693"},  // C(5,2) C(65,3) x C(1,1) C(24,0)
+            {"1 + 1", 3385200ULL, "1 in 89"},  // C(5,1) C(65,4) x C(1,1) C(24,0)
+            {"0 + 1", 8259888ULL, "1 in 37"},  // C(5,0) C(65,5) x C(1,1) C(24,0)
+        }, 12610038ULL, "1 in 23.99"},
+        // Mega Millions 2025: 5 of 1-70 and 1 of 1-24, C(70,5) C(24,1) = 290,472,336 tickets.
+        {"Mega Millions 2025", "Mega Millions", TwoDrumShape(5, 70, 1, 1, 24), 290472336ULL, {
+            {"5 + 1", 1ULL, "1 in 290,472,336"},  // C(5,5) C(65,0) x C(1,1) C(23,0)
+            {"5 + 0", 23ULL, "1 in 12,629,232"},  // C(5,5) C(65,0) x C(1,0) C(23,1)
+            {"4 + 1", 325ULL, "1 in 893,761"},  // C(5,4) C(65,1) x C(1,1) C(23,0)
+            {"4 + 0", 7475ULL, "1 in 38,859"},  // C(5,4) C(65,1) x C(1,0) C(23,1)
+            {"3 + 1", 20800ULL, "1 in 13,965"},  // C(5,3) C(65,2) x C(1,1) C(23,0)
+            {"3 + 0", 478400ULL, "1 in 607"},  // C(5,3) C(65,2) x C(1,0) C(23,1)
+            {"2 + 1", 436800ULL, "1 in 665"},  // C(5,2) C(65,3) x C(1,1) C(23,0)
+            {"1 + 1", 3385200ULL, "1 in 86"},  // C(5,1) C(65,4) x C(1,1) C(23,0)
+            {"0 + 1", 8259888ULL, "1 in 35"},  // C(5,0) C(65,5) x C(1,1) C(23,0)
+        }, 12588912ULL, "1 in 23.07"},
+        // Lotto America: 5 of 1-52 and 1 of 1-10, C(52,5) C(10,1) = 25,989,600 tickets.
+        {"Lotto America", "Lotto America", TwoDrumShape(5, 52, 1, 1, 10), 25989600ULL, {
+            {"5 + 1", 1ULL, "1 in 25,989,600"},  // C(5,5) C(47,0) x C(1,1) C(9,0)
+            {"5 + 0", 9ULL, "1 in 2,887,733"},  // C(5,5) C(47,0) x C(1,0) C(9,1)
+            {"4 + 1", 235ULL, "1 in 110,594"},  // C(5,4) C(47,1) x C(1,1) C(9,0)
+            {"4 + 0", 2115ULL, "1 in 12,288"},  // C(5,4) C(47,1) x C(1,0) C(9,1)
+            {"3 + 1", 10810ULL, "1 in 2,404"},  // C(5,3) C(47,2) x C(1,1) C(9,0)
+            {"3 + 0", 97290ULL, "1 in 267"},  // C(5,3) C(47,2) x C(1,0) C(9,1)
+            {"2 + 1", 162150ULL, "1 in 160"},  // C(5,2) C(47,3) x C(1,1) C(9,0)
+            {"1 + 1", 891825ULL, "1 in 29"},  // C(5,1) C(47,4) x C(1,1) C(9,0)
+            {"0 + 1", 1533939ULL, "1 in 17"},  // C(5,0) C(47,5) x C(1,1) C(9,0)
+        }, 2698374ULL, "1 in 9.63"},
+        // Cash4Life: 5 of 1-60 and 1 of 1-4, C(60,5) C(4,1) = 21,846,048 tickets.
+        {"Cash4Life", "Cash4Life", TwoDrumShape(5, 60, 1, 1, 4), 21846048ULL, {
+            {"5 + 1", 1ULL, "1 in 21,846,048"},  // C(5,5) C(55,0) x C(1,1) C(3,0)
+            {"5 + 0", 3ULL, "1 in 7,282,016"},  // C(5,5) C(55,0) x C(1,0) C(3,1)
+            {"4 + 1", 275ULL, "1 in 79,440"},  // C(5,4) C(55,1) x C(1,1) C(3,0)
+            {"4 + 0", 825ULL, "1 in 26,480"},  // C(5,4) C(55,1) x C(1,0) C(3,1)
+            {"3 + 1", 14850ULL, "1 in 1,471"},  // C(5,3) C(55,2) x C(1,1) C(3,0)
+            {"3 + 0", 44550ULL, "1 in 490"},  // C(5,3) C(55,2) x C(1,0) C(3,1)
+            {"2 + 1", 262350ULL, "1 in 83"},  // C(5,2) C(55,3) x C(1,1) C(3,0)
+            {"2 + 0", 787050ULL, "1 in 28"},  // C(5,2) C(55,3) x C(1,0) C(3,1)
+            {"1 + 1", 1705275ULL, "1 in 13"},  // C(5,1) C(55,4) x C(1,1) C(3,0)
+        }, 2815179ULL, "1 in 7.76"},
+        // SuperLotto Plus: 5 of 1-47 and 1 of 1-27, C(47,5) C(27,1) = 41,416,353 tickets.
+        {"SuperLotto Plus", "SuperLotto Plus", TwoDrumShape(5, 47, 1, 1, 27), 41416353ULL, {
+            {"5 + 1", 1ULL, "1 in 41,416,353"},  // C(5,5) C(42,0) x C(1,1) C(26,0)
+            {"5 + 0", 26ULL, "1 in 1,592,937"},  // C(5,5) C(42,0) x C(1,0) C(26,1)
+            {"4 + 1", 210ULL, "1 in 197,221"},  // C(5,4) C(42,1) x C(1,1) C(26,0)
+            {"4 + 0", 5460ULL, "1 in 7,585"},  // C(5,4) C(42,1) x C(1,0) C(26,1)
+            {"3 + 1", 8610ULL, "1 in 4,810"},  // C(5,3) C(42,2) x C(1,1) C(26,0)
+            {"3 + 0", 223860ULL, "1 in 185"},  // C(5,3) C(42,2) x C(1,0) C(26,1)
+            {"2 + 1", 114800ULL, "1 in 361"},  // C(5,2) C(42,3) x C(1,1) C(26,0)
+            {"1 + 1", 559650ULL, "1 in 74"},  // C(5,1) C(42,4) x C(1,1) C(26,0)
+            {"0 + 1", 850668ULL, "1 in 49"},  // C(5,0) C(42,5) x C(1,1) C(26,0)
+        }, 1763285ULL, "1 in 23.49"},
+        // NY Lotto: 6 of 1-59 and 1 bonus, C(59,6) = 45,057,474 tickets.
+        {"NY Lotto", "NY Lotto", BonusShape(6, 59, 1), 45057474ULL, {
+            {"6", 1ULL, "1 in 45,057,474"},  // C(6,6) C(1,0) C(52,0)
+            {"5 + bonus", 6ULL, "1 in 7,509,579"},  // C(6,5) C(1,1) C(52,0)
+            {"5", 312ULL, "1 in 144,415"},  // C(6,5) C(1,0) C(52,1)
+            {"4", 20670ULL, "1 in 2,180"},  // C(6,4) C(1,0) C(52,2) + C(6,4) C(1,1) C(52,1)
+            {"3", 468520ULL, "1 in 96"},  // C(6,3) C(1,0) C(52,3) + C(6,3) C(1,1) C(52,2)
+        }, 489509ULL, "1 in 92.05"},
+        // EuroMillions 2004: 5 of 1-50 and 2 of 1-9, C(50,5) C(9,2) = 76,275,360 tickets.
+        {"EuroMillions 2004", "EuroMillions", TwoDrumShape(5, 50, 2, 1, 9), 76275360ULL, {
+            {"5 + 2", 1ULL, "1 in 76,275,360"},  // C(5,5) C(45,0) x C(2,2) C(7,0)
+            {"5 + 1", 14ULL, "1 in 5,448,240"},  // C(5,5) C(45,0) x C(2,1) C(7,1)
+            {"5 + 0", 21ULL, "1 in 3,632,160"},  // C(5,5) C(45,0) x C(2,0) C(7,2)
+            {"4 + 2", 225ULL, "1 in 339,002"},  // C(5,4) C(45,1) x C(2,2) C(7,0)
+            {"4 + 1", 3150ULL, "1 in 24,214"},  // C(5,4) C(45,1) x C(2,1) C(7,1)
+            {"3 + 2", 9900ULL, "1 in 7,705"},  // C(5,3) C(45,2) x C(2,2) C(7,0)
+            {"4 + 0", 4725ULL, "1 in 16,143"},  // C(5,4) C(45,1) x C(2,0) C(7,2)
+            {"2 + 2", 141900ULL, "1 in 538"},  // C(5,2) C(45,3) x C(2,2) C(7,0)
+            {"3 + 1", 138600ULL, "1 in 550"},  // C(5,3) C(45,2) x C(2,1) C(7,1)
+            {"3 + 0", 207900ULL, "1 in 367"},  // C(5,3) C(45,2) x C(2,0) C(7,2)
+            {"1 + 2", 744975ULL, "1 in 102"},  // C(5,1) C(45,4) x C(2,2) C(7,0)
+            {"2 + 1", 1986600ULL, "1 in 38"},  // C(5,2) C(45,3) x C(2,1) C(7,1)
+        }, 3238011ULL, "1 in 23.56"},
+        // EuroMillions 2011: 5 of 1-50 and 2 of 1-11, C(50,5) C(11,2) = 116,531,800 tickets.
+        {"EuroMillions 2011", "EuroMillions", TwoDrumShape(5, 50, 2, 1, 11), 116531800ULL, {
+            {"5 + 2", 1ULL, "1 in 116,531,800"},  // C(5,5) C(45,0) x C(2,2) C(9,0)
+            {"5 + 1", 18ULL, "1 in 6,473,989"},  // C(5,5) C(45,0) x C(2,1) C(9,1)
+            {"5 + 0", 36ULL, "1 in 3,236,994"},  // C(5,5) C(45,0) x C(2,0) C(9,2)
+            {"4 + 2", 225ULL, "1 in 517,919"},  // C(5,4) C(45,1) x C(2,2) C(9,0)
+            {"4 + 1", 4050ULL, "1 in 28,773"},  // C(5,4) C(45,1) x C(2,1) C(9,1)
+            {"3 + 2", 9900ULL, "1 in 11,771"},  // C(5,3) C(45,2) x C(2,2) C(9,0)
+            {"4 + 0", 8100ULL, "1 in 14,387"},  // C(5,4) C(45,1) x C(2,0) C(9,2)
+            {"2 + 2", 141900ULL, "1 in 821"},  // C(5,2) C(45,3) x C(2,2) C(9,0)
+            {"3 + 1", 178200ULL, "1 in 654"},  // C(5,3) C(45,2) x C(2,1) C(9,1)
+            {"3 + 0", 356400ULL, "1 in 327"},  // C(5,3) C(45,2) x C(2,0) C(9,2)
+            {"1 + 2", 744975ULL, "1 in 156"},  // C(5,1) C(45,4) x C(2,2) C(9,0)
+            {"2 + 1", 2554200ULL, "1 in 46"},  // C(5,2) C(45,3) x C(2,1) C(9,1)
+            {"2 + 0", 5108400ULL, "1 in 23"},  // C(5,2) C(45,3) x C(2,0) C(9,2)
+        }, 9106405ULL, "1 in 12.80"},
+        // EuroMillions 2016: 5 of 1-50 and 2 of 1-12, C(50,5) C(12,2) = 139,838,160 tickets.
+        {"EuroMillions 2016", "EuroMillions", TwoDrumShape(5, 50, 2, 1, 12), 139838160ULL, {
+            {"5 + 2", 1ULL, "1 in 139,838,160"},  // C(5,5) C(45,0) x C(2,2) C(10,0)
+            {"5 + 1", 20ULL, "1 in 6,991,908"},  // C(5,5) C(45,0) x C(2,1) C(10,1)
+            {"5 + 0", 45ULL, "1 in 3,107,515"},  // C(5,5) C(45,0) x C(2,0) C(10,2)
+            {"4 + 2", 225ULL, "1 in 621,503"},  // C(5,4) C(45,1) x C(2,2) C(10,0)
+            {"4 + 1", 4500ULL, "1 in 31,075"},  // C(5,4) C(45,1) x C(2,1) C(10,1)
+            {"3 + 2", 9900ULL, "1 in 14,125"},  // C(5,3) C(45,2) x C(2,2) C(10,0)
+            {"4 + 0", 10125ULL, "1 in 13,811"},  // C(5,4) C(45,1) x C(2,0) C(10,2)
+            {"2 + 2", 141900ULL, "1 in 985"},  // C(5,2) C(45,3) x C(2,2) C(10,0)
+            {"3 + 1", 198000ULL, "1 in 706"},  // C(5,3) C(45,2) x C(2,1) C(10,1)
+            {"3 + 0", 445500ULL, "1 in 314"},  // C(5,3) C(45,2) x C(2,0) C(10,2)
+            {"1 + 2", 744975ULL, "1 in 188"},  // C(5,1) C(45,4) x C(2,2) C(10,0)
+            {"2 + 1", 2838000ULL, "1 in 49"},  // C(5,2) C(45,3) x C(2,1) C(10,1)
+            {"2 + 0", 6385500ULL, "1 in 22"},  // C(5,2) C(45,3) x C(2,0) C(10,2)
+        }, 10778691ULL, "1 in 12.97"},
+        // Eurojackpot 2012: 5 of 1-50 and 2 of 1-8, C(50,5) C(8,2) = 59,325,280 tickets.
+        {"Eurojackpot 2012", "Eurojackpot", TwoDrumShape(5, 50, 2, 1, 8), 59325280ULL, {
+            {"5 + 2", 1ULL, "1 in 59,325,280"},  // C(5,5) C(45,0) x C(2,2) C(6,0)
+            {"5 + 1", 12ULL, "1 in 4,943,773"},  // C(5,5) C(45,0) x C(2,1) C(6,1)
+            {"5 + 0", 15ULL, "1 in 3,955,019"},  // C(5,5) C(45,0) x C(2,0) C(6,2)
+            {"4 + 2", 225ULL, "1 in 263,668"},  // C(5,4) C(45,1) x C(2,2) C(6,0)
+            {"4 + 1", 2700ULL, "1 in 21,972"},  // C(5,4) C(45,1) x C(2,1) C(6,1)
+            {"4 + 0", 3375ULL, "1 in 17,578"},  // C(5,4) C(45,1) x C(2,0) C(6,2)
+            {"3 + 2", 9900ULL, "1 in 5,992"},  // C(5,3) C(45,2) x C(2,2) C(6,0)
+            {"3 + 1", 118800ULL, "1 in 499"},  // C(5,3) C(45,2) x C(2,1) C(6,1)
+            {"2 + 2", 141900ULL, "1 in 418"},  // C(5,2) C(45,3) x C(2,2) C(6,0)
+            {"3 + 0", 148500ULL, "1 in 399"},  // C(5,3) C(45,2) x C(2,0) C(6,2)
+            {"1 + 2", 744975ULL, "1 in 80"},  // C(5,1) C(45,4) x C(2,2) C(6,0)
+            {"2 + 1", 1702800ULL, "1 in 35"},  // C(5,2) C(45,3) x C(2,1) C(6,1)
+        }, 2873203ULL, "1 in 20.65"},
+        // Eurojackpot 2014: 5 of 1-50 and 2 of 1-10, C(50,5) C(10,2) = 95,344,200 tickets.
+        {"Eurojackpot 2014", "Eurojackpot", TwoDrumShape(5, 50, 2, 1, 10), 95344200ULL, {
+            {"5 + 2", 1ULL, "1 in 95,344,200"},  // C(5,5) C(45,0) x C(2,2) C(8,0)
+            {"5 + 1", 16ULL, "1 in 5,959,013"},  // C(5,5) C(45,0) x C(2,1) C(8,1)
+            {"5 + 0", 28ULL, "1 in 3,405,150"},  // C(5,5) C(45,0) x C(2,0) C(8,2)
+            {"4 + 2", 225ULL, "1 in 423,752"},  // C(5,4) C(45,1) x C(2,2) C(8,0)
+            {"4 + 1", 3600ULL, "1 in 26,485"},  // C(5,4) C(45,1) x C(2,1) C(8,1)
+            {"4 + 0", 6300ULL, "1 in 15,134"},  // C(5,4) C(45,1) x C(2,0) C(8,2)
+            {"3 + 2", 9900ULL, "1 in 9,631"},  // C(5,3) C(45,2) x C(2,2) C(8,0)
+            {"2 + 2", 141900ULL, "1 in 672"},  // C(5,2) C(45,3) x C(2,2) C(8,0)
+            {"3 + 1", 158400ULL, "1 in 602"},  // C(5,3) C(45,2) x C(2,1) C(8,1)
+            {"3 + 0", 277200ULL, "1 in 344"},  // C(5,3) C(45,2) x C(2,0) C(8,2)
+            {"1 + 2", 744975ULL, "1 in 128"},  // C(5,1) C(45,4) x C(2,2) C(8,0)
+            {"2 + 1", 2270400ULL, "1 in 42"},  // C(5,2) C(45,3) x C(2,1) C(8,1)
+        }, 3612945ULL, "1 in 26.39"},
+        // Eurojackpot 2022: 5 of 1-50 and 2 of 1-12, C(50,5) C(12,2) = 139,838,160 tickets.
+        {"Eurojackpot 2022", "Eurojackpot", TwoDrumShape(5, 50, 2, 1, 12), 139838160ULL, {
+            {"5 + 2", 1ULL, "1 in 139,838,160"},  // C(5,5) C(45,0) x C(2,2) C(10,0)
+            {"5 + 1", 20ULL, "1 in 6,991,908"},  // C(5,5) C(45,0) x C(2,1) C(10,1)
+            {"5 + 0", 45ULL, "1 in 3,107,515"},  // C(5,5) C(45,0) x C(2,0) C(10,2)
+            {"4 + 2", 225ULL, "1 in 621,503"},  // C(5,4) C(45,1) x C(2,2) C(10,0)
+            {"4 + 1", 4500ULL, "1 in 31,075"},  // C(5,4) C(45,1) x C(2,1) C(10,1)
+            {"3 + 2", 9900ULL, "1 in 14,125"},  // C(5,3) C(45,2) x C(2,2) C(10,0)
+            {"4 + 0", 10125ULL, "1 in 13,811"},  // C(5,4) C(45,1) x C(2,0) C(10,2)
+            {"2 + 2", 141900ULL, "1 in 985"},  // C(5,2) C(45,3) x C(2,2) C(10,0)
+            {"3 + 1", 198000ULL, "1 in 706"},  // C(5,3) C(45,2) x C(2,1) C(10,1)
+            {"3 + 0", 445500ULL, "1 in 314"},  // C(5,3) C(45,2) x C(2,0) C(10,2)
+            {"1 + 2", 744975ULL, "1 in 188"},  // C(5,1) C(45,4) x C(2,2) C(10,0)
+            {"2 + 1", 2838000ULL, "1 in 49"},  // C(5,2) C(45,3) x C(2,1) C(10,1)
+        }, 4393191ULL, "1 in 31.83"},
+        // UK Lotto 1994: 6 of 1-49 and 1 bonus, C(49,6) = 13,983,816 tickets.
+        {"UK Lotto 1994", "UK Lotto", BonusShape(6, 49, 1), 13983816ULL, {
+            {"6", 1ULL, "1 in 13,983,816"},  // C(6,6) C(1,0) C(42,0)
+            {"5 + bonus", 6ULL, "1 in 2,330,636"},  // C(6,5) C(1,1) C(42,0)
+            {"5", 252ULL, "1 in 55,491"},  // C(6,5) C(1,0) C(42,1)
+            {"4", 13545ULL, "1 in 1,032"},  // C(6,4) C(1,0) C(42,2) + C(6,4) C(1,1) C(42,1)
+            {"3", 246820ULL, "1 in 57"},  // C(6,3) C(1,0) C(42,3) + C(6,3) C(1,1) C(42,2)
+        }, 260624ULL, "1 in 53.66"},
+        // UK Lotto 2015: 6 of 1-59 and 1 bonus, C(59,6) = 45,057,474 tickets.
+        {"UK Lotto 2015", "UK Lotto", BonusShape(6, 59, 1), 45057474ULL, {
+            {"6", 1ULL, "1 in 45,057,474"},  // C(6,6) C(1,0) C(52,0)
+            {"5 + bonus", 6ULL, "1 in 7,509,579"},  // C(6,5) C(1,1) C(52,0)
+            {"5", 312ULL, "1 in 144,415"},  // C(6,5) C(1,0) C(52,1)
+            {"4", 20670ULL, "1 in 2,180"},  // C(6,4) C(1,0) C(52,2) + C(6,4) C(1,1) C(52,1)
+            {"3", 468520ULL, "1 in 96"},  // C(6,3) C(1,0) C(52,3) + C(6,3) C(1,1) C(52,2)
+            {"2", 4392375ULL, "1 in 10"},  // C(6,2) C(1,0) C(52,4) + C(6,2) C(1,1) C(52,3)
+        }, 4881884ULL, "1 in 9.23"},
+        // Thunderball: 5 of 1-39 and 1 of 1-14, C(39,5) C(14,1) = 8,060,598 tickets.
+        {"Thunderball", "Thunderball", TwoDrumShape(5, 39, 1, 1, 14), 8060598ULL, {
+            {"5 + 1", 1ULL, "1 in 8,060,598"},  // C(5,5) C(34,0) x C(1,1) C(13,0)
+            {"5 + 0", 13ULL, "1 in 620,046"},  // C(5,5) C(34,0) x C(1,0) C(13,1)
+            {"4 + 1", 170ULL, "1 in 47,415"},  // C(5,4) C(34,1) x C(1,1) C(13,0)
+            {"4 + 0", 2210ULL, "1 in 3,647"},  // C(5,4) C(34,1) x C(1,0) C(13,1)
+            {"3 + 1", 5610ULL, "1 in 1,437"},  // C(5,3) C(34,2) x C(1,1) C(13,0)
+            {"3 + 0", 72930ULL, "1 in 111"},  // C(5,3) C(34,2) x C(1,0) C(13,1)
+            {"2 + 1", 59840ULL, "1 in 135"},  // C(5,2) C(34,3) x C(1,1) C(13,0)
+            {"1 + 1", 231880ULL, "1 in 35"},  // C(5,1) C(34,4) x C(1,1) C(13,0)
+            {"0 + 1", 278256ULL, "1 in 29"},  // C(5,0) C(34,5) x C(1,1) C(13,0)
+        }, 650910ULL, "1 in 12.38"},
+        // Set For Life: 5 of 1-47 and 1 of 1-10, C(47,5) C(10,1) = 15,339,390 tickets.
+        {"Set For Life", "Set For Life", TwoDrumShape(5, 47, 1, 1, 10), 15339390ULL, {
+            {"5 + 1", 1ULL, "1 in 15,339,390"},  // C(5,5) C(42,0) x C(1,1) C(9,0)
+            {"5 + 0", 9ULL, "1 in 1,704,377"},  // C(5,5) C(42,0) x C(1,0) C(9,1)
+            {"4 + 1", 210ULL, "1 in 73,045"},  // C(5,4) C(42,1) x C(1,1) C(9,0)
+            {"4 + 0", 1890ULL, "1 in 8,116"},  // C(5,4) C(42,1) x C(1,0) C(9,1)
+            {"3 + 1", 8610ULL, "1 in 1,782"},  // C(5,3) C(42,2) x C(1,1) C(9,0)
+            {"3 + 0", 77490ULL, "1 in 198"},  // C(5,3) C(42,2) x C(1,0) C(9,1)
+            {"2 + 1", 114800ULL, "1 in 134"},  // C(5,2) C(42,3) x C(1,1) C(9,0)
+            {"2 + 0", 1033200ULL, "1 in 15"},  // C(5,2) C(42,3) x C(1,0) C(9,1)
+        }, 1236210ULL, "1 in 12.41"},
+        // Irish Lotto: 6 of 1-47 and 1 bonus, C(47,6) = 10,737,573 tickets.
+        {"Irish Lotto", "Irish Lotto", BonusShape(6, 47, 1), 10737573ULL, {
+            {"6", 1ULL, "1 in 10,737,573"},  // C(6,6) C(1,0) C(40,0)
+            {"5 + bonus", 6ULL, "1 in 1,789,596"},  // C(6,5) C(1,1) C(40,0)
+            {"5", 240ULL, "1 in 44,740"},  // C(6,5) C(1,0) C(40,1)
+            {"4 + bonus", 600ULL, "1 in 17,896"},  // C(6,4) C(1,1) C(40,1)
+            {"4", 11700ULL, "1 in 918"},  // C(6,4) C(1,0) C(40,2)
+            {"3 + bonus", 15600ULL, "1 in 688"},  // C(6,3) C(1,1) C(40,2)
+            {"3", 197600ULL, "1 in 54"},  // C(6,3) C(1,0) C(40,3)
+            {"2 + bonus", 148200ULL, "1 in 72"},  // C(6,2) C(1,1) C(40,3)
+        }, 373947ULL, "1 in 28.71"},
+        // Lotto 6/49: 6 of 1-49 and 1 bonus, C(49,6) = 13,983,816 tickets.
+        {"Lotto 6/49", "Lotto 6/49", BonusShape(6, 49, 1), 13983816ULL, {
+            {"6", 1ULL, "1 in 13,983,816"},  // C(6,6) C(1,0) C(42,0)
+            {"5 + bonus", 6ULL, "1 in 2,330,636"},  // C(6,5) C(1,1) C(42,0)
+            {"5", 252ULL, "1 in 55,491"},  // C(6,5) C(1,0) C(42,1)
+            {"4", 13545ULL, "1 in 1,032"},  // C(6,4) C(1,0) C(42,2) + C(6,4) C(1,1) C(42,1)
+            {"3", 246820ULL, "1 in 57"},  // C(6,3) C(1,0) C(42,3) + C(6,3) C(1,1) C(42,2)
+            {"2 + bonus", 172200ULL, "1 in 81"},  // C(6,2) C(1,1) C(42,3)
+            {"2", 1678950ULL, "1 in 8"},  // C(6,2) C(1,0) C(42,4)
+        }, 2111774ULL, "1 in 6.62"},
+        // Lotto Max 2009: 7 of 1-49 and 1 bonus, C(49,7) = 85,900,584 tickets.
+        {"Lotto Max 2009", "Lotto Max", BonusShape(7, 49, 1), 85900584ULL, {
+            {"7", 1ULL, "1 in 85,900,584"},  // C(7,7) C(1,0) C(41,0)
+            {"6 + bonus", 7ULL, "1 in 12,271,512"},  // C(7,6) C(1,1) C(41,0)
+            {"6", 287ULL, "1 in 299,305"},  // C(7,6) C(1,0) C(41,1)
+            {"5", 18081ULL, "1 in 4,751"},  // C(7,5) C(1,0) C(41,2) + C(7,5) C(1,1) C(41,1)
+            {"4", 401800ULL, "1 in 214"},  // C(7,4) C(1,0) C(41,3) + C(7,4) C(1,1) C(41,2)
+            {"3 + bonus", 373100ULL, "1 in 230"},  // C(7,3) C(1,1) C(41,3)
+            {"3", 3544450ULL, "1 in 24"},  // C(7,3) C(1,0) C(41,4)
+        }, 4337726ULL, "1 in 19.80"},
+        // Lotto Max 2019: 7 of 1-50 and 1 bonus, C(50,7) = 99,884,400 tickets.
+        {"Lotto Max 2019", "Lotto Max", BonusShape(7, 50, 1), 99884400ULL, {
+            {"7", 1ULL, "1 in 99,884,400"},  // C(7,7) C(1,0) C(42,0)
+            {"6 + bonus", 7ULL, "1 in 14,269,200"},  // C(7,6) C(1,1) C(42,0)
+            {"6", 294ULL, "1 in 339,743"},  // C(7,6) C(1,0) C(42,1)
+            {"5 + bonus", 882ULL, "1 in 113,248"},  // C(7,5) C(1,1) C(42,1)
+            {"5", 18081ULL, "1 in 5,524"},  // C(7,5) C(1,0) C(42,2)
+            {"4 + bonus", 30135ULL, "1 in 3,315"},  // C(7,4) C(1,1) C(42,2)
+            {"4", 401800ULL, "1 in 249"},  // C(7,4) C(1,0) C(42,3)
+            {"3 + bonus", 401800ULL, "1 in 249"},  // C(7,3) C(1,1) C(42,3)
+            {"3", 3917550ULL, "1 in 25"},  // C(7,3) C(1,0) C(42,4)
+        }, 4770550ULL, "1 in 20.94"},
+        // Saturday Lotto: 6 of 1-45 and 2 bonus, C(45,6) = 8,145,060 tickets.
+        {"Saturday Lotto", "Saturday Lotto", BonusShape(6, 45, 2), 8145060ULL, {
+            {"6", 1ULL, "1 in 8,145,060"},  // C(6,6) C(2,0) C(37,0)
+            {"5 + bonus", 12ULL, "1 in 678,755"},  // C(6,5) C(2,1) C(37,0)
+            {"5", 222ULL, "1 in 36,689"},  // C(6,5) C(2,0) C(37,1)
+            {"4", 11115ULL, "1 in 733"},  // C(6,4) C(2,0) C(37,2) + C(6,4) C(2,1) C(37,1) + C(6,4) C(2,2) C(37,0)
+            {"3 + 1 or more bonus", 27380ULL, "1 in 297"},  // C(6,3) C(2,1) C(37,2) + C(6,3) C(2,2) C(37,1)
+            {"2 + 2 bonus", 9990ULL, "1 in 815"},  // C(6,2) C(2,2) C(37,2)
+            {"1 + 2 bonus", 46620ULL, "1 in 175"},  // C(6,1) C(2,2) C(37,3)
+        }, 95340ULL, "1 in 85.43"},
+        // Oz Lotto 2005: 7 of 1-45 and 2 bonus, C(45,7) = 45,379,620 tickets.
+        {"Oz Lotto 2005", "Oz Lotto", BonusShape(7, 45, 2), 45379620ULL, {
+            {"7", 1ULL, "1 in 45,379,620"},  // C(7,7) C(2,0) C(36,0)
+            {"6 + bonus", 14ULL, "1 in 3,241,401"},  // C(7,6) C(2,1) C(36,0)
+            {"6", 252ULL, "1 in 180,078"},  // C(7,6) C(2,0) C(36,1)
+            {"5 + 1 or more bonus", 1533ULL, "1 in 29,602"},  // C(7,5) C(2,1) C(36,1) + C(7,5) C(2,2) C(36,0)
+            {"5", 13230ULL, "1 in 3,430"},  // C(7,5) C(2,0) C(36,2)
+            {"4", 295260ULL, "1 in 154"},  // C(7,4) C(2,0) C(36,3) + C(7,4) C(2,1) C(36,2) + C(7,4) C(2,2) C(36,1)
+            {"3 + 1 or more bonus", 521850ULL, "1 in 87"},  // C(7,3) C(2,1) C(36,3) + C(7,3) C(2,2) C(36,2)
+        }, 832140ULL, "1 in 54.53"},
+        // Oz Lotto 2022: 7 of 1-47 and 3 bonus, C(47,7) = 62,891,499 tickets.
+        {"Oz Lotto 2022", "Oz Lotto", BonusShape(7, 47, 3), 62891499ULL, {
+            {"7", 1ULL, "1 in 62,891,499"},  // C(7,7) C(3,0) C(37,0)
+            {"6 + bonus", 21ULL, "1 in 2,994,833"},  // C(7,6) C(3,1) C(37,0)
+            {"6", 259ULL, "1 in 242,824"},  // C(7,6) C(3,0) C(37,1)
+            {"5 + 1 or more bonus", 2394ULL, "1 in 26,270"},  // C(7,5) C(3,1) C(37,1) + C(7,5) C(3,2) C(37,0) + C(7,5) C(3,3) C(37,-1)
+            {"5", 13986ULL, "1 in 4,497"},  // C(7,5) C(3,0) C(37,2)
+            {"4", 345800ULL, "1 in 182"},  // C(7,4) C(3,0) C(37,3) + C(7,4) C(3,1) C(37,2) + C(7,4) C(3,2) C(37,1) + C(7,4) C(3,3) C(37,0)
+            {"3 + 1 or more bonus", 887075ULL, "1 in 71"},  // C(7,3) C(3,1) C(37,3) + C(7,3) C(3,2) C(37,2) + C(7,3) C(3,3) C(37,1)
+        }, 1249536ULL, "1 in 50.33"},
+        // Powerball (AU): 7 of 1-35 and 1 of 1-20, C(35,7) C(20,1) = 134,490,400 tickets.
+        {"Powerball (AU)", "Powerball (AU)", TwoDrumShape(7, 35, 1, 1, 20), 134490400ULL, {
+            {"7 + 1", 1ULL, "1 in 134,490,400"},  // C(7,7) C(28,0) x C(1,1) C(19,0)
+            {"7 + 0", 19ULL, "1 in 7,078,442"},  // C(7,7) C(28,0) x C(1,0) C(19,1)
+            {"6 + 1", 196ULL, "1 in 686,176"},  // C(7,6) C(28,1) x C(1,1) C(19,0)
+            {"6 + 0", 3724ULL, "1 in 36,115"},  // C(7,6) C(28,1) x C(1,0) C(19,1)
+            {"5 + 1", 7938ULL, "1 in 16,943"},  // C(7,5) C(28,2) x C(1,1) C(19,0)
+            {"4 + 1", 114660ULL, "1 in 1,173"},  // C(7,4) C(28,3) x C(1,1) C(19,0)
+            {"5 + 0", 150822ULL, "1 in 892"},  // C(7,5) C(28,2) x C(1,0) C(19,1)
+            {"3 + 1", 716625ULL, "1 in 188"},  // C(7,3) C(28,4) x C(1,1) C(19,0)
+            {"2 + 1", 2063880ULL, "1 in 65"},  // C(7,2) C(28,5) x C(1,1) C(19,0)
+        }, 3057865ULL, "1 in 43.98"},
+        // SuperEnalotto: 6 of 1-90 and 1 bonus, C(90,6) = 622,614,630 tickets.
+        {"SuperEnalotto", "SuperEnalotto", BonusShape(6, 90, 1), 622614630ULL, {
+            {"6", 1ULL, "1 in 622,614,630"},  // C(6,6) C(1,0) C(83,0)
+            {"5 + bonus", 6ULL, "1 in 103,769,105"},  // C(6,5) C(1,1) C(83,0)
+            {"5", 498ULL, "1 in 1,250,230"},  // C(6,5) C(1,0) C(83,1)
+            {"4", 52290ULL, "1 in 11,907"},  // C(6,4) C(1,0) C(83,2) + C(6,4) C(1,1) C(83,1)
+            {"3", 1905680ULL, "1 in 327"},  // C(6,3) C(1,0) C(83,3) + C(6,3) C(1,1) C(83,2)
+            {"2", 28942515ULL, "1 in 22"},  // C(6,2) C(1,0) C(83,4) + C(6,2) C(1,1) C(83,3)
+        }, 30900990ULL, "1 in 20.15"},
+        // Loto (FR): 5 of 1-49 and 1 of 1-10, C(49,5) C(10,1) = 19,068,840 tickets.
+        {"Loto (FR)", "Loto (FR)", TwoDrumShape(5, 49, 1, 1, 10), 19068840ULL, {
+            {"5 + 1", 1ULL, "1 in 19,068,840"},  // C(5,5) C(44,0) x C(1,1) C(9,0)
+            {"5 + 0", 9ULL, "1 in 2,118,760"},  // C(5,5) C(44,0) x C(1,0) C(9,1)
+            {"4 + 1", 220ULL, "1 in 86,677"},  // C(5,4) C(44,1) x C(1,1) C(9,0)
+            {"4 + 0", 1980ULL, "1 in 9,631"},  // C(5,4) C(44,1) x C(1,0) C(9,1)
+            {"3 + 1", 9460ULL, "1 in 2,016"},  // C(5,3) C(44,2) x C(1,1) C(9,0)
+            {"3 + 0", 85140ULL, "1 in 224"},  // C(5,3) C(44,2) x C(1,0) C(9,1)
+            {"2 + 1", 132440ULL, "1 in 144"},  // C(5,2) C(44,3) x C(1,1) C(9,0)
+            {"2 + 0", 1191960ULL, "1 in 16"},  // C(5,2) C(44,3) x C(1,0) C(9,1)
+            {"1 + 1", 678755ULL, "1 in 28"},  // C(5,1) C(44,4) x C(1,1) C(9,0)
+            {"0 + 1", 1086008ULL, "1 in 18"},  // C(5,0) C(44,5) x C(1,1) C(9,0)
+        }, 3185973ULL, "1 in 5.99"},
+        // Lotto 6 aus 49: 6 of 1-49 and 1 of 0-9, C(49,6) C(10,1) = 139,838,160 tickets.
+        {"Lotto 6 aus 49", "Lotto 6 aus 49", TwoDrumShape(6, 49, 1, 0, 9), 139838160ULL, {
+            {"6 + 1", 1ULL, "1 in 139,838,160"},  // C(6,6) C(43,0) x C(1,1) C(9,0)
+            {"6 + 0", 9ULL, "1 in 15,537,573"},  // C(6,6) C(43,0) x C(1,0) C(9,1)
+            {"5 + 1", 258ULL, "1 in 542,008"},  // C(6,5) C(43,1) x C(1,1) C(9,0)
+            {"5 + 0", 2322ULL, "1 in 60,223"},  // C(6,5) C(43,1) x C(1,0) C(9,1)
+            {"4 + 1", 13545ULL, "1 in 10,324"},  // C(6,4) C(43,2) x C(1,1) C(9,0)
+            {"4 + 0", 121905ULL, "1 in 1,147"},  // C(6,4) C(43,2) x C(1,0) C(9,1)
+            {"3 + 1", 246820ULL, "1 in 567"},  // C(6,3) C(43,3) x C(1,1) C(9,0)
+            {"3 + 0", 2221380ULL, "1 in 63"},  // C(6,3) C(43,3) x C(1,0) C(9,1)
+            {"2 + 1", 1851150ULL, "1 in 76"},  // C(6,2) C(43,4) x C(1,1) C(9,0)
+        }, 4457390ULL, "1 in 31.37"},
+        // La Primitiva: 6 of 1-49 and 1 bonus, C(49,6) = 13,983,816 tickets.
+        {"La Primitiva", "La Primitiva", BonusShape(6, 49, 1), 13983816ULL, {
+            {"6", 1ULL, "1 in 13,983,816"},  // C(6,6) C(1,0) C(42,0)
+            {"5 + bonus", 6ULL, "1 in 2,330,636"},  // C(6,5) C(1,1) C(42,0)
+            {"5", 252ULL, "1 in 55,491"},  // C(6,5) C(1,0) C(42,1)
+            {"4", 13545ULL, "1 in 1,032"},  // C(6,4) C(1,0) C(42,2) + C(6,4) C(1,1) C(42,1)
+            {"3", 246820ULL, "1 in 57"},  // C(6,3) C(1,0) C(42,3) + C(6,3) C(1,1) C(42,2)
+        }, 260624ULL, "1 in 53.66"},
+        // Bonoloto: 6 of 1-49 and 1 bonus, C(49,6) = 13,983,816 tickets.
+        {"Bonoloto", "Bonoloto", BonusShape(6, 49, 1), 13983816ULL, {
+            {"6", 1ULL, "1 in 13,983,816"},  // C(6,6) C(1,0) C(42,0)
+            {"5 + bonus", 6ULL, "1 in 2,330,636"},  // C(6,5) C(1,1) C(42,0)
+            {"5", 252ULL, "1 in 55,491"},  // C(6,5) C(1,0) C(42,1)
+            {"4", 13545ULL, "1 in 1,032"},  // C(6,4) C(1,0) C(42,2) + C(6,4) C(1,1) C(42,1)
+            {"3", 246820ULL, "1 in 57"},  // C(6,3) C(1,0) C(42,3) + C(6,3) C(1,1) C(42,2)
+        }, 260624ULL, "1 in 53.66"},
+        // El Gordo: 5 of 1-54 and 1 of 0-9, C(54,5) C(10,1) = 31,625,100 tickets.
+        {"El Gordo", "El Gordo", TwoDrumShape(5, 54, 1, 0, 9), 31625100ULL, {
+            {"5 + 1", 1ULL, "1 in 31,625,100"},  // C(5,5) C(49,0) x C(1,1) C(9,0)
+            {"5 + 0", 9ULL, "1 in 3,513,900"},  // C(5,5) C(49,0) x C(1,0) C(9,1)
+            {"4 + 1", 245ULL, "1 in 129,082"},  // C(5,4) C(49,1) x C(1,1) C(9,0)
+            {"4 + 0", 2205ULL, "1 in 14,342"},  // C(5,4) C(49,1) x C(1,0) C(9,1)
+            {"3 + 1", 11760ULL, "1 in 2,689"},  // C(5,3) C(49,2) x C(1,1) C(9,0)
+            {"3 + 0", 105840ULL, "1 in 299"},  // C(5,3) C(49,2) x C(1,0) C(9,1)
+            {"2 + 1", 184240ULL, "1 in 172"},  // C(5,2) C(49,3) x C(1,1) C(9,0)
+            {"2 + 0", 1658160ULL, "1 in 19"},  // C(5,2) C(49,3) x C(1,0) C(9,1)
+            {"1 + 1", 1059380ULL, "1 in 30"},  // C(5,1) C(49,4) x C(1,1) C(9,0)
+            {"0 + 1", 1906884ULL, "1 in 17"},  // C(5,0) C(49,5) x C(1,1) C(9,0)
+        }, 4928724ULL, "1 in 6.42"},
+        // Loto 6: 6 of 1-43 and 1 bonus, C(43,6) = 6,096,454 tickets.
+        {"Loto 6", "Loto 6", BonusShape(6, 43, 1), 6096454ULL, {
+            {"6", 1ULL, "1 in 6,096,454"},  // C(6,6) C(1,0) C(36,0)
+            {"5 + bonus", 6ULL, "1 in 1,016,076"},  // C(6,5) C(1,1) C(36,0)
+            {"5", 216ULL, "1 in 28,224"},  // C(6,5) C(1,0) C(36,1)
+            {"4", 9990ULL, "1 in 610"},  // C(6,4) C(1,0) C(36,2) + C(6,4) C(1,1) C(36,1)
+            {"3", 155400ULL, "1 in 39"},  // C(6,3) C(1,0) C(36,3) + C(6,3) C(1,1) C(36,2)
+        }, 165613ULL, "1 in 36.81"},
+        // Loto 7: 7 of 1-37 and 2 bonus, C(37,7) = 10,295,472 tickets.
+        {"Loto 7", "Loto 7", BonusShape(7, 37, 2), 10295472ULL, {
+            {"7", 1ULL, "1 in 10,295,472"},  // C(7,7) C(2,0) C(28,0)
+            {"6 + bonus", 14ULL, "1 in 735,391"},  // C(7,6) C(2,1) C(28,0)
+            {"6", 196ULL, "1 in 52,528"},  // C(7,6) C(2,0) C(28,1)
+            {"5", 9135ULL, "1 in 1,127"},  // C(7,5) C(2,0) C(28,2) + C(7,5) C(2,1) C(28,1) + C(7,5) C(2,2) C(28,0)
+            {"4", 142100ULL, "1 in 72"},  // C(7,4) C(2,0) C(28,3) + C(7,4) C(2,1) C(28,2) + C(7,4) C(2,2) C(28,1)
+            {"3 + 1 or more bonus", 242550ULL, "1 in 42"},  // C(7,3) C(2,1) C(28,3) + C(7,3) C(2,2) C(28,2)
+        }, 393996ULL, "1 in 26.13"},
+    };
+    // clang-format on
+}
+
+// The database of a catalogue game, with its prizes kept.
+ProgramState GameDatabase(const LotteryShape& shape, const QList<PrizeTier>& tiers, const QString& name)
+{
+    return DrawBuilder(shape.mainCount, shape.mainHighest).lottery(shape, tiers, name);
+}
+
+Figures FiguresOf(const QList<NumberStat>& stats, const QList<int>& numbers)
+{
+    Figures figures;
+    for (const NumberStat& s : stats) {
+        if (numbers.contains(s.number))
+            figures.append({double(s.number), double(s.drawn), s.since ? double(*s.since) : -1.0, double(s.longestGap),
+                            s.averageGap ? *s.averageGap : -1.0});
+    }
+    return figures;
+}
+
+// A 5 + 1 database of 1..69 and 1..26, with draws of the second pool as given: one list
+// of second numbers per draw, the main numbers the same every time.
+ProgramState PowerballDraws(const QList<QList<int>>& seconds)
+{
+    DrawBuilder built = DrawBuilder(5, 69).lottery(TwoDrumShape(5, 69, 1, 1, 26), {}, QStringLiteral("Powerball"));
+    for (int r = 0; r < seconds.size(); ++r)
+        built.draw(Week(r + 1), {1, 2, 3, 4, 5}, seconds[r]);
+    return built;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Figures)
 Q_DECLARE_METATYPE(QList<QList<int>>)
+Q_DECLARE_METATYPE(LotteryShape)
 
 class TestStatistics : public QObject {
     Q_OBJECT
@@ -650,6 +1109,354 @@ private slots:
         const QStringList numbers = services.printedJobs.value(0).pages.value(0);
         QVERIFY2(numbers.contains(row), qPrintable(numbers.join(u'\n')));
         QVERIFY(row.size() <= 80);
+    }
+
+    // The Odds page of every game of the catalogue, prize by prize, against the products
+    // worked out by hand.
+    void catalogueOdds_data()
+    {
+        QTest::addColumn<int>("game");
+        const QList<GameOdds> games = CatalogueOdds();
+        for (int g = 0; g < games.size(); ++g)
+            QTest::newRow(games[g].label) << g;
+    }
+    void catalogueOdds()
+    {
+        QFETCH(int, game);
+        const GameOdds odds = CatalogueOdds().at(game);
+        const QList<LotteryEntry> catalogue = LotteryCatalogue();
+        const auto entry = std::find_if(catalogue.begin(), catalogue.end(), [&](const LotteryEntry& e) {
+            return e.name == QLatin1String(odds.name) && e.shape == odds.shape;
+        });
+        QVERIFY2(entry != catalogue.end(), odds.label);
+        const ProgramState state = GameDatabase(entry->shape, entry->tiers, entry->name);
+        QVERIFY(OddsByTiers(state));
+        const QList<TierOddsRow> rows = TierOddsRows(state);
+        QCOMPARE(rows.size(), odds.tiers.size());
+        for (int t = 0; t < rows.size(); ++t) {
+            const TierExpected& expected = odds.tiers[t];
+            QCOMPARE(rows[t].odds.total, odds.total);
+            QCOMPARE(rows[t].odds.ways, expected.ways);
+            const QStringList texts = TierRowTexts(entry->shape, rows[t]);
+            QCOMPARE(texts.value(0), QString(expected.matches));
+            QCOMPARE(texts.value(1), Grouped(expected.ways));
+            QCOMPARE(texts.value(2), QString(expected.oneIn));
+        }
+        const TierOdds any = AnyPrizeOdds(state);
+        QCOMPARE(any.ways, odds.anyWays);
+        QCOMPARE(AnyPrizeText(state),
+                 QStringLiteral("Any prize:  %1  (%2 of %3 tickets)")
+                     .arg(QLatin1String(odds.anyOneIn), Grouped(odds.anyWays), Grouped(odds.total)));
+        // The listing has the same rows and the odds of any prize last.
+        const OddsTexts listed = OddsTableTexts(state);
+        QCOMPARE(listed.headings, TierHeadings());
+        QCOMPARE(listed.rows.size(), rows.size() + 1);
+        QCOMPARE(listed.rows.last().value(0), QString("Any prize"));
+        QCOMPARE(listed.rows.last().value(3), QString(odds.anyOneIn));
+    }
+
+    // Every game of the catalogue that pays prizes is in the table above.
+    void everyGameIsWorkedOut()
+    {
+        const QList<GameOdds> games = CatalogueOdds();
+        int withTiers = 0;
+        for (const LotteryEntry& entry : LotteryCatalogue()) {
+            if (entry.tiers.isEmpty())
+                continue;
+            ++withTiers;
+            const bool worked = std::any_of(games.begin(), games.end(), [&](const GameOdds& g) {
+                return entry.name == QLatin1String(g.name) && entry.shape == g.shape;
+            });
+            QVERIFY2(worked, qPrintable(entry.name));
+        }
+        QCOMPARE(int(games.size()), withTiers);
+    }
+
+    // A classic database keeps its page by matches; one with its game's prizes kept, or
+    // beyond the classic shape, goes by the prizes.
+    void oddsByTiers_data()
+    {
+        QTest::addColumn<LotteryShape>("shape");
+        QTest::addColumn<bool>("keptTiers");
+        QTest::addColumn<bool>("byTiers");
+        QTest::addColumn<QStringList>("first");  // the first row of the listing
+        QTest::addColumn<int>("rows");
+        QTest::newRow("classic 6/49") << SingleDrumShape(6, 49) << false << false
+                                      << QStringList{"6", "1", "13,983,816", "0.00000007151"} << 6;
+        QTest::newRow("6/49 with prizes") << SingleDrumShape(6, 49) << true << true
+                                          << QStringList{"6", "1", "1 in 13,983,816", "1 in 13,983,816.00"} << 5;
+        // The prizes the shape implies: 6 down to 3 of 6.
+        QTest::newRow("6/90") << SingleDrumShape(6, 90) << false << true
+                              << QStringList{"6", "1", "1 in 622,614,630", "1 in 622,614,630.00"} << 5;
+        // C(5, 5) C(64, 0) x C(1, 1) C(25, 0) = 1 of C(69, 5) x 26.
+        QTest::newRow("5/69 + 1/26") << TwoDrumShape(5, 69, 1, 1, 26) << false << true
+                                     << QStringList{"5 + 1", "1", "1 in 292,201,338", "1 in 292,201,338.00"} << 7;
+    }
+    void oddsByTiers()
+    {
+        QFETCH(LotteryShape, shape);
+        QFETCH(bool, keptTiers);
+        QFETCH(bool, byTiers);
+        QFETCH(QStringList, first);
+        QFETCH(int, rows);
+        const QList<PrizeTier> tiers{{6, 0, false}, {5, 0, false}, {4, 0, false}, {3, 0, false}};
+        const ProgramState state = GameDatabase(shape, keptTiers ? tiers : QList<PrizeTier>{}, QString());
+        QCOMPARE(OddsByTiers(state), byTiers);
+        const OddsTexts listed = OddsTableTexts(state);
+        QCOMPARE(listed.rows.value(0), first);
+        QCOMPARE(listed.rows.size(), rows);
+    }
+
+    // Past 60 each number of 1..90 is counted as the Database screen counts it; past the
+    // highest, nothing.
+    void numbersUpTo90()
+    {
+        ProgramState state = DrawBuilder(6, 90)
+                                 .lottery(SingleDrumShape(6, 90))
+                                 .draw(Week(1), {85, 86, 87, 88, 89, 90})
+                                 .draw(Week(2), {1, 2, 3, 88, 89, 90})
+                                 .draw(Week(3), {61, 62, 90, 91, 0, 5});
+        CountNumbers(state);
+        const QList<NumberStat> stats = NumberStats(state, 3);
+        QCOMPARE(stats.size(), 90);
+        for (const NumberStat& s : stats)
+            QCOMPARE(s.drawn, state.NumberCounts[1][s.number]);
+        // 90 in every draw, 85 in the first only, 61 in the newest.
+        QCOMPARE(FiguresOf(stats, {61, 85, 88, 90}),
+                 (Figures{{61, 1, 0, 2, -1}, {85, 1, 2, 2, -1}, {88, 2, 1, 1, 0.0}, {90, 3, 0, 0, 0.0}}));
+        // 3 draws x 6 / 90.
+        QCOMPARE(NumberRowTexts(stats.last(), 3, ExpectedText(state, 3)),
+                 (QStringList{"90", "3", "100.0", "0.20", "1/15/2024", "0", "0", "0.0"}));
+        QList<NumberStat> sorted = stats;
+        SortNumberStats(sorted, NumberColumns::Drawn, true);
+        QCOMPARE(sorted.first().number, 90);
+        const PatternTables patterns = PatternStats(state, 3);
+        QCOMPARE(patterns.lowTop, 45);
+        // 85 + ... + 90 = 525; 1 + 2 + 3 + 88 + 89 + 90 = 273; 61 + 62 + 90 + 5 = 218.
+        QCOMPARE(PatternTexts(patterns.sums).first(), QString("210-219=1"));
+        QCOMPARE(PatternTexts(patterns.sums).last(), QString("520-529=1"));
+        QCOMPARE(PatternTexts(patterns.low), (QStringList{"0=1", "1=1", "2=0", "3=1", "4=0", "5=0", "6=0"}));
+    }
+
+    // The pairs of 1..90: 85..90 twice and 88, 89, 90 once more.
+    void pairsAt90()
+    {
+        const ProgramState state = DrawBuilder(6, 90)
+                                       .lottery(SingleDrumShape(6, 90))
+                                       .draw(Week(1), {85, 86, 87, 88, 89, 90})
+                                       .draw(Week(2), {1, 2, 3, 88, 89, 90})
+                                       .draw(Week(3), {90, 89, 88, 87, 86, 85});
+        const PairTable table = PairStats(state, 3);
+        QStringList top;
+        for (const PairStat& p : table.top.mid(0, 4))
+            top << QStringLiteral("%1-%2:%3").arg(p.first).arg(p.second).arg(p.together);
+        QCOMPARE(top, (QStringList{"88-89:3", "88-90:3", "89-90:3", "85-86:2"}));
+        // 90 x 89 / 2 pairs; 15 + 15 - 3 drawn.
+        QCOMPARE(table.pairs, 4005);
+        QCOMPARE(table.never, 3978);
+        // 3 x 6 x 5 / (90 x 89) = 0.0112.
+        QCOMPARE(ExpectedPairText(table), QString("Expected count of a pair: 0.01"));
+        QCOMPARE(NeverPairsText(table), QString("Pairs never drawn together: 3978 of 4005"));
+    }
+
+    // The second pool's table, from its own columns: a pool of 1..26, one of 0..9 whose 0
+    // is a number, two of 1..12 per draw, and bonus balls of the main drum. A number
+    // outside the pool counts nowhere, one repeated in a draw once.
+    void secondPool_data()
+    {
+        QTest::addColumn<LotteryShape>("shape");
+        QTest::addColumn<QList<QList<int>>>("seconds");  // per draw, the newest last
+        QTest::addColumn<QList<int>>("pool");            // first and last number, count
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<Figures>("figures");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1..26") << TwoDrumShape(5, 69, 1, 1, 26) << QList<QList<int>>{{26}, {1}, {26}, {27}, {0}}
+                               << QList<int>{1, 26, 26} << QList<int>{1, 2, 26}
+                               << Figures{{1, 1, 3, 3, -1}, {2, 0, -1, 5, -1}, {26, 2, 2, 2, 1.0}} << "0.19"
+                               << "Second pool";
+        QTest::newRow("0..9") << TwoDrumShape(6, 49, 1, 0, 9) << QList<QList<int>>{{0}, {9}, {0}, {10}}
+                              << QList<int>{0, 9, 10} << QList<int>{0, 9}
+                              << Figures{{0, 2, 1, 1, 1.0}, {9, 1, 2, 2, -1}} << "0.40"
+                              << "Second pool";
+        QTest::newRow("2 of 1..12") << TwoDrumShape(5, 50, 2, 1, 12) << QList<QList<int>>{{3, 12}, {12, 12}, {1, 3}}
+                                    << QList<int>{1, 12, 12} << QList<int>{1, 3, 12}
+                                    << Figures{{1, 1, 0, 2, -1}, {3, 2, 0, 1, 1.0}, {12, 2, 1, 1, 0.0}} << "0.50"
+                                    << "Second pool";
+        // 3 draws x 1 bonus / 49 numbers.
+        QTest::newRow("bonus of 1..49") << BonusShape(6, 49, 1) << QList<QList<int>>{{49}, {7}, {49}}
+                                        << QList<int>{1, 49, 49} << QList<int>{7, 49}
+                                        << Figures{{7, 1, 1, 1, -1}, {49, 2, 0, 1, 1.0}} << "0.06"
+                                        << "Bonus numbers";
+    }
+    void secondPool()
+    {
+        QFETCH(LotteryShape, shape);
+        QFETCH(QList<QList<int>>, seconds);
+        QFETCH(QList<int>, pool);
+        QFETCH(QList<int>, numbers);
+        QFETCH(Figures, figures);
+        QFETCH(QString, expected);
+        QFETCH(QString, name);
+        DrawBuilder built = DrawBuilder(shape.mainCount, shape.mainHighest).lottery(shape);
+        for (int r = 0; r < seconds.size(); ++r)
+            built.draw(Week(r + 1), {10, 11, 20, 21, 30, 31}, seconds[r]);
+        ProgramState state = built;
+        CountNumbers(state);
+        const int window = int(seconds.size());
+        QVERIFY(HasSecondPool(state));
+        const QList<NumberStat> stats = SecondNumberStats(state, window);
+        QCOMPARE(stats.size(), pool[2]);
+        QCOMPARE(stats.first().number, pool[0]);
+        QCOMPARE(stats.last().number, pool[1]);
+        // As the Database screen counts them, but for a number twice in one draw.
+        for (const NumberStat& s : stats) {
+            const auto twice = std::count_if(seconds.begin(), seconds.end(),
+                                             [&](const QList<int>& d) { return d.count(s.number) > 1; });
+            QCOMPARE(s.drawn + int(twice), state.SecondCounts[1][s.number]);
+        }
+        QCOMPARE(FiguresOf(stats, numbers), figures);
+        QCOMPARE(SecondExpectedText(state, window), expected);
+        QCOMPARE(NumberRowTexts(stats.first(), window, expected).value(0), QString::number(pool[0]));
+        QCOMPARE(SecondPoolName(state), name);
+        // The main numbers' table knows nothing of the second pool.
+        QCOMPARE(NumberStats(state, window).size(), shape.mainHighest);
+        QCOMPARE(NumberStats(state, window)[9].drawn, window);
+    }
+
+    void noSecondPool()
+    {
+        const ProgramState state = FourDraws();
+        QVERIFY(!HasSecondPool(state));
+        QVERIFY(SecondNumberStats(state, 4).isEmpty());
+        QVERIFY(!OddsByTiers(state));
+        QCOMPARE(StatisticsParts(state, {.window = 4}, QStringLiteral("1/1/2025")).size(), 4);
+    }
+
+    void secondPoolLines()
+    {
+        QCOMPARE(SecondPoolLine(PowerballDraws({})),
+                 QString("1 number of 1 to 26 in each draw, from a drum of its own"));
+        QCOMPARE(SecondPoolLine(DrawBuilder(5, 50).lottery(TwoDrumShape(5, 50, 2, 1, 12))),
+                 QString("2 numbers of 1 to 12 in each draw, from a drum of its own"));
+        QCOMPARE(SecondPoolLine(DrawBuilder(7, 47).lottery(BonusShape(7, 47, 3))),
+                 QString("3 bonus numbers drawn after the main numbers from the same drum of 1 to 47"));
+        QCOMPARE(OddsShapeText(PowerballDraws({})),
+                 QString("One ticket of 5 of 1 to 69 and 1 of 1 to 26 against one draw"));
+        QCOMPARE(OddsShapeText(DrawBuilder(6, 49).lottery(BonusShape(6, 49, 1))),
+                 QString("One set of 6 of 1 to 49 against one draw of 6 and 1 bonus number"));
+        QCOMPARE(TicketIndependenceLine(PowerballDraws({})),
+                 QString("Every set of 5 + 1 numbers is equally likely in every draw, whatever was drawn before."));
+    }
+
+    // A Powerball database prints the second pool's numbers after the main ones, in the
+    // order the screen shows them, and the odds of each prize.
+    void printedShapes()
+    {
+        const QList<LotteryEntry> catalogue = LotteryCatalogue();
+        const LotteryEntry& powerball = catalogue.at(1);
+        QCOMPARE(powerball.shape, TwoDrumShape(5, 69, 1, 1, 26));
+        ProgramState state = DrawBuilder(5, 69)
+                                 .title(QStringLiteral("Power"))
+                                 .lottery(powerball.shape, powerball.tiers, powerball.name)
+                                 .draw(Week(1), {1, 2, 3, 4, 69}, {26})
+                                 .draw(Week(2), {61, 62, 3, 4, 5}, {1})
+                                 .draw(Week(3), {1, 2, 3, 68, 69}, {26});
+        ScriptedServices services;
+        services.printerLines = 66;
+        services.answers.enqueue(MsgAnswer::Yes);
+        PrintStatistics(state, {.window = 3, .secondSortColumn = NumberColumns::Drawn, .secondDescending = true},
+                        services);
+        QCOMPARE(services.printedJobs.size(), 1);
+        const QList<QStringList> pages = services.printedJobs.first().pages;
+        QStringList parts;
+        for (const QStringList& page : pages)
+            parts << page.value(4).trimmed().section(QStringLiteral(" - "), 0, 0);
+        // 69 numbers and their headings take two pages.
+        QCOMPARE(parts, (QStringList{"Numbers", "Numbers", "Second pool", "Pairs", "Patterns", "Odds"}));
+        QVERIFY(pages[1].contains("        69      2        66.7      0.22   1/15/2024       0        1      1.0"));
+        const QStringList& second = pages[2];
+        QCOMPARE(second.value(4), QString("    Second pool - counted: the last 3 of 3 draws"));
+        // Most drawn first: 26 twice, 1 once, then the rest in number order; 3 x 1 / 26.
+        QCOMPARE(second.value(8),
+                 QString("        26      2        66.7      0.12   1/15/2024       0        1      1.0"));
+        QCOMPARE(second.value(9),
+                 QString("         1      1        33.3      0.12    1/8/2024       1        1         "));
+        QCOMPARE(second.value(10),
+                 QString("         2      0         0.0      0.12               never        3         "));
+        QCOMPARE(second.size(), 8 + 26 + 2);
+        QCOMPARE(second.last(), QString("    1 number of 1 to 26 in each draw, from a drum of its own"));
+
+        const QStringList& odds = pages.last();
+        const QStringList expected{"    Odds - one ticket of 5 of 1 to 69 and 1 of 1 to 26 against one draw",
+                                   "",
+                                   "      Matches  Winning tickets              Odds         Odds to 0.01",
+                                   "        5 + 1                1  1 in 292,201,338  1 in 292,201,338.00",
+                                   "        5 + 0               25   1 in 11,688,054   1 in 11,688,053.52",
+                                   "        4 + 1              320      1 in 913,129      1 in 913,129.18",
+                                   "        4 + 0            8,000       1 in 36,525       1 in 36,525.17",
+                                   "        3 + 1           20,160       1 in 14,494       1 in 14,494.11",
+                                   "        3 + 0          504,000          1 in 580          1 in 579.76",
+                                   "        2 + 1          416,640          1 in 701          1 in 701.33",
+                                   "        1 + 1        3,176,880           1 in 92           1 in 91.98",
+                                   "        0 + 1        7,624,512           1 in 38           1 in 38.32",
+                                   "",
+                                   "    Any prize:  1 in 24.87  (11,750,538 of 292,201,338 tickets)",
+                                   "",
+                                   "    Every set of 5 + 1 numbers is equally likely in every draw,",
+                                   "    whatever was drawn before."};
+        QCOMPARE(odds.mid(4), expected);
+        for (const QStringList& page : pages)
+            for (const QString& line : page)
+                QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+
+    // The most tickets a shape can have: the odds to the hundredth alone say how long
+    // they are, and the odds of any prize break before their figures.
+    void printedWidestOdds()
+    {
+        const ProgramState state = DrawBuilder(10, 90)
+                                       .lottery(TwoDrumShape(10, 90, 2, 0, 90))
+                                       .draw(Week(1), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 90});
+        const QList<QStringList> pages = StatisticsPages(state, {.window = 1}, QStringLiteral("1/1/2025"), 66);
+        const QStringList& odds = pages.last();
+        // C(90, 10) C(91, 2) tickets, one of them the jackpot's.
+        QCOMPARE(odds.value(6), QString("  Matches     Winning tickets                    Odds to 0.01"));
+        QCOMPARE(odds.value(7), QString("   10 + 2                   1  1 in 23,426,043,248,392,785.00"));
+        QVERIFY(odds.contains("Any prize:  1 in 893.82"));
+        QVERIFY(odds.contains("  (26,208,892,845,135 of 23,426,043,248,392,785 tickets)"));
+        // Six counts of main numbers, each with 2, 1 or none of the second drum.
+        QCOMPARE(odds.value(7 + 17), QString("    5 + 0  23,723,457,069,312                     1 in 987.46"));
+        QCOMPARE(odds.value(7 + 18), QString());
+        for (const QStringList& page : pages)
+            for (const QString& line : page)
+                QVERIFY2(line.size() <= 76, qPrintable(line));
+    }
+
+    // Every game of the catalogue, and the widest shapes there are, print within the
+    // page's 80 columns.
+    void printedGamesFit()
+    {
+        QList<LotteryEntry> games = LotteryCatalogue();
+        games.append({QStringLiteral("Widest bonus"), {}, BonusShape(10, 90, 3), {}, {}, true});
+        games.append({QStringLiteral("Widest drums"), {}, TwoDrumShape(10, 90, 2, 0, 90), {}, {}, true});
+        for (const LotteryEntry& game : games) {
+            const LotteryShape& shape = game.shape;
+            QList<int> main;
+            for (int n = 1; n <= shape.mainCount; ++n)
+                main << shape.mainHighest + 1 - n;
+            QList<int> second;
+            for (int i = 0; i < shape.secondCount; ++i)
+                second << shape.secondHighest - i;
+            const ProgramState state = DrawBuilder(shape.mainCount, shape.mainHighest)
+                                           .title(QString(Limits::TitleLength, u'W'))
+                                           .lottery(shape, game.tiers, game.name)
+                                           .draw(Week(1), main, second);
+            const QList<QStringList> pages = StatisticsPages(state, {.window = 1}, QStringLiteral("12/31/2026"), 66);
+            for (const QStringList& page : pages)
+                for (const QString& line : page)
+                    QVERIFY2(line.size() <= 76, qPrintable(game.name + QStringLiteral(": ") + line));
+        }
     }
 
     void printout()
