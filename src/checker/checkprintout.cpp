@@ -27,6 +27,7 @@ QString DateText(const Cell& cell)
 
 constexpr int PageColumns = 80;
 constexpr int NumbersColumn = 25;
+constexpr int ShapedCell = 4;
 
 // Where a shaped printout puts a draw's matches and prize: the widths of the longest
 // texts the shape can give, and whether they go below the numbers.
@@ -45,7 +46,7 @@ ShapedColumns MeasureColumns(const ProgramState& state, int numberColumns)
             widths.matches = std::max(widths.matches, int(MatchesText(shape, m, s).size()));
     for (const PrizeTier& tier : DatabaseTiers(state))
         widths.prize = std::max(widths.prize, int(TierText(shape, tier).size()));
-    const int end = NumbersColumn - 1 + 5 * numberColumns + 2 + widths.matches + 2 + widths.prize;
+    const int end = NumbersColumn - 1 + ShapedCell * numberColumns + 2 + widths.matches + 2 + widths.prize;
     widths.below = end > PageColumns;
     return widths;
 }
@@ -90,6 +91,8 @@ void PrintMatches(const ProgramState& state, int matchCount, const QString& mini
     const bool shaped = IsShapedDatabase(state);
     const int seconds = shaped ? state.SecondCount : 0;
     const ShapedColumns widths = shaped ? MeasureColumns(state, PicksPerDraw(state) + seconds) : ShapedColumns{};
+    // The shaped columns are a character narrower, to leave the matches and the prize room.
+    const int cell = shaped ? ShapedCell : 5;
     const int picks = PicksPerDraw(state);
     const QString rule(70, u'_');
     const CellTable& table = state.MatchTable;
@@ -125,9 +128,9 @@ void PrintMatches(const ProgramState& state, int matchCount, const QString& mini
     printer.tab(5);
     printer.print(QStringLiteral("Record     Date     "));
     for (int j = 1; j <= picks; ++j)
-        printer.print(RightJustify(FormatHash(j), 5));
+        printer.print(RightJustify(FormatHash(j), cell));
     for (int i = 0; i < seconds; ++i)
-        printer.print(RightJustify(SecondHeading(state, i), 5));
+        printer.print(RightJustify(SecondHeading(state, i), cell));
     if (shaped)
         PrintOutcome(printer, widths, QStringLiteral("Matches"), QStringLiteral("Prize"));
     printer.endLine();
@@ -140,13 +143,13 @@ void PrintMatches(const ProgramState& state, int matchCount, const QString& mini
         printer.print(QStringLiteral("    ") + DateText(table(1, row)));
         printer.tab(25);
         for (int c = 2; c < columns; ++c)
-            printer.print(RightJustify(Hash(table(c, row)), 5));
+            printer.print(RightJustify(Hash(table(c, row)), cell));
         if (shaped) {
             for (int i = 0; i < seconds; ++i) {
                 const int c = Limits::SecondColumn + i;
-                const Cell cell = c < table.columns() ? table(c, row) : Cell();
-                printer.print(
-                    RightJustify(cell.isEmpty() ? QString() : QString::number(RoundHalfEven(CellNumber(cell))), 5));
+                const Cell drawn = c < table.columns() ? table(c, row) : Cell();
+                printer.print(RightJustify(
+                    drawn.isEmpty() ? QString() : QString::number(RoundHalfEven(CellNumber(drawn))), cell));
             }
             const DrawMatches matches = MatchesOf(state, row);
             PrintOutcome(printer, widths, MatchesText(DrawShape(state), matches.main, matches.second),
