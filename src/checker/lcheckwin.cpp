@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -296,15 +297,22 @@ void LCheckWin::shapeExtraColumns()
     int narrowest = twips(QStringLiteral("88"));
     for (int i = 0; i < m_state.SecondCount; ++i)
         narrowest = std::max(narrowest, twips(SecondHeading(m_state, i)));
+    // Room for the frame and the scroll bar beside the columns.
+    const int slack = (m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_grid)
+                       + 2 * m_grid->frameWidth() + 4)
+        * TwipsPerPixel;
     // The number columns keep the classic width while the whole grid fits the screen.
-    const int slack = 300;
     const int room = 9195 - slack - 900 - 1320 - matchesWidth - prizeWidth;
-    const int numberWidth = std::clamp(room / std::max(1, numbers), narrowest, 580);
+    const int numberWidth = std::clamp(room / std::max(1, numbers) / TwipsPerPixel * TwipsPerPixel, narrowest, 580);
     for (int c = 2; c < matchesCol; ++c)
         m_grid->setColWidth(c, numberWidth);
     m_grid->setColWidth(matchesCol, matchesWidth);
     m_grid->setColWidth(prizeCol, prizeWidth);
-    m_grid->setWidth(std::min(9195, 900 + 1320 + numbers * numberWidth + matchesWidth + prizeWidth + slack));
+    // Each column takes whole pixels.
+    int columnsPx = 0;
+    for (int c = 0; c < m_grid->cols(); ++c)
+        columnsPx += Px(m_grid->colWidth(c));
+    m_grid->setWidth(std::min(9195, columnsPx * TwipsPerPixel + slack));
 }
 
 void LCheckWin::MakeCGrid()
