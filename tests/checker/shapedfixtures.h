@@ -58,3 +58,14 @@ inline ProgramState GameDatabase(const LotteryEntry& game, const QList<ShapedDra
         database.draw(FixtureDate(++record), draw.main, draw.second);
     return database;
 }
+
+// Powerball draws that a ticket of 3 14 27 45 61 + 9 meets in every way that pays.
+inline const QList<ShapedDraw> PowerballDraws = {
+    {{3, 14, 27, 45, 61}, {9}},   // 1: the ticket's five and its Powerball
+    {{3, 14, 27, 50, 66}, {9}},   // 2: three and the Powerball
+    {{1, 2, 3, 4, 5}, {26}},      // 3: one, no Powerball
+    {{7, 8, 10, 11, 12}, {9}},    // 4: the Powerball alone
+    {{14, 27, 45, 61, 69}, {1}},  // 5: four
+};
+inline const QStringList PowerballTicket = {QStringLiteral("3"),  QStringLiteral("14"), QStringLiteral("27"),
+                                            QStringLiteral("45"), QStringLiteral("61"), QStringLiteral("9")};

@@ -38,15 +38,6 @@ QStringList Row(int record, const QStringList& numbers, const QString& matches, 
     return row;
 }
 
-const QList<ShapedDraw> PowerballDraws = {
-    {{3, 14, 27, 45, 61}, {9}},   // 1: the ticket's five and its Powerball
-    {{3, 14, 27, 50, 66}, {9}},   // 2: three and the Powerball
-    {{1, 2, 3, 4, 5}, {26}},      // 3: one, no Powerball
-    {{7, 8, 10, 11, 12}, {9}},    // 4: the Powerball alone
-    {{14, 27, 45, 61, 69}, {1}},  // 5: four
-};
-const QStringList PowerballTicket = {"3", "14", "27", "45", "61", "9"};
-
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<ShapedDraw>)
