@@ -229,7 +229,7 @@ std::optional<CheckResult> CheckShaped(ProgramState& state, Services& services, 
             const int drawn = SecondNumberOf(state, k, i);
             // A bonus ball meets the ticket's main numbers; a second drum its own boxes.
             if (drawn >= 0 && (bonus ? main->contains(drawn) : second->contains(drawn))) {
-                row[size_t(Limits::SecondColumn + i)] = draws(Limits::SecondColumn + i, k);
+                row[size_t(Limits::SecondColumn) + size_t(i)] = draws(Limits::SecondColumn + i, k);
                 ++secondMatches;
             }
         }

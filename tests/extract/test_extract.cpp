@@ -282,7 +282,7 @@ private slots:
         DrawBuilder database(5, 69);
         database.title(QStringLiteral("Powerball")).lottery(shape, tiers, QStringLiteral("Powerball"));
         for (int r = 1; r <= 6; ++r)
-            database.draw(QDate(2024, 1, 6).addDays(7 * r), {r, 20 + r, 40 + r, 60 + r, 63 + r}, {20 + r});
+            database.draw(QDate(2024, 1, 6).addDays(7LL * r), {r, 20 + r, 40 + r, 60 + r, 63 + r}, {20 + r});
         openOver(database);
         typeInto(low(), "2");
         typeInto(high(), "4");

@@ -260,7 +260,7 @@ private slots:
             for (int i = 0; i < shape.secondCount && r != 4; ++i)
                 second << (shape.secondPool == SecondPool::SameDrum ? 1 + i
                                                                     : low + (r + i) % (shape.secondHighest - low + 1));
-            database.draw(QDate(2024, 1, 3).addDays(7 * r), main, second);
+            database.draw(QDate(2024, 1, 3).addDays(7LL * r), main, second);
         }
         const ProgramState before = database;
         ProgramState state = before;

@@ -241,7 +241,7 @@ private slots:
         DrawBuilder database(5, 50);
         database.title(QStringLiteral("EuroMillions draws")).lottery(euro.shape, euro.tiers, euro.name);
         for (int r = 1; r <= 8; ++r)
-            database.draw(QDate(2024, 1, 2).addDays(7 * r), {r, 10 + r, 20 + r, 30 + r, 40 + r}, {r, r + 4});
+            database.draw(QDate(2024, 1, 2).addDays(7LL * r), {r, 10 + r, 20 + r, 30 + r, 40 + r}, {r, r + 4});
         QByteArray bytes;
         QVERIFY(WriteDrawFile(database, bytes));
         QTemporaryDir folder;
