@@ -74,6 +74,11 @@ private slots:
             << "Powerball" << PowerballDraws << " 5" << QStringList{"3", "14", "27", "45", "61", ""}
             << Rows{Row(1, {"3", "14", "27", "45", "61", ""}, "5 + 0", "5 + 0")};
 
+        // Empty boxes take no part: none meets a number missing from a draw.
+        QTest::newRow("Powerball: an empty box meets no empty cell")
+            << "Powerball" << QList<ShapedDraw>{{{1, 2, -1, 4, 5}, {3}}} << " 1"
+            << QStringList{"1", "", "", "", "", "3"} << Rows{Row(1, {"1", "", "", "", "", "3"}, "1 + 1", "1 + 1")};
+
         const QList<ShapedDraw> euro = {
             {{5, 12, 23, 34, 45}, {3, 11}},
             {{1, 5, 12, 40, 50}, {11, 12}},
@@ -266,6 +271,10 @@ private slots:
         QCOMPARE(SearchDraws(lotto, services, QStringLiteral(" 1"), {"1", "", "", "", "", "", "00"}), 1);
         QCOMPARE(ResultRowTexts(lotto, 1, 1).mid(2),
                  (QStringList{"  1", "   ", "   ", "   ", "   ", "   ", "  0", "1 + 1", ""}));
+        CapturePrinter printer;
+        PrintMatches(lotto, 1, QStringLiteral(" 1"), {"1", "", "", "", "", "", "00"}, printer, services);
+        QCOMPARE(printer.pages()[0][7], QString("    Enter numbers to check:   1                     +   0"));
+        QCOMPARE(printer.pages()[0][14], QString("        1    1/3/2024      1                       0  1 + 1"));
         QVERIFY(services.messages.isEmpty());
     }
 
