@@ -22,3 +22,10 @@ QString CheckHelpText()
     text += paragraphs.join(lineBreak + lineBreak);
     return text;
 }
+
+QString ShapedCheckHelpText()
+{
+    return CheckHelpText() + QStringLiteral("\r\n\r\n")
+        + QStringLiteral(
+               "With a second pool of its own, type the ticket's second-pool numbers in the boxes after the '+' (a bonus ball drawn from the same drum is met by the main numbers). Each record shown has its matches, such as 5 + 1, and the prize they reach. The minimum matches count the main numbers only; the line under the spreadsheet counts the prizes reached in every record of the database.");
+}

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "matchsearch.h"
+
+#include "core/drawshape.h"
 #include "platform/quickhelptoggle.h"
 
 #include <QWidget>
@@ -19,7 +22,10 @@ class ResultRows;
 
 // The Check Numbers screen: the minimum number of matches, one entry box per pick, and
 // the grid of the draws that hold at least that many of the entered numbers, with
-// Clear All, Quick Help and the printout of the last results.
+// Clear All, Quick Help and the printout of the last results. A database with a second
+// pool of its own takes the ticket's second-pool numbers in boxes after a "+"; any
+// shaped database lists each draw's matches and prize, and counts the prizes of every
+// draw on a line under the grid.
 class LCheckWin : public QWidget {
     Q_OBJECT
 
@@ -59,6 +65,10 @@ private:
     // first (an access key presses a button without moving the focus).
     void takeFocus(QPushButton* button);
     QStringList entryTexts() const;
+    // The shaped grid: second-pool, matches and prize columns sized to fit.
+    void shapeExtraColumns();
+    // The prize line's height for its longest text, and the grid above it.
+    void placePrizeLine();
 
     void matchNumLeft();
     void CCalcClick();
@@ -73,11 +83,17 @@ private:
     int m_matchCount = 0;
     int m_keepEntryBoxes = 0;
     int m_picks = 0;
+    int m_seconds = 0;  // second-pool boxes
+    bool m_shaped = false;
     bool m_focusGiven = false;
+    TierTally m_tally;
 
     InputBox* m_matchNum = nullptr;
     QLabel* m_titleCheck = nullptr;
     std::array<InputBox*, 10> m_numbers{};
+    QLabel* m_plus = nullptr;
+    std::array<InputBox*, kMaxSecondCount> m_second{};
+    QLabel* m_prizeLine = nullptr;
     Grid* m_grid = nullptr;
     std::unique_ptr<ResultRows> m_results;
     HelpPane* m_textBox = nullptr;

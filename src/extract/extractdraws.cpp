@@ -6,6 +6,7 @@
 #include "core/textforms.h"
 #include "platform/services.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <algorithm>
@@ -86,30 +87,41 @@ bool ExtractDraws(ProgramState& state, Services& services)
         return false;
     }
 
-    state.MatchTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
+    // A database with a second pool keeps its columns; its shape, prizes and game stay.
+    const int tableColumns = DrawTableColumns(state);
+    QList<int> keptColumns;
+    for (int c = 1; c < std::clamp(state.NumColumns, 2, Limits::DrawColumns); ++c)
+        keptColumns.append(c);
+    for (int i = 0; i < state.SecondCount && Limits::SecondColumn + i < tableColumns; ++i)
+        keptColumns.append(Limits::SecondColumn + i);
+    const int sourceColumns = state.DrawTable.columns();
+
+    state.MatchTable = CellTable(tableColumns, Limits::DrawRows);
     services.setBusy(true);
 
-    const int columns = std::clamp(state.NumColumns, 2, Limits::DrawColumns);
     int kept = 0;
     for (int i = 1; i <= last; ++i) {
         if (!inRange(i))
             continue;
         ++kept;
         state.MatchTable(0, kept) = Cell::fromWhole(kept);
-        for (int c = 1; c < columns; ++c)
-            state.MatchTable(c, kept) = state.DrawTable(c, i);
+        for (const int c : keptColumns) {
+            if (c < sourceColumns)
+                state.MatchTable(c, kept) = state.DrawTable(c, i);
+        }
     }
     state.RecordCount = kept;
 
-    state.DrawTable = CellTable(Limits::DrawColumns, Limits::DrawRows);
+    state.DrawTable = CellTable(tableColumns, Limits::DrawRows);
     for (int k = 1; k <= kept; ++k) {
         state.DrawTable(0, k) = Cell::fromWhole(k);
-        for (int c = 1; c < columns; ++c)
+        for (const int c : keptColumns)
             state.DrawTable(c, k) = state.MatchTable(c, k);
     }
     state.MatchTable = CellTable();
     // The counts described the draws just replaced; the Database screen counts the new ones.
     state.NumberCounts = NumberTable{};
+    state.SecondCounts = NumberTable{};
 
     bool failed = false;
     if (kept == 1) {

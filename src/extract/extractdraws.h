@@ -40,7 +40,9 @@ int IntervalAfterGap(int gapDays);
 // "&Extract Records": the draws ExtractLow..ExtractHigh become draws 1..n of the
 // database in memory, AdaNextDays follows the gap between the last two of them, the
 // database is titled "Extracted" and named "Extract.lto", and it counts as unsaved.
-// The counts of the draws replaced are dropped; the Database screen counts anew.
+// The counts of the draws replaced are dropped; the Database screen counts anew. A
+// database of a shape beyond the classic one keeps its shape, prizes and game name, and
+// each draw its second-pool numbers.
 // The hourglass stays on for the Database screen to turn off. When the last dates
 // cannot be read the message " Unknown error, cannot complete." is shown and the
 // database keeps what it got.

@@ -9,6 +9,7 @@
 #include "core/programstate.h"
 #include "extract/extract.h"
 #include "extract/extractdraws.h"
+#include "lotteries/lotteries.h"
 #include "platform/inputbox.h"
 #include "platform/twips.h"
 
@@ -31,9 +32,10 @@ private:
     std::unique_ptr<QWidget> m_parent;
     Extract* m_dialog = nullptr;
 
-    void openWindow(int records = 10)
+    void openWindow(int records = 10) { openOver(ExtractDatabase(records)); }
+    void openOver(const ProgramState& database)
     {
-        *m_state = ExtractDatabase(records);
+        *m_state = database;
         m_parent = std::make_unique<QWidget>();
         m_parent->resize(632, 424);
         // Away from the screen's corner, as a user may have moved it.
@@ -269,6 +271,33 @@ private slots:
         QCOMPARE(m_state->DbFileName, QString("Extract.lto"));
         QCOMPARE(m_state->DbChanged, 1);
         QVERIFY(m_services->busy);
+    }
+
+    // Powerball's draws go whole, their numbers above 60 and their Powerball too; the
+    // database stays Powerball.
+    void extractPowerball()
+    {
+        const LotteryShape shape = TwoDrumShape(5, 69, 1, 1, 26);
+        const QList<PrizeTier> tiers = {{5, 1, false}, {5, 0, false}, {0, 1, false}};
+        DrawBuilder database(5, 69);
+        database.title(QStringLiteral("Powerball")).lottery(shape, tiers, QStringLiteral("Powerball"));
+        for (int r = 1; r <= 6; ++r)
+            database.draw(QDate(2024, 1, 6).addDays(7LL * r), {r, 20 + r, 40 + r, 60 + r, 63 + r}, {20 + r});
+        openOver(database);
+        typeInto(low(), "2");
+        typeInto(high(), "4");
+        click(button("EExtractRecs"));
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+        QVERIFY(m_services->messages.isEmpty());
+        QCOMPARE(m_state->RecordCount, 3);
+        QCOMPARE(DrawShape(*m_state), shape);
+        QCOMPARE(m_state->PrizeTiers, tiers);
+        QCOMPARE(m_state->LotteryName, QString("Powerball"));
+        QCOMPARE(m_state->DrawTable.columns(), Limits::ShapedColumns);
+        for (int k = 1; k <= 3; ++k) {
+            QCOMPARE(m_state->DrawTable(6, k), Cell::fromWhole(64 + k));
+            QCOMPARE(SecondNumberOf(*m_state, k, 0), 21 + k);
+        }
     }
 
     // The access key presses the button with the focus still in the end box: the box is

@@ -7,14 +7,34 @@
 
 #include "core/programstate.h"
 #include "extract/extractdraws.h"
+#include "lotteries/lotteries.h"
 
 #include <QTest>
 
 namespace {
 
+struct Game {
+    LotteryShape shape;
+    QList<PrizeTier> tiers;
+    QString name;
+};
+
+// The catalogue's game of that name and drums.
+Game CatalogueGame(const QString& name, int mainHighest, int secondHighest)
+{
+    for (const LotteryEntry& entry : LotteryCatalogue()) {
+        if (entry.name == name && entry.shape.mainHighest == mainHighest && entry.shape.secondHighest == secondHighest)
+            return {entry.shape, entry.tiers, entry.name};
+    }
+    qFatal("no %s in the catalogue", qPrintable(name));
+}
+
 const QString UnknownError = QStringLiteral(" Unknown error, cannot complete.");
 
 }  // namespace
+
+Q_DECLARE_METATYPE(LotteryShape)
+Q_DECLARE_METATYPE(QList<PrizeTier>)
 
 class TestExtractDraws : public QObject {
     Q_OBJECT
@@ -204,6 +224,71 @@ private slots:
         QVERIFY(services.messages.isEmpty());
         // The hourglass stays until the Database screen is filled.
         QVERIFY(services.busy);
+    }
+
+    // An extract of a database beyond the classic shape is a database of that shape: its
+    // prizes, its game, each draw's second-pool numbers (a 0 among them, an empty cell
+    // kept empty) and numbers above 60.
+    void shapedExtract_data()
+    {
+        QTest::addColumn<LotteryShape>("shape");
+        QTest::addColumn<QList<PrizeTier>>("tiers");
+        QTest::addColumn<QString>("name");
+        auto row = [](const char* tag, const Game& game) {
+            QTest::newRow(tag) << game.shape << game.tiers << game.name;
+        };
+        row("Powerball 5 of 69 + 1 of 26", CatalogueGame(QStringLiteral("Powerball"), 69, 26));
+        row("EuroMillions 5 of 50 + 2 of 12", CatalogueGame(QStringLiteral("EuroMillions"), 50, 12));
+        row("UK Lotto 6 of 49 + bonus", CatalogueGame(QStringLiteral("UK Lotto"), 49, 49));
+        row("Lotto 6 aus 49 + Superzahl 0..9", CatalogueGame(QStringLiteral("Lotto 6 aus 49"), 49, 9));
+        row("7 of 80, no second pool, no prizes kept", Game{SingleDrumShape(7, 80), {}, {}});
+    }
+    void shapedExtract()
+    {
+        QFETCH(LotteryShape, shape);
+        QFETCH(QList<PrizeTier>, tiers);
+        QFETCH(QString, name);
+        DrawBuilder database(shape.mainCount, shape.mainHighest);
+        database.title(QStringLiteral("Shaped")).lottery(shape, tiers, name);
+        const int low = std::max(0, shape.secondLowest);
+        for (int r = 1; r <= 6; ++r) {
+            QList<int> main;
+            for (int p = 0; p < shape.mainCount; ++p)
+                main << shape.mainHighest - r - p;
+            QList<int> second;
+            // Draw 4 has no second-pool numbers typed in yet.
+            for (int i = 0; i < shape.secondCount && r != 4; ++i)
+                second << (shape.secondPool == SecondPool::SameDrum ? 1 + i
+                                                                    : low + (r + i) % (shape.secondHighest - low + 1));
+            database.draw(QDate(2024, 1, 3).addDays(7LL * r), main, second);
+        }
+        const ProgramState before = database;
+        ProgramState state = before;
+        state.SecondCounts[1][1] = 5;
+        state.ExtractLow = 2;
+        state.ExtractHigh = 5;
+        ScriptedServices services;
+        QVERIFY(ExtractDraws(state, services));
+
+        QCOMPARE(state.RecordCount, 4);
+        QCOMPARE(DrawShape(state), shape);
+        QCOMPARE(state.PrizeTiers, tiers);
+        QCOMPARE(state.LotteryName, name);
+        QCOMPARE(state.DrawTable.columns(), DrawTableColumns(before));
+        QCOMPARE(state.DrawTable.rows(), Limits::DrawRows);
+        for (int k = 1; k <= 4; ++k) {
+            QCOMPARE(state.DrawTable(0, k), Cell::fromWhole(k));
+            for (int c = 1; c < state.DrawTable.columns(); ++c)
+                QCOMPARE(state.DrawTable(c, k), before.DrawTable(c, k + 1));
+            for (int i = 0; i < shape.secondCount; ++i)
+                QCOMPARE(SecondNumberOf(state, k, i), SecondNumberOf(before, k + 1, i));
+        }
+        if (shape.secondCount > 0)
+            QVERIFY(state.DrawTable(Limits::SecondColumn, 3).isEmpty());
+        QCOMPARE(state.SecondCounts, NumberTable{});
+        QCOMPARE(state.DbTitle, QString("Extracted"));
+        QCOMPARE(state.DbChanged, 1);
+        QVERIFY(services.messages.isEmpty());
     }
 
     void nextInterval_data()

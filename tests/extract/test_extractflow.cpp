@@ -3,6 +3,7 @@
 // the Database screen, the exit's question about the extracted draws, and the save
 // that proposes Extract.lto.
 #include "cellprint.h"
+#include "drawbuilder.h"
 #include "programtest.h"
 
 #include "core/commafields.h"
@@ -11,12 +12,14 @@
 #include "core/textforms.h"
 #include "editor/ldbase.h"
 #include "extract/extract.h"
+#include "lotteries/lotteries.h"
 #include "platform/grid.h"
 #include "platform/inputbox.h"
 #include "platform/screenhost.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,6 +226,62 @@ private slots:
         QCOMPARE(m_services->messages.size(), 2);
         QCOMPARE(m_services->messages[1].text, QString("Sample.lto") + UnsavedTail);
         QCOMPARE(quit.count(), 0);
+    }
+
+    // A EuroMillions database opened from its file, extracted and saved: the file written
+    // opens back as EuroMillions, its prizes and each draw's Lucky Stars there.
+    void shapedExtractSavesItsShape()
+    {
+        LotteryEntry euro;
+        for (const LotteryEntry& entry : LotteryCatalogue()) {
+            if (entry.name == u"EuroMillions" && entry.shape.secondHighest == 12)
+                euro = entry;
+        }
+        QCOMPARE(euro.shape, TwoDrumShape(5, 50, 2, 1, 12));
+        DrawBuilder database(5, 50);
+        database.title(QStringLiteral("EuroMillions draws")).lottery(euro.shape, euro.tiers, euro.name);
+        for (int r = 1; r <= 8; ++r)
+            database.draw(QDate(2024, 1, 2).addDays(7LL * r), {r, 10 + r, 20 + r, 30 + r, 40 + r}, {r, r + 4});
+        QByteArray bytes;
+        QVERIFY(WriteDrawFile(database, bytes));
+        QTemporaryDir folder;
+        const QString source = folder.filePath(QStringLiteral("Euro.lto"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        m_services->paths.enqueue(source);
+        clickMenu("LoadFile");
+        QVERIFY(qobject_cast<LDbase*>(current()));
+        clickOn(current(), "DExit");
+        bool seen = false;
+        runExtract("3", "6", "EExtractRecs", seen);
+        QVERIFY(seen);
+        QVERIFY(m_services->messages.isEmpty());
+        QVERIFY(qobject_cast<LDbase*>(current()));
+        QCOMPARE(m_state->RecordCount, 4);
+        QCOMPARE(DrawShape(*m_state), euro.shape);
+
+        const QString saved = folder.filePath(QStringLiteral("Extract.lto"));
+        m_services->paths.enqueue(saved);
+        clickOn(current(), "DExit");
+        clickMenu("SaveFile");
+        QCOMPARE(m_state->DbChanged, 0);
+        ProgramState back;
+        SizeTables(back);
+        ScriptedServices quiet;
+        QCOMPARE(LoadDrawFileAt(saved, back, quiet), OpenOutcome::Opened);
+        QCOMPARE(back.RecordCount, 4);
+        QCOMPARE(DrawShape(back), euro.shape);
+        QCOMPARE(back.PrizeTiers, euro.tiers);
+        QCOMPARE(back.LotteryName, QString("EuroMillions"));
+        QCOMPARE(back.DbTitle, QString("Extracted"));
+        for (int k = 1; k <= 4; ++k) {
+            QCOMPARE(back.DrawTable(6, k), Cell::fromWhole(42 + k));
+            QCOMPARE(SecondNumberOf(back, k, 0), k + 2);
+            QCOMPARE(SecondNumberOf(back, k, 1), k + 6);
+        }
     }
 
     void cancelKeepsTheDatabase()
