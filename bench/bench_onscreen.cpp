@@ -11,8 +11,9 @@
 // turn with it in the same session: the dialogs to Qt's own file dialog built on the
 // click, the screens to a bare click that shows a page of text in the same window. The
 // X server is a private Xvfb; without it the figures are skipped. Never fails on time.
-// The sessions run twice over: on 600 draws of a 6/60 game, and on 2,000 draws of the
-// widest shape the program holds (10 of 90 and a second pool of 2 of 90).
+// The sessions run twice over: on 600 draws of a 6/60 game, and on 1,999 draws of the
+// widest shape the program holds (10 of 90 and a second pool of 2 of 90); a database of
+// 2,000 says it is full before the Database screen shows, which is no click's wait.
 //
 // BREVANTO_BENCH_SLOW=<n> makes the measured Graphs and Statistics screens paint n times
 // over, in this benchmark only, to show that their lines go over budget.
@@ -369,7 +370,7 @@ int main(int argc, char* argv[])
             if (other.open(QIODevice::WriteOnly))
                 other.write(bytes);
         }
-        if (!WriteDrawFile(WidestDraws(2000), bytes)
+        if (!WriteDrawFile(WidestDraws(1999), bytes)
             || !WriteFileWhole(QDir(data).filePath(QStringLiteral("Widest.lto")), bytes)) {
             std::printf("could not write the widest bench file\n");
             return 1;
@@ -392,7 +393,7 @@ int main(int argc, char* argv[])
     std::map<std::string, std::vector<double>> figures;
     std::map<std::string, std::vector<double>> ratios;
     int failed = 0;
-    for (const Database& database : {Database{"Weeks.lto", "600", ""}, Database{"Widest.lto", "2000", "wide-"}}) {
+    for (const Database& database : {Database{"Weeks.lto", "600", ""}, Database{"Widest.lto", "1999", "wide-"}}) {
         const std::string prefix = database.prefix;
         env.insert(QStringLiteral("BREVANTO_BENCH_FILE"), QString::fromLatin1(database.file));
         env.insert(QStringLiteral("BREVANTO_BENCH_RECORDS"), QString::fromLatin1(database.records));
@@ -464,7 +465,7 @@ int main(int argc, char* argv[])
     Report("Show Graphs against a bare click (median of pairs)", ratio("graphs"), "x", GraphsRatio, Budget::AtMost);
     Report("Statistics, click until the screen is on X", median("stats"), "ms", 16);
     Report("Statistics against a bare click (median of pairs)", ratio("stats"), "x", StatsRatio, Budget::AtMost);
-    std::printf("  the same on 2,000 draws of 10 of 90 and 2 of 90:\n");
+    std::printf("  the same on 1,999 draws of 10 of 90 and 2 of 90:\n");
     Report("open the widest .lto by the dialog, Return until the Database screen is on X", median("wide-open"), "ms",
            16);
     Report("open the widest .lto against a bare click (median of pairs)", ratio("wide-open"), "x", OpenRatio,

@@ -226,7 +226,7 @@ private slots:
         QTest::newRow("none set: the personal settings") << "" << LotteryShape{} << QList<PrizeTier>{} << 7 << 40 << 12;
         QTest::newRow("Powerball") << "Powerball" << TwoDrumShape(5, 69, 1, 1, 26) << AmericanNine << 7 << 69 << 15;
         QTest::newRow("bonus balls") << "Oz Lotto" << BonusShape(7, 47, 3) << QList<PrizeTier>{T(7)} << 9 << 47 << 15;
-        QTest::newRow("Other, up to 90") << "Other" << SingleDrumShape(6, 90) << QList<PrizeTier>{} << 8 << 90 << 12;
+        QTest::newRow("Other, up to 90") << "Other" << SingleDrumShape(6, 90) << QList<PrizeTier>{} << 8 << 90 << 15;
     }
     void shapeEmptyDatabase()
     {

@@ -181,6 +181,11 @@ private slots:
             SizeTables(state);
             state.DrawTable = fromBytes.DrawTable;
             state.RecordCount = fromBytes.RecordCount;
+            // A shaped file counts up to its own highest number.
+            state.HighestNumber = fromBytes.HighestNumber;
+            state.SecondCount = fromBytes.SecondCount;
+            state.SecondLowest = fromBytes.SecondLowest;
+            state.SecondHighest = fromBytes.SecondHighest;
             state.NumberCounts[1][7] = 12;  // left from an earlier count
             CountNumbers(state);
             QCOMPARE(fromBytes.NumberCounts, state.NumberCounts);

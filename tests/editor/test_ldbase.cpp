@@ -204,12 +204,14 @@ private:
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 return;
             }
+            // Each row says its whole line to a screen reader; OK takes the current one.
             for (QAbstractItemView* view : dialog->findChildren<QAbstractItemView*>()) {
-                const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, line, 1,
-                                                                   Qt::MatchExactly | Qt::MatchRecursive);
-                if (!found.isEmpty()) {
+                const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::AccessibleTextRole,
+                                                                   line, 1, Qt::MatchExactly | Qt::MatchRecursive);
+                auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("COk"));
+                if (!found.isEmpty() && ok) {
                     view->setCurrentIndex(found.first());
-                    dialog->accept();
+                    ok->click();
                     return;
                 }
             }
