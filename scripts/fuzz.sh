@@ -38,7 +38,7 @@ while read -r target patterns; do
   kind_seeds[$target]=$patterns
 done < <("$root/build-check/bin/fuzzkinds")
 [ ${#kind_readers[@]} -gt 0 ] || { echo "fuzz.sh: build-check/bin/fuzzkinds listed no reader" >&2; exit 1; }
-other_readers=(settings history)
+other_readers=(settings lotterysettings history)
 
 readers=("$@")
 [ ${#readers[@]} -gt 0 ] || readers=("${kind_readers[@]}" "${other_readers[@]}")
@@ -55,6 +55,7 @@ seed_files() {
   fi
   case "$1" in
     settings) echo "$root"/fuzz/seeds/settings/* ;;
+    lotterysettings) echo "$root"/fuzz/seeds/lotterysettings/* ;;
     history) echo "$root"/fuzz/seeds/history/* ;;
     *) echo "fuzz.sh: no reader named $1 (${kind_readers[*]} ${other_readers[*]})" >&2; return 1 ;;
   esac

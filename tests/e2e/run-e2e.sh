@@ -694,6 +694,88 @@ paste_update_steps() {
   step_done
 }
 
+# A Powerball history as the open-data sites publish it (made-up numbers): the sixth
+# number of "Winning Numbers" is the Powerball, and a multiplier follows.
+write_powerball_history() {
+  printf '%s\r\n' \
+    'Draw Date,Winning Numbers,Multiplier' \
+    '12/21/2024,04 11 19 62 69 26,2' \
+    '12/18/2024,03 12 19 24 27 07,3' \
+    '12/16/2024,01 05 09 22 66 17,2' >"$1"
+}
+
+# A Powerball-shaped history imported with no setting touched: a ticket of the newest
+# draw is checked and reaches "5 + 1", and the Statistics odds page prints the prizes.
+powerball_steps() {
+  local history=$work/out/Powerball.csv
+
+  begin_step 15 powerball
+  write_powerball_history "$history"
+  start_program
+  keys "$main_window" alt+o
+  wait_window Open
+  keys "$shown" ctrl+a
+  type_text "$shown" "$history"
+  keys "$shown" Return
+  wait_window "Import Draws"
+  local window=$shown box
+  shot "15-import-window"
+  keys "$window" alt+i
+  box=$(box_over "$window" "Import Draws")
+  keys "$box" Return
+  wait_gone "Import Draws"
+  wait_screen Database
+  shot "15-database"
+  keys "$main_window" alt+x
+  wait_screen "Brevanto Win95"
+
+  keys "$main_window" alt+w
+  wait_screen "Check Numbers"
+  click "$main_window" "${minimum_box[@]}"
+  type_text "$main_window" 5
+  keys "$main_window" Return
+  type_numbers "$main_window" 4 11 19 62 69 26
+  click "$main_window" "${check_numbers[@]}"
+  keys "$main_window" alt+p
+  poll 20 has_window Printer || fail "expected To Printer to ask \"Continue with Printout.\" after the Powerball check"
+  if [ -n "$pdf_dir" ]; then
+    confirm_printout Check_Numbers "$shots/15-check.txt" \
+      '^ *3 +2024-12-21 .*5 \+ 1'
+  else
+    decline_printout
+  fi
+  shot "15-check"
+  keys "$main_window" alt+x
+  wait_screen "Brevanto Win95"
+
+  keys "$main_window" alt+g
+  wait_screen Graphs
+  keys "$main_window" alt+i
+  wait_screen Statistics
+  keys "$main_window" alt+o
+  sleep 0.3
+  shot "15-odds"
+  keys "$main_window" alt+p
+  poll 20 has_window Printer || fail "expected To Printer to ask \"Continue with Printout.\" on the Powerball odds"
+  if [ -n "$pdf_dir" ]; then
+    confirm_printout Statistics "$shots/15-odds.txt" \
+      '^ *5 \+ 1 +1 +1 in 292,201,338' \
+      '^ *0 \+ 1 +.*1 in 38\.32'
+  else
+    decline_printout
+  fi
+  keys "$main_window" alt+x
+  wait_screen Graphs
+  keys "$main_window" alt+x
+  wait_screen "Brevanto Win95"
+  # The imported draws were never saved: No lets them go.
+  keys "$main_window" alt+x
+  wait_window "Changed File in Memory"
+  keys "$shown" alt+n
+  wait_program_end 30 ""
+  step_done
+}
+
 lacks_window_id() { ! timeout 10 xdotool search --all --onlyvisible --pid "$program_pid" --name . 2>/dev/null | grep -qx "$1"; }
 
 stopped_from_outside_steps() {
@@ -1067,6 +1149,7 @@ step_done
 stopped_from_outside_steps
 import_history_steps
 paste_update_steps
+powerball_steps
 
 printf 'e2e total %17d ms\n' $(($(now_ms) - total_started))
 echo "End-to-end test passed"
