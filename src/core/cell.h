@@ -150,6 +150,7 @@ private:
     Kind m_kind = Kind::Empty;
 };
 Q_DECLARE_TYPEINFO(Cell, Q_RELOCATABLE_TYPE);
+static_assert(sizeof(Cell) == 16, "a draw table of cells is meant to stay within a core's cache");
 
 // A text unchanged; a number (an amount too) in its shortest decimal form; a date in the Short Date
 // form; an empty cell as the empty text.
