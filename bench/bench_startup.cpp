@@ -5,7 +5,9 @@
 // started the same way, and the ratio of the two. Resident memory with the menu up.
 // The X server is a private Xvfb on the first free display; without Xvfb the figures
 // are skipped. Runs alternate between the windows, after one warm-up each. Never fails
-// on time.
+// on time. The program starts through StartProgramWindows, the function its windows'
+// module runs; what that leaves until the menu is painted (the stops from outside taken
+// over, the recovery offer, the files named) comes after the figure, as it does for users.
 //
 // The floor is the bare window with one word in it. A window with no letter never starts
 // the font system before it is on the screen (it does so on its way out), and that start
@@ -16,14 +18,9 @@
 #include "privatex.h"
 #include "timing.h"
 
-#include "core/programstate.h"
-#include "platform/fonts.h"
-#include "platform/realservices.h"
-#include "shell/backdrop.h"
+#include "shell/guistart.h"
 #include "shell/lotomenu.h"
-#include "shell/outsidestop.h"
 #include "shell/program.h"
-#include "shell/startup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,10 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -55,35 +49,23 @@ long ResidentKilobytes()
     return -1;
 }
 
-// The program's own start-up, as main() goes through it, up to the event loop. Prints
-// when the menu was on the screen, the resident memory then and the window's size.
-int RunProgram(int argc, char* argv[])
+// The program's own start-up, the very function the windows' module starts with, up to
+// the event loop. Prints when the menu was on the screen, the resident memory then and
+// the window's size. It is given no argument but the program's name: the rest of the
+// command line is the benchmark's.
+int RunProgram(char* argv[])
 {
-    QApplication::setApplicationName(QStringLiteral("brevanto"));
-    QApplication::setOrganizationName(QString());
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brevanto.Brevanto"));
-    QApplication app(argc, argv);
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(style);
-    QApplication::setFont(UiFont(9, false));
-
-    ProgramState state;
-    RealServices services;
-    StartUp(state, services);
-    services.setSampleFolder(ProgramFolder());
-    Program program(state, services);
-    services.setWindow(program.window());
-    QWidget* window = program.menu()->window();
-    window->winId();  // the window system's window, watched before it is shown
-    FirstExpose watch(window->windowHandle(), [&](long long shown) {
-        std::printf("%lld %ld %d %d\n", shown, ResidentKilobytes(), window->width(), window->height());
-        std::fflush(stdout);
-        app.exit(0);
+    int argc = 1;
+    return StartProgramWindows(&argc, argv, [](QApplication& app, Program& program) {
+        QWidget* window = program.menu()->window();
+        window->winId();  // the window system's window, watched before it is shown
+        auto* watch = new FirstExpose(window->windowHandle(), [&app, window](long long shown) {
+            std::printf("%lld %ld %d %d\n", shown, ResidentKilobytes(), window->width(), window->height());
+            std::fflush(stdout);
+            app.exit(0);
+        });
+        watch->setParent(&program);
     });
-    program.show();
-    OutsideStop stops(state, program, app);
-    QTimer::singleShot(0, &program, [&] { program.offerRecovery(); });
-    return app.exec();
 }
 
 // Starts `program` with `args` and returns its first line of output split at blanks,
@@ -116,7 +98,7 @@ std::optional<Started> StartOnce(const QString& program, const QStringList& args
 int main(int argc, char* argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--program") == 0)
-        return RunProgram(argc, argv);
+        return RunProgram(argv);
 
     QCoreApplication app(argc, argv);
     const QString bare = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bare_window"));

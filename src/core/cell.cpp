@@ -75,5 +75,5 @@ void CellTable::clearRows(int from, int to)
 void CellTable::swapRows(int a, int b)
 {
     for (int c = 0; c < m_columns; ++c)
-        std::swap(m_cells[index(c, a)], m_cells[index(c, b)]);
+        m_cells[index(c, a)].swap(m_cells[index(c, b)]);
 }

@@ -7,60 +7,150 @@
 
 #include <optional>
 #include <utility>
-#include <variant>
 #include <vector>
 
 // One value of a table: nothing, a whole number, a real number, a text, a date, or an
 // exact amount of money in ten-thousandths (for amounts a double cannot hold).
+// Sixteen bytes: a full draw table then stays in a core's own cache while it is read
+// into. A date is held as its Julian day, a text in a string of its own.
 class Cell {
 public:
-    enum class Kind { Empty, Whole, Real, Text, Date, Amount };
+    enum class Kind : quint8 { Empty, Whole, Real, Text, Date, Amount };
 
-    Cell() = default;
-    static Cell fromWhole(qint64 value) { return Cell(Value(value)); }
-    static Cell fromReal(double value) { return Cell(Value(value)); }
-    static Cell fromText(const QString& text) { return Cell(Value(text)); }
-    static Cell fromDate(QDate date) { return Cell(Value(date)); }
-    static Cell fromAmount(qint64 tenThousandths) { return Cell(Value(Money{tenThousandths})); }
+    Cell() noexcept = default;
+    Cell(const Cell& other) : m_kind(other.m_kind)
+    {
+        if (m_kind == Kind::Text)
+            m_value.text = new QString(*other.m_value.text);
+        else
+            m_value.bits = other.m_value.bits;
+    }
+    Cell(Cell&& other) noexcept : m_value(other.m_value), m_kind(other.m_kind) { other.m_kind = Kind::Empty; }
+    Cell& operator=(const Cell& other)
+    {
+        if (other.m_kind == Kind::Text)
+            setText(*other.m_value.text);
+        else if (this != &other)
+            setBits(other.m_kind, other.m_value.bits);
+        return *this;
+    }
+    Cell& operator=(Cell&& other) noexcept
+    {
+        Cell taken(std::move(other));
+        swap(taken);
+        return *this;
+    }
+    ~Cell() { release(); }
 
-    // The same in place, without a temporary cell: the file readers set every cell. A
-    // cell that already holds the kind only takes the new value; reading a file over
-    // the one before mostly meets such cells.
-    void setWhole(qint64 value) { set<qint64>(value); }
-    void setReal(double value) { set<double>(value); }
-    void setText(QString text) { set<QString>(std::move(text)); }
-    void setDate(QDate date) { set<QDate>(date); }
-    void clear() { m_value.emplace<std::monostate>(); }
+    static Cell fromWhole(qint64 value)
+    {
+        Cell cell;
+        cell.setWhole(value);
+        return cell;
+    }
+    static Cell fromReal(double value)
+    {
+        Cell cell;
+        cell.setReal(value);
+        return cell;
+    }
+    static Cell fromText(const QString& text)
+    {
+        Cell cell;
+        cell.setText(text);
+        return cell;
+    }
+    static Cell fromDate(QDate date)
+    {
+        Cell cell;
+        cell.setDate(date);
+        return cell;
+    }
+    static Cell fromAmount(qint64 tenThousandths)
+    {
+        Cell cell;
+        cell.setBits(Kind::Amount, tenThousandths);
+        return cell;
+    }
 
-    Kind kind() const { return static_cast<Kind>(m_value.index()); }
-    bool isEmpty() const { return kind() == Kind::Empty; }
+    // The same in place, without a temporary cell: the file readers set every cell. Only
+    // a text has anything to give back first; a cell that holds one keeps its string.
+    void setWhole(qint64 value) { setBits(Kind::Whole, value); }
+    void setReal(double value)
+    {
+        release();
+        m_kind = Kind::Real;
+        m_value.real = value;
+    }
+    void setText(QString text)
+    {
+        if (m_kind == Kind::Text) {
+            *m_value.text = std::move(text);
+            return;
+        }
+        m_value.text = new QString(std::move(text));
+        m_kind = Kind::Text;
+    }
+    void setDate(QDate date) { setBits(Kind::Date, date.toJulianDay()); }
+    // A date by its Julian day, as QDate::fromJulianDay takes it.
+    void setDay(qint64 julianDay) { setBits(Kind::Date, QDate::fromJulianDay(julianDay).toJulianDay()); }
+    void clear() { setBits(Kind::Empty, 0); }
+
+    Kind kind() const { return m_kind; }
+    bool isEmpty() const { return m_kind == Kind::Empty; }
 
     // The stored value; only meaningful for the matching kind.
-    qint64 whole() const { return std::get<qint64>(m_value); }
-    double real() const { return std::get<double>(m_value); }
-    const QString& text() const { return std::get<QString>(m_value); }
-    QDate date() const { return std::get<QDate>(m_value); }
-    qint64 amount() const { return std::get<Money>(m_value).tenThousandths; }
+    qint64 whole() const { return m_value.bits; }
+    double real() const { return m_value.real; }
+    const QString& text() const { return *m_value.text; }
+    QDate date() const { return QDate::fromJulianDay(m_value.bits); }
+    qint64 amount() const { return m_value.bits; }
 
-    bool operator==(const Cell& other) const = default;
+    void swap(Cell& other) noexcept
+    {
+        std::swap(m_value, other.m_value);
+        std::swap(m_kind, other.m_kind);
+    }
+
+    bool operator==(const Cell& other) const
+    {
+        if (m_kind != other.m_kind)
+            return false;
+        switch (m_kind) {
+        case Kind::Empty:
+            return true;
+        case Kind::Real:
+            return m_value.real == other.m_value.real;
+        case Kind::Text:
+            return *m_value.text == *other.m_value.text;
+        default:
+            return m_value.bits == other.m_value.bits;
+        }
+    }
 
 private:
-    struct Money {
-        qint64 tenThousandths = 0;
-        bool operator==(const Money&) const = default;
+    union Value {
+        qint64 bits;  // a whole number, a Julian day, ten-thousandths
+        double real;
+        QString* text;
     };
-    using Value = std::variant<std::monostate, qint64, double, QString, QDate, Money>;
-    explicit Cell(Value value) : m_value(std::move(value)) {}
-    template <typename T, typename V>
-    void set(V&& value)
+    void release()
     {
-        if (T* held = std::get_if<T>(&m_value))
-            *held = std::forward<V>(value);
-        else
-            m_value.template emplace<T>(std::forward<V>(value));
+        if (m_kind == Kind::Text)
+            delete m_value.text;
     }
-    Value m_value;
+    void setBits(Kind kind, qint64 bits)
+    {
+        release();
+        m_kind = kind;
+        m_value.bits = bits;
+    }
+
+    Value m_value{0};
+    Kind m_kind = Kind::Empty;
 };
+Q_DECLARE_TYPEINFO(Cell, Q_RELOCATABLE_TYPE);
+static_assert(sizeof(Cell) == 16, "a draw table of cells is meant to stay within a core's cache");
 
 // A text unchanged; a number (an amount too) in its shortest decimal form; a date in the Short Date
 // form; an empty cell as the empty text.

@@ -2,11 +2,14 @@
 #include "backdrop.h"
 #include "commandline.h"
 #include "guimodule.h"
+#include "guistart.h"
+#include "lotomenu.h"
 #include "outsidestop.h"
 #include "program.h"
 #include "startup.h"
 
 #include "core/programstate.h"
+#include "platform/afterpaint.h"
 #include "platform/fonts.h"
 #include "platform/realservices.h"
 
@@ -16,11 +19,19 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 #include <type_traits>
 
-extern "C" __attribute__((visibility("default"))) int BrevantoGuiMain(int* argc, char** argv)
+namespace {
+
+// The longest the start waits for the menu's first paint before it goes on without it.
+constexpr int FirstFrameWait = 500;
+
+}  // namespace
+
+int StartProgramWindows(int* argc, char** argv,
+                        const std::function<void(QApplication& app, Program& program)>& beforeShow)
 {
-    static_assert(std::is_same_v<decltype(&BrevantoGuiMain), BrevantoGuiMainFunction>);
     QApplication::setApplicationName(QStringLiteral("brevanto"));
     QApplication::setOrganizationName(QString());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.brevanto.Brevanto"));
@@ -57,15 +68,34 @@ extern "C" __attribute__((visibility("default"))) int BrevantoGuiMain(int* argc,
     Program program(state, services);
     services.setWindow(program.window());
     QObject::connect(&program, &Program::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    if (beforeShow)
+        beforeShow(app, program);
     program.show();
-    // Kept from here on: a signal, a lost display or the session's end keep unsaved work.
-    OutsideStop stops(state, program, app);
-    // Once the window is up, so that the questions and the file's messages stand over it:
-    // work kept from a stopped run is offered first, then the files named are opened.
-    QTimer::singleShot(0, &program, [&] {
+    // The menu is on the screen first: then the stops from outside are taken over, work
+    // kept from a stopped run is offered, and the files named are opened, so that the
+    // questions and the files' messages stand over the menu. Until then nothing can be
+    // unsaved. A menu never painted (a start hidden or minimised) waits no longer than
+    // the timer.
+    std::optional<OutsideStop> stops;
+    bool started = false;
+    const auto afterFirstFrame = [&] {
+        if (started)
+            return;
+        started = true;
+        // Kept from here on: a signal, a lost display or the session's end keep unsaved work.
+        stops.emplace(state, program, app);
         program.offerRecovery();
         if (!command.files.isEmpty())
             program.openFiles(command.files);
-    });
+    };
+    new AfterPaint(
+        &program, [&program](QWidget* painted) { return painted == program.menu(); }, afterFirstFrame);
+    QTimer::singleShot(FirstFrameWait, &program, afterFirstFrame);
     return app.exec();
+}
+
+extern "C" __attribute__((visibility("default"))) int BrevantoGuiMain(int* argc, char** argv)
+{
+    static_assert(std::is_same_v<decltype(&BrevantoGuiMain), BrevantoGuiMainFunction>);
+    return StartProgramWindows(argc, argv);
 }
