@@ -200,6 +200,13 @@ int Stats(const ToolArguments& arguments, QTextStream& out, ConsoleServices& ser
     for (const NumberStat& stat : NumberStats(state, window))
         rows.append(NumberRowTexts(stat, window, expected));
     WriteTable(out, QStringLiteral("Numbers"), NumberHeadings(), rows);
+    if (HasSecondPool(state)) {
+        rows.clear();
+        const QString secondExpected = SecondExpectedText(state, window);
+        for (const NumberStat& stat : SecondNumberStats(state, window))
+            rows.append(NumberRowTexts(stat, window, secondExpected));
+        WriteTable(out, SecondPoolName(state), NumberHeadings(), rows);
+    }
 
     rows.clear();
     for (const PairStat& pair : PairStats(state, window).top)
@@ -220,13 +227,9 @@ int Stats(const ToolArguments& arguments, QTextStream& out, ConsoleServices& ser
     WriteTable(out, QStringLiteral("Sum of the numbers"),
                {QStringLiteral("Sum"), QStringLiteral("Draws"), QStringLiteral("%")}, patternRows(patterns.sums));
 
-    rows.clear();
-    for (const MatchOdds& odds : OddsTable(OddsPicks(state), OddsHighest(state)))
-        rows.append({QString::number(odds.matches), Grouped(odds.sets), OneInText(odds), ProbabilityText(odds)});
-    WriteTable(
-        out, QStringLiteral("Odds"),
-        {QStringLiteral("Matches"), QStringLiteral("Sets"), QStringLiteral("1 in"), QStringLiteral("Probability")},
-        rows);
+    // The classic rows by matches, or one row a prize of the database's game.
+    const OddsTexts odds = OddsTableTexts(state);
+    WriteTable(out, QStringLiteral("Odds"), odds.headings, odds.rows);
     return ToolStatus::Done;
 }
 
