@@ -297,7 +297,7 @@ struct Candidate {
 
 // What a heading of another pool says of it: a second pool of its own drum, balls of
 // the same drum, or neither (a refund number, a replay, a multiplier, a game of its own).
-enum class PoolName { None, OwnDrum, SameDrum };
+enum class PoolName { None, OwnDrum, SameDrum, Either };
 
 PoolName NamedPool(const QString& heading)
 {
@@ -322,9 +322,9 @@ PoolName NamedPool(const QString& heading)
     };
     if (has(neither))
         return PoolName::None;
-    // "B1", "B2": the second pool as the program's own export heads it.
+    // "B1", "B2": the second pool as the program's own export heads it, of either drum.
     if (words.size() == 2 && words[0] == u"b" && PlainNumber(words[1]))
-        return PoolName::OwnDrum;
+        return PoolName::Either;
     if (words.contains(QStringLiteral("pb")) || words.contains(QStringLiteral("mega")))
         return PoolName::OwnDrum;
     if (has(same))
@@ -494,6 +494,9 @@ HistoryHeading HeadingKind(QStringView heading)
     });
     const QStringList words = HeadingWords(heading);
     if (HasPhrase(words, pool))
+        return HistoryHeading::Pool;
+    // "B1": the second pool as the program's own export heads it.
+    if (words.size() == 2 && words[0] == u"b" && PlainNumber(words[1]))
         return HistoryHeading::Pool;
     for (const QString& word : words) {
         for (const QString& stem : poolStems) {
