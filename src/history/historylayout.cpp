@@ -302,17 +302,17 @@ enum class PoolName { None, OwnDrum, SameDrum, Either };
 PoolName NamedPool(const QString& heading)
 {
     static const QStringList own{
-        QStringLiteral("powerball"),   QStringLiteral("megaball"),   QStringLiteral("thunderball"),
-        QStringLiteral("cashball"),    QStringLiteral("superzahl"),  QStringLiteral("star"),
-        QStringLiteral("etoile"),      QStringLiteral("stell"),      QStringLiteral("chance"),
-        QStringLiteral("clave"),       QStringLiteral("gluckszahl"), QStringLiteral("eurozahl"),
-        QStringLiteral("euronum"),     QStringLiteral("strong"),     QStringLiteral("החזק"),
+        QStringLiteral("powerball"), QStringLiteral("megaball"),   QStringLiteral("thunderball"),
+        QStringLiteral("cashball"),  QStringLiteral("superzahl"),  QStringLiteral("star"),
+        QStringLiteral("etoile"),    QStringLiteral("stell"),      QStringLiteral("chance"),
+        QStringLiteral("clave"),     QStringLiteral("gluckszahl"), QStringLiteral("eurozahl"),
+        QStringLiteral("euronum"),   QStringLiteral("strong"),     QStringLiteral("החזק"),
     };
     static const QStringList same{
-        QStringLiteral("bonus"),         QStringLiteral("supp"),       QStringLiteral("zusatzzahl"),
-        QStringLiteral("complementar"),  QStringLiteral("tillæg"),     QStringLiteral("tilleg"),
-        QStringLiteral("tillagg"),       QStringLiteral("lisanumero"), QStringLiteral("additional"),
-        QStringLiteral("보너스"), QStringLiteral("ボーナス"),
+        QStringLiteral("bonus"),        QStringLiteral("supp"),       QStringLiteral("zusatzzahl"),
+        QStringLiteral("complementar"), QStringLiteral("tillæg"),     QStringLiteral("tilleg"),
+        QStringLiteral("tillagg"),      QStringLiteral("lisanumero"), QStringLiteral("additional"),
+        QStringLiteral("보너스"),       QStringLiteral("ボーナス"),
     };
     static const QStringList neither{QStringLiteral("superstar"), QStringLiteral("superstella")};
     const QStringList words = HeadingWords(heading);
@@ -539,7 +539,10 @@ QString LeftOutText(const HistoryLeftOut& column)
 
 QString KeptText(const HistoryLeftOut& column)
 {
-    return QStringLiteral("%1, %2\u2013%3: kept as the second pool").arg(column.name).arg(column.lowest).arg(column.highest);
+    return QStringLiteral("%1, %2\u2013%3: kept as the second pool")
+        .arg(column.name)
+        .arg(column.lowest)
+        .arg(column.highest);
 }
 
 HistorySample SampleHistory(const HistoryText& text, HistorySeparator separator)
@@ -921,7 +924,8 @@ HistoryLayout DetectHistoryLayout(const HistoryText& text, const QString& fileNa
     const int seen = reader.finish().highestSeen;
     // Above 60 only for a shape beyond the classic one: a second pool, or a game that
     // draws as many that high. Otherwise the reader says the program holds 1 to 60.
-    const bool shaped = layout.second.count() > 0 || (seen > HistoryLimits::ClassicHighest && GameReaches(layout.picks, seen));
+    const bool shaped = layout.second.count() > 0
+        || (seen > HistoryLimits::ClassicHighest && GameReaches(layout.picks, seen));
     layout.highest = std::clamp(seen, 1, shaped ? HistoryLimits::MaxHighest : HistoryLimits::ClassicHighest);
     if (layout.second.pool == SecondPool::SameDrum && layout.second.count() > 0)
         layout.second.highest = layout.highest;

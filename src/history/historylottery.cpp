@@ -14,8 +14,8 @@ int Slack(int seen)
 
 bool Holds(const LotteryShape& game, const LotteryShape& seen)
 {
-    if (game.mainCount != seen.mainCount || game.secondCount != seen.secondCount
-        || game.mainHighest < seen.mainHighest || game.mainHighest > seen.mainHighest + Slack(seen.mainHighest))
+    if (game.mainCount != seen.mainCount || game.secondCount != seen.secondCount || game.mainHighest < seen.mainHighest
+        || game.mainHighest > seen.mainHighest + Slack(seen.mainHighest))
         return false;
     if (seen.secondCount == 0)
         return true;

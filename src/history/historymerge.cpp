@@ -151,7 +151,10 @@ QString ShapeText(const LotteryShape& shape)
             + (shape.secondCount == 1 ? QStringLiteral(" and a bonus ball")
                                       : QStringLiteral(" and %1 bonus balls").arg(shape.secondCount));
     return text
-        + QStringLiteral(" and %1 from %2 to %3").arg(shape.secondCount).arg(shape.secondLowest).arg(shape.secondHighest);
+        + QStringLiteral(" and %1 from %2 to %3")
+              .arg(shape.secondCount)
+              .arg(shape.secondLowest)
+              .arg(shape.secondHighest);
 }
 
 // One or two draws a week: the last gap and the one that completes the week.
@@ -348,8 +351,7 @@ HistoryOutcome AddHistory(const HistoryText& text, const HistoryLayout& layout, 
     // A shaped database takes only draws of its shape: a second pool it lacks, or one it
     // has missing from the file, would leave its draws half known.
     const int secondCount = heldShape.secondCount;
-    if (secondCount > 0
-        && (layout.second.count() != secondCount || layout.second.pool != heldShape.secondPool))
+    if (secondCount > 0 && (layout.second.count() != secondCount || layout.second.pool != heldShape.secondPool))
         return Refused(QStringLiteral("These draws have %1, the database in memory %2. Nothing was added.")
                            .arg(ShapeText(HistoryShape(layout)), shape));
 

@@ -101,8 +101,9 @@ QString LeftOutSummary(const HistoryLayout& layout)
 {
     QStringList said;
     if (layout.second.inField > 0)
-        said.append((layout.second.inField == 1 ? QStringLiteral("Last number of column %1")
-                                                : QStringLiteral("Last %2 numbers of column %1").arg(layout.second.inField))
+        said.append((layout.second.inField == 1
+                         ? QStringLiteral("Last number of column %1")
+                         : QStringLiteral("Last %2 numbers of column %1").arg(layout.second.inField))
                         .arg(layout.firstNumberColumn + 1)
                     + QStringLiteral(", %1\u2013%2: kept as the second pool")
                           .arg(layout.second.lowest)

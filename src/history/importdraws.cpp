@@ -162,9 +162,9 @@ QString ColumnHeading(const HistoryLayout& layout, int column)
         return heading + QStringLiteral(" Left out");
     const int k = column - layout.firstNumberColumn;
     if (layout.firstNumberColumn >= 0 && k >= 0 && k < (layout.numbersInOneField ? 1 : layout.picks))
-        heading += layout.numbersInOneField ? (layout.second.inField > 0 ? QStringLiteral(" Numbers + B")
-                                                                          : QStringLiteral(" Numbers"))
-                                            : QStringLiteral(" N") + QString::number(k + 1);
+        heading += layout.numbersInOneField
+            ? (layout.second.inField > 0 ? QStringLiteral(" Numbers + B") : QStringLiteral(" Numbers"))
+            : QStringLiteral(" N") + QString::number(k + 1);
     return heading;
 }
 
@@ -295,10 +295,9 @@ void ImportDraws::build()
     m_cancel = ScreenButton(this, "ICancel", QStringLiteral("&Cancel"), TwipsRect(5640, 8760, 1245, 330));
 
     // The boxes first, then what they make of the lines, then the buttons.
-    QWidget* const order[] = {m_separator, m_headerLines, m_dateColumn, m_dateOrder, m_firstNumber,
-                              m_oneField,  m_picks,       m_highest,    m_title,     m_lottery,
-                              m_preview,   m_textBox,     m_import,     m_add,       m_help,
-                              m_cancel};
+    QWidget* const order[] = {m_separator, m_headerLines, m_dateColumn, m_dateOrder, m_firstNumber, m_oneField,
+                              m_picks,     m_highest,     m_title,      m_lottery,   m_preview,     m_textBox,
+                              m_import,    m_add,         m_help,       m_cancel};
     for (size_t k = 1; k < std::size(order); ++k)
         setTabOrder(order[k - 1], order[k]);
 
