@@ -146,8 +146,10 @@ void TakeLottery(HistoryLayout& layout, const LotteryEntry& entry)
     second.lowest = shape.secondPool == SecondPool::SameDrum ? 1 : shape.secondLowest;
     second.highest = shape.secondPool == SecondPool::SameDrum ? shape.mainHighest : shape.secondHighest;
     if (count > 0) {
-        // The draw's field holds them when no column was passed over beside it.
-        if (layout.numbersInOneField && layout.second.columns.isEmpty() && layout.leftOut.isEmpty()) {
+        // The draw's field holds them when it has room for them and no column was kept.
+        const bool inField = layout.numbersInOneField && layout.second.columns.isEmpty()
+            && layout.picks + layout.second.inField >= shape.mainCount + count;
+        if (inField) {
             second.inField = count;
         } else {
             for (const int column : layout.second.columns) {

@@ -33,8 +33,9 @@ std::optional<LotteryEntry> MatchingLottery(const LotteryShape& seen, const QDat
 std::optional<LotteryEntry> HistoryLottery(const HistoryLayout& layout, const HistoryReading& reading);
 
 // The layout read as `entry`: its counts and ranges, the second pool from the columns
-// kept (else the first columns passed over, else the last numbers of a field holding the
-// whole draw), the game's name and tiers kept for the import.
+// kept, else the last numbers of a field holding the whole draw with room for them, else
+// the first columns passed over (then the ones after the numbers), the game's name and
+// tiers kept for the import.
 void TakeLottery(HistoryLayout& layout, const LotteryEntry& entry);
 
 // The newest date among the draws read, invalid without draws.
