@@ -378,6 +378,14 @@ HistoryOutcome AddHistory(const HistoryText& text, const HistoryLayout& layout, 
                     .arg(top)
                     .arg(shape));
     }
+    // Draws of another game of the same counts fit the ranges but are not this game's.
+    if (secondCount > 0 && !state.LotteryName.isEmpty()) {
+        const auto game = MatchingLottery(HistoryShape(layout), NewestDraw(reading), layout.title);
+        if (game && game->name != state.LotteryName)
+            return Refused(QStringLiteral("These draws are of %1, the database in memory of %2 (%3). Nothing was "
+                                          "added.")
+                               .arg(game->name, state.LotteryName, shape));
+    }
     for (const HistoryDraw& draw : reading.draws) {
         for (const int number : draw.second) {
             const bool fits = heldShape.secondPool == SecondPool::SameDrum

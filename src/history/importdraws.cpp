@@ -511,6 +511,7 @@ void ImportDraws::reread()
     const QString leftOut = LeftOutSummary(m_layout);
     m_leftOut->setText(QLatin1Char(' ') + leftOut);
     m_leftOut->setVisible(!leftOut.isEmpty());
+    showLottery();
     // Without a line for the columns left out, the skipped lines take its room.
     m_skipped->setGeometry(leftOut.isEmpty() ? TwipsRect(120, 6660, 11160, 1860) : TwipsRect(120, 7020, 11160, 1500));
     // A short history is counted at once; a long one once its first lines are painted.

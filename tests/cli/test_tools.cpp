@@ -471,8 +471,9 @@ private slots:
         QByteArray full = "2000,5,9,\"Full\",3,4,4\r\n";
         for (int k = 1; k <= 2000; ++k) {
             const int a = k % 7 + 1;
-            full += QByteArray::number(k) + ",#" + QDate(2000, 1, 1).addDays(3 * k).toString(Qt::ISODate).toLatin1()
-                + "#," + QByteArray::number(a) + ',' + QByteArray::number(a + 1) + ",9,0,0,0,0,0,0,0\r\n";
+            full += QByteArray::number(k) + ",#"
+                + QDate(2000, 1, 1).addDays(qint64(3) * k).toString(Qt::ISODate).toLatin1() + "#,"
+                + QByteArray::number(a) + ',' + QByteArray::number(a + 1) + ",9,0,0,0,0,0,0,0\r\n";
         }
         const QString database = folder() + QStringLiteral("/full.lto");
         const QString history = folder() + QStringLiteral("/more.csv");

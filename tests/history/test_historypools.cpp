@@ -218,6 +218,11 @@ private slots:
                           "20/12/2024,3,9,31,42,49,1,12\n")
             << "These draws have 5 numbers from 1 to 50 and 2 from 1 to 12, the database in memory 5 numbers from 1 "
                "to 69 and 1 from 1 to 26. Nothing was added.";
+        QTest::newRow("another game of the same counts")
+            << QByteArray("Date,N1,N2,N3,N4,N5,Thunderball\n18/12/2024,2,8,30,39,17,13\n"
+                          "20/12/2024,3,9,31,38,21,14\n21/12/2024,1,5,12,36,22,4\n")
+            << "These draws are of Thunderball, the database in memory of Powerball (5 numbers from 1 to 69 and 1 "
+               "from 1 to 26). Nothing was added.";
         QTest::newRow("a Powerball past the drum")
             << QByteArray("Date,N1,N2,N3,N4,N5,Powerball\n18/12/2024,2,8,30,41,50,13\n21/12/2024,3,9,31,42,51,30\n")
             << "Line 3 holds the second-pool number 30; the database in memory has 5 numbers from 1 to 69 and 1 "

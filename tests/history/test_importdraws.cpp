@@ -92,7 +92,7 @@ QStringList Shown(const ImportDraws& window)
 
 QString Written(const QTemporaryDir& folder, const char* name, const QByteArray& bytes)
 {
-    const QString path = folder.filePath(QString::fromLatin1(name));
+    QString path = folder.filePath(QString::fromLatin1(name));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
@@ -955,7 +955,7 @@ private slots:
         QFETCH(QList<int>, numbers);
         // The last draw is the 18th of December 2024.
         *m_state = DrawBuilder(*m_state).shape(6, 49).draws(
-            records, [records](int r) { return QDate(2024, 12, 18).addDays(7 * (r - records)); },
+            records, [records](int r) { return QDate(2024, 12, 18).addDays(qint64(7) * (r - records)); },
             [&numbers](int) { return numbers; });
         m_state->DbChanged = 0;
         const ProgramState before = *m_state;
