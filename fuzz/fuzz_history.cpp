@@ -8,6 +8,7 @@
 #include "fuzzharness.h"
 
 #include "core/cell.h"
+#include "core/drawfile.h"
 #include "core/programstate.h"
 #include "history/history.h"
 #include "scriptedservices.h"
@@ -72,8 +73,10 @@ void RequireHoldable(const HistoryReading& reading, const HistoryLayout& layout)
 
 void RequireShape(const ProgramState& state)
 {
-    Fuzz::Require(state.DrawTable.columns() == DrawTableColumns(state) && state.DrawTable.rows() == Limits::DrawRows,
-                  "the draw table has the shape's size");
+    Fuzz::Require(state.DrawTable.columns() >= DrawTableColumns(state) && state.DrawTable.rows() == Limits::DrawRows,
+                  "the draw table has the shape's columns");
+    QByteArray saved;
+    Fuzz::Require(WriteDrawFile(state, saved), "an imported database can be saved");
     Fuzz::Require(state.RecordCount >= 1 && state.RecordCount <= Limits::MaxAddRecords, "RecordCount in 1..2000");
     Fuzz::Require(state.NumColumns >= 3 && state.NumColumns <= Limits::DrawColumns, "NumColumns in 3..12");
     Fuzz::Require(state.HighestNumber >= 1 && state.HighestNumber <= kMaxHighest, "HighestNumber in 1..90");

@@ -619,10 +619,11 @@ void FindSecondPool(const HistorySample& sample, const QList<int>& data, const Q
     if (layout.leftOut.isEmpty())
         return;
 
-    // Each column's drum: a 0, or a number of its own line, is of a drum of its own.
+    // Each column's drum: a 0, a number past the draw's or one of its own line is of a
+    // drum of its own.
     auto drumOf = [&](const HistoryLeftOut& out) {
         const ColumnLook& look = looks[out.column];
-        bool own = out.lowest == 0;
+        bool own = out.lowest == 0 || out.highest > mainTop;
         for (qsizetype k = 0; k < data.size() && !own; ++k)
             own = look.values[k] >= 1 && mains[k].contains(look.values[k]);
         const PoolName named = NamedPool(look.heading);
@@ -872,8 +873,11 @@ HistoryLayoutScore DetectSampleLayout(const HistorySample& sample, HistoryLayout
                 ++distinct;
             }
         }
-        if (distinct < std::min(3, int(data.size()) / 2)
-            || (look.kind != HistoryHeading::Pool && look.lowest * 2 > look.highest))
+        // The program's own export heads its second pool "B1": taken however few its numbers.
+        const bool exported = NamedPool(look.heading) == PoolName::Either;
+        if (!exported
+            && (distinct < std::min(3, int(data.size()) / 2)
+                || (look.kind != HistoryHeading::Pool && look.lowest * 2 > look.highest)))
             break;
 
         QString name = look.heading;

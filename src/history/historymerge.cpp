@@ -309,7 +309,10 @@ HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout&
     state.LotteryName = game ? game->name : QString();
     state.PrizeTiers = game ? game->tiers : QList<PrizeTier>();
     state.SecondCounts = NumberTable{};
-    CellTable table(DrawTableColumns(state), Limits::DrawRows);
+    // Numbers above 60 without a second pool are saved in the shaped form too, which
+    // wants its fifteen columns.
+    const int columns = IsShapedDatabase(state) ? Limits::ShapedColumns : DrawTableColumns(state);
+    CellTable table(columns, Limits::DrawRows);
     for (int row = 1; row <= draws.size(); ++row)
         PutDraw(table, row, draws[row - 1]);
     state.DrawTable = std::move(table);

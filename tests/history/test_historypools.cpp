@@ -4,6 +4,7 @@
 // that reads back as the same shape. Every draw is made up.
 
 #include "core/cell.h"
+#include "core/drawfile.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
 #include "drawbuilder.h"
@@ -142,6 +143,9 @@ private slots:
         }
         QTEST(DrawShape(state), "shape");
         QTEST(state.LotteryName, "lottery");
+        // Saved in the shaped form, above 60 without a second pool too.
+        QByteArray saved;
+        QVERIFY(WriteDrawFile(state, saved));
     }
 
     // One field holding the whole draw is split by the game a name gives: the last
