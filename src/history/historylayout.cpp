@@ -519,6 +519,9 @@ HistoryHeading HeadingKind(QStringView heading)
     }
     if (HasPhrase(words, numbers))
         return HistoryHeading::Numbers;
+    // "N1": a number column as the program's own export heads it, never a counter.
+    if (words.size() == 2 && words[0] == u"n" && PlainNumber(words[1]))
+        return HistoryHeading::Numbers;
     // "No.", "#" alone count draws; "No. 3" and "Ball No. 3" are balls.
     static const Phrases counters = PhrasesOf({u"no", u"nr", u"#", u"id", u"index", u"lfd"});
     const bool numbered = std::any_of(words.begin(), words.end(), [](const QString& w) { return w[0].isDigit(); });
@@ -662,6 +665,9 @@ void FindSecondPool(const HistorySample& sample, const QList<int>& data, const Q
         second.lowest = 1;
         second.highest = mainTop;
     }
+    // A drum past the program's 90 is no second pool it can hold.
+    if (second.highest > HistoryLimits::MaxHighest)
+        return;
     const PoolName named = NamedPool(first.name);
     const HistoryHeading kind = looks[first.column].kind;
     bool keep = named != PoolName::None;

@@ -121,6 +121,10 @@ private slots:
         QTest::newRow("six numbers to 65, a game's range")
             << QByteArray("Date,N1,N2,N3,N4,N5,N6\n14/12/2024,3,18,27,44,65,7\n16/12/2024,1,9,33,52,61,25\n") << true
             << "Imported 2 draws." << SingleDrumShape(6, 65) << QString();
+        QTest::newRow("a second drum past 90 stays out")
+            << QByteArray("Date,N1,N2,N3,N4,N5,Bonus\n14/12/2024,3,18,27,44,50,93\n16/12/2024,1,9,33,42,49,25\n"
+                          "18/12/2024,2,8,30,41,47,61\n")
+            << true << "Imported 3 draws." << SingleDrumShape(5, 50) << QString();
         QTest::newRow("above 90 with a second pool")
             << QByteArray("Date,N1,N2,N3,N4,N5,Powerball\n14/12/2024,3,18,27,44,65,7\n16/12/2024,1,9,33,52,95,25\n")
             << false << "Line 3 holds the number 95; the program holds numbers 1 to 90. Nothing was changed."
@@ -244,6 +248,25 @@ private slots:
         QVERIFY(services.messages.isEmpty());
         QCOMPARE(DrawsOf(state), before);
         QCOMPARE(state.DbChanged, 0);
+    }
+
+    // The export's N headings are number columns, also where one number a draw steps by
+    // one from line to line as a counter would.
+    void anExportOfOneNumberReadsBack()
+    {
+        DrawBuilder builder(1, 9);
+        QDate date(2024, 11, 29);
+        for (const int number : {3, 2, 3, 4, 5, 6}) {
+            builder.draw(date, {number});
+            date = date.addDays(3);
+        }
+        const ProgramState exported = builder;
+        ProgramState state;
+        SizeTables(state);
+        ScriptedServices services;
+        const HistoryOutcome outcome = Import(WriteHistoryCsv(exported), QStringLiteral("x.csv"), state, services);
+        QVERIFY2(outcome.done, qPrintable(outcome.summary));
+        QCOMPARE(DrawsOf(state), DrawsOf(exported));
     }
 
     void theExportWritesTheSecondPool()
