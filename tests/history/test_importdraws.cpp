@@ -9,7 +9,7 @@
 #include "core/programstate.h"
 #include "history/historypreview.h"
 #include "history/importdraws.h"
-#include "lotteries/lotteries.h"
+#include "lotteries/lotterychoice.h"
 #include "shell/commandline.h"
 #include "shell/program.h"
 
@@ -584,6 +584,13 @@ private slots:
         for (const QLabel* label : {leftOut, game})
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) < label->width(), qPrintable(label->text()));
         QVERIFY(lottery->fontMetrics().horizontalAdvance(QStringLiteral("Lottery...")) + 8 < lottery->width());
+        // Every game of the catalogue fits the box as the window names it.
+        for (const LotteryEntry& entry : LotteryCatalogue()) {
+            LotteryEntry shape;
+            shape.shape = entry.shape;
+            const QString text = QLatin1Char(' ') + entry.name + LotteryEntryLine(shape);
+            QVERIFY2(game->fontMetrics().horizontalAdvance(text) < game->width(), qPrintable(text));
+        }
         auto* preview = window.findChild<QTableWidget*>("Preview");
         QCOMPARE(preview->horizontalHeaderItem(2)->text(), QStringLiteral("2 Numbers + B"));
         QCOMPARE(preview->horizontalHeaderItem(3)->text(), QStringLiteral("3 Left out"));
