@@ -92,8 +92,9 @@ constexpr qint64 MaxBytes = Limits::MaxDrawFileBytes;  // as a database file
 
 // The layout the lines most likely have: of every separator, the one whose best layout
 // (DetectSampleLayout) reads dated draws and the most lines, on a tie the first of tab,
-// semicolon, comma and blanks. The title is proposed from `fileName`. Deterministic: the
-// same lines give the same layout.
+// semicolon, comma and blanks. The title is proposed from `fileName`. The highest number
+// is the highest seen, up to 60, or up to 90 for a history with a second pool or with the
+// numbers of a game that draws that high. Deterministic: the same lines give the same layout.
 HistoryLayout DetectHistoryLayout(const HistoryText& text, const QString& fileName);
 
 // What a column's heading says it holds. Headings match by whole words, in the
@@ -143,5 +144,10 @@ struct HistoryLayoutScore {
 // that a heading names of another pool or of a counter, that holds 0, repeats a number of
 // its line now and then or has a range much smaller than the numbers before it, unless
 // its heading numbers on from the one before ("Ball 5" after "Ball 4"). The number
-// columns after the draw's are left out, named by their heading or their range.
+// columns after the draw's are of other pools, named by their heading or their range.
+// Of those, the second pool is kept (`second`): the first run of one drum and one series
+// that a heading names (Powerball, Stars, Superzahl, Bonus, Supp, "B1") or that makes the
+// shape of a catalogue's game, at most two of an own drum and three of the same; a field
+// holding the whole draw gives its last numbers when the title or a heading names a game
+// whose main and second numbers it holds together.
 HistoryLayoutScore DetectSampleLayout(const HistorySample& sample, HistoryLayout& layout);
