@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -605,6 +606,33 @@ private slots:
         QCOMPARE(DrawShape(*m_state), TwoDrumShape(5, 69, 1, 1, 26));
         QCOMPARE(m_state->LotteryName, QStringLiteral("Powerball"));
         QCOMPARE(m_services->messages.last().text, QStringLiteral("Imported 26 draws."));
+    }
+
+    // The button opens the catalogue over the game found; the game taken holds whatever
+    // the detection would say, and Cancel leaves the layout as it was.
+    void theLotteryButtonChoosesTheGame()
+    {
+        QFile fixture(QStringLiteral(BREVANTO_TEST_DATA "/histories/us-ny-powerball-open-data.csv"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        ImportDraws window(*m_state, *m_services, QStringLiteral("draws.csv"), DecodeHistory(fixture.readAll()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const HistoryLayout found = window.layout();
+        auto answer = [](bool take) {
+            QTimer::singleShot(0, [take] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                take ? dialog->accept() : dialog->reject();
+            });
+        };
+        answer(false);
+        window.findChild<QPushButton*>("ILottery")->click();
+        QCOMPARE(window.layout(), found);
+        answer(true);
+        window.findChild<QPushButton*>("ILottery")->click();
+        QVERIFY(window.layout().lottery.chosen);
+        QCOMPARE(window.findChild<QSpinBox*>("Picks")->value(), window.layout().picks);
+        QCOMPARE(window.findChild<QSpinBox*>("Highest")->value(), window.layout().highest);
     }
 
     void leftOutColumnsAreFound()
