@@ -58,6 +58,16 @@ void RequireSound(const HistoryLayout& layout)
                       "a column left out is named with its range");
         previous = column.column;
     }
+    const HistorySecond& second = layout.second;
+    Fuzz::Require(second.count() <= kMaxSupplementaryCount && (second.inField == 0 || second.columns.isEmpty()),
+                  "a second pool of three numbers at most, from the field or from columns");
+    Fuzz::Require(second.inField == 0 || layout.numbersInOneField, "only a whole-draw field gives its last numbers");
+    for (const int column : second.columns)
+        Fuzz::Require(std::any_of(layout.leftOut.begin(), layout.leftOut.end(),
+                                  [column](const HistoryLeftOut& out) { return out.column == column; }),
+                      "a second pool is kept from the columns of other pools");
+    Fuzz::Require(second.count() == 0 || (second.lowest <= second.highest && second.highest <= kMaxHighest),
+                  "a second pool's range is one the program holds");
 }
 
 void RequireHoldable(const HistoryReading& reading, const HistoryLayout& layout)
