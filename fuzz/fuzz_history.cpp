@@ -8,6 +8,7 @@
 #include "fuzzharness.h"
 
 #include "core/cell.h"
+#include "core/drawfile.h"
 #include "core/programstate.h"
 #include "history/history.h"
 #include "scriptedservices.h"
@@ -18,6 +19,7 @@ namespace {
 
 using Draws = QList<QPair<QDate, QList<int>>>;
 
+// Each draw's numbers, then its second pool's after a -1.
 Draws HeldDraws(const ProgramState& state)
 {
     Draws draws;
@@ -25,6 +27,10 @@ Draws HeldDraws(const ProgramState& state)
         QList<int> numbers;
         for (int column = 2; column < state.NumColumns; ++column)
             numbers.append(int(CellNumber(state.DrawTable(column, row))));
+        if (state.SecondCount > 0)
+            numbers.append(-1);
+        for (int i = 0; i < state.SecondCount; ++i)
+            numbers.append(SecondNumberOf(state, row, i));
         const auto date = CellDate(state.DrawTable(1, row));
         Fuzz::Require(date.has_value(), "every imported draw has a date");
         draws.append({*date, numbers});
@@ -52,6 +58,16 @@ void RequireSound(const HistoryLayout& layout)
                       "a column left out is named with its range");
         previous = column.column;
     }
+    const HistorySecond& second = layout.second;
+    Fuzz::Require(second.count() <= kMaxSupplementaryCount && (second.inField == 0 || second.columns.isEmpty()),
+                  "a second pool of three numbers at most, from the field or from columns");
+    Fuzz::Require(second.inField == 0 || layout.numbersInOneField, "only a whole-draw field gives its last numbers");
+    for (const int column : second.columns)
+        Fuzz::Require(std::any_of(layout.leftOut.begin(), layout.leftOut.end(),
+                                  [column](const HistoryLeftOut& out) { return out.column == column; }),
+                      "a second pool is kept from the columns of other pools");
+    Fuzz::Require(second.count() == 0 || (second.lowest <= second.highest && second.highest <= kMaxHighest),
+                  "a second pool's range is one the program holds");
 }
 
 void RequireHoldable(const HistoryReading& reading, const HistoryLayout& layout)
@@ -61,16 +77,25 @@ void RequireHoldable(const HistoryReading& reading, const HistoryLayout& layout)
         Fuzz::Require(draw.numbers.size() == layout.picks, "a draw found has the pick count");
         for (const int n : draw.numbers)
             Fuzz::Require(n >= 1 && n <= layout.highest, "a number found is in 1..H");
+        Fuzz::Require(draw.second.size() == layout.second.count(), "a draw found has its second pool");
     }
 }
 
 void RequireShape(const ProgramState& state)
 {
-    Fuzz::Require(state.DrawTable.columns() == Limits::DrawColumns && state.DrawTable.rows() == Limits::DrawRows,
-                  "the draw table keeps its size");
+    Fuzz::Require(state.DrawTable.columns() >= DrawTableColumns(state) && state.DrawTable.rows() == Limits::DrawRows,
+                  "the draw table has the shape's columns");
+    QByteArray saved;
+    Fuzz::Require(WriteDrawFile(state, saved), "an imported database can be saved");
     Fuzz::Require(state.RecordCount >= 1 && state.RecordCount <= Limits::MaxAddRecords, "RecordCount in 1..2000");
     Fuzz::Require(state.NumColumns >= 3 && state.NumColumns <= Limits::DrawColumns, "NumColumns in 3..12");
-    Fuzz::Require(state.HighestNumber >= 1 && state.HighestNumber <= Limits::MaxNumber, "HighestNumber in 1..60");
+    Fuzz::Require(state.HighestNumber >= 1 && state.HighestNumber <= kMaxHighest, "HighestNumber in 1..90");
+    Fuzz::Require(IsShapedDatabase(state) || state.HighestNumber <= Limits::MaxNumber,
+                  "a classic database stays within 1..60");
+    for (int row = 1; row <= state.RecordCount; ++row) {
+        for (int i = 0; i < state.SecondCount; ++i)
+            Fuzz::Require(SecondNumberOf(state, row, i) >= 0, "every draw holds its second pool");
+    }
     Fuzz::Require(state.Ada1Days >= 0 && state.Ada1Days <= 6 && state.Ada2Days >= 0 && state.Ada2Days <= 7
                       && state.AdaNextDays >= 0 && state.AdaNextDays <= 7,
                   "the date advance stays in its ranges");
@@ -104,8 +129,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray csv = WriteHistoryCsv(state);
     const HistoryText again = DecodeHistory(csv);
     HistoryLayout back = DetectHistoryLayout(again, QStringLiteral("History.csv"));
-    // The export names no highest number; the user keeps the lottery's.
+    // The export names no highest number; the user keeps the lottery's, and its second
+    // drum's range.
     back.highest = state.HighestNumber;
+    if (back.second.pool == SecondPool::SameDrum)
+        back.second.highest = state.HighestNumber;
+    else if (back.second.count() > 0) {
+        back.second.lowest = state.SecondLowest;
+        back.second.highest = state.SecondHighest;
+    }
     const HistoryReading reread = ReadHistory(again, back);
     ProgramState second = Fuzz::StartedState();
     Fuzz::Require(ImportHistory(reread, back, QStringLiteral("History.csv"), second, services).done,

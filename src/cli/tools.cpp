@@ -160,10 +160,21 @@ int Count(const ToolArguments& arguments, QTextStream& out, ConsoleServices& ser
         return ToolStatus::Failed;
     CountNumbers(state);
     WriteRow(out, {QStringLiteral("Number"), QStringLiteral("Count")});
-    // The numbers the Graphs screen has a bar for.
-    const int highest = qBound(0, state.HighestNumber, Limits::MaxNumber);
+    // The numbers the Graphs screen has a bar for: up to 60 for a classic database, as
+    // always, up to its highest for a shaped one.
+    const int highest = qBound(0, state.HighestNumber, CountedHighest(state));
     for (int number = 1; number <= highest; ++number)
         WriteRow(out, {QString::number(number), QString::number(state.NumberCounts[1][size_t(number)])});
+    // Then the second pool's, each line marked "B" so that a script tells them apart
+    // from the main numbers: "B,26,3". A classic database has none.
+    if (state.SecondCount > 0) {
+        const int lowest = qBound(0, state.SecondLowest, Limits::TableNumber);
+        const int top = qBound(0, state.SecondHighest, Limits::TableNumber);
+        for (int number = lowest; number <= top; ++number)
+            WriteRow(
+                out,
+                {QStringLiteral("B"), QString::number(number), QString::number(state.SecondCounts[1][size_t(number)])});
+    }
     return ToolStatus::Done;
 }
 

@@ -7,7 +7,8 @@
 class QTextStream;
 
 // The tools a script runs on draw databases, without a display:
-//   count DATABASE.lto                       each number and how often it was drawn
+//   count DATABASE.lto                       each number and how often it was drawn,
+//                                            then a second pool's as "B,NUMBER,COUNT"
 //   stats DATABASE.lto [--last N]            the Statistics screen's tables
 //   import HISTORY -o DATABASE.lto           a history into a new database
 //   update DATABASE.lto HISTORY [--make-room] [--take-corrections]

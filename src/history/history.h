@@ -6,6 +6,7 @@
 
 #include "historydates.h"
 #include "historylayout.h"
+#include "historylottery.h"
 #include "historymerge.h"
 #include "historypreview.h"
 #include "historyreading.h"

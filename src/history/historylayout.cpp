@@ -2,6 +2,7 @@
 #include "historylayout.h"
 
 #include "core/programstate.h"
+#include "historylottery.h"
 #include "historyreading.h"
 
 #include <QDate>
@@ -294,6 +295,71 @@ struct Candidate {
     int lines = 0;
 };
 
+// What a heading of another pool says of it: a second pool of its own drum, balls of
+// the same drum, or neither (a refund number, a replay, a multiplier, a game of its own).
+enum class PoolName { None, OwnDrum, SameDrum, Either };
+
+PoolName NamedPool(const QString& heading)
+{
+    static const QStringList own{
+        QStringLiteral("powerball"), QStringLiteral("megaball"),   QStringLiteral("thunderball"),
+        QStringLiteral("cashball"),  QStringLiteral("superzahl"),  QStringLiteral("star"),
+        QStringLiteral("etoile"),    QStringLiteral("stell"),      QStringLiteral("chance"),
+        QStringLiteral("clave"),     QStringLiteral("gluckszahl"), QStringLiteral("eurozahl"),
+        QStringLiteral("euronum"),   QStringLiteral("strong"),     QStringLiteral("החזק"),
+    };
+    static const QStringList same{
+        QStringLiteral("bonus"),        QStringLiteral("supp"),       QStringLiteral("zusatzzahl"),
+        QStringLiteral("complementar"), QStringLiteral("tillæg"),     QStringLiteral("tilleg"),
+        QStringLiteral("tillagg"),      QStringLiteral("lisanumero"), QStringLiteral("additional"),
+        QStringLiteral("보너스"),       QStringLiteral("ボーナス"),
+    };
+    static const QStringList neither{QStringLiteral("superstar"), QStringLiteral("superstella")};
+    const QStringList words = HeadingWords(heading);
+    const QString joined = words.join(QString());
+    auto has = [&](const QStringList& stems) {
+        return std::any_of(stems.begin(), stems.end(), [&](const QString& stem) { return joined.contains(stem); });
+    };
+    if (has(neither))
+        return PoolName::None;
+    // "B1", "B2": the second pool as the program's own export heads it, of either drum.
+    if (words.size() == 2 && words[0] == u"b" && PlainNumber(words[1]))
+        return PoolName::Either;
+    if (words.contains(QStringLiteral("pb")) || words.contains(QStringLiteral("mega")))
+        return PoolName::OwnDrum;
+    if (has(same))
+        return PoolName::SameDrum;
+    if (has(own))
+        return PoolName::OwnDrum;
+    return PoolName::None;
+}
+
+// The game a whole-draw field of `count` numbers is of, when a heading or the title names
+// it and its own drum's numbers come last ("08 18 29 43 61 07" of a Powerball file).
+std::optional<LotteryShape> NamedCombinedShape(int count, const QString& names)
+{
+    const QString named = NameLetters(names);
+    if (named.isEmpty())
+        return std::nullopt;
+    for (const LotteryEntry& entry : LotteryCatalogue()) {
+        const LotteryShape& shape = entry.shape;
+        if (!entry.free && shape.secondCount > 0 && shape.secondPool == SecondPool::OwnDrum
+            && shape.mainCount + shape.secondCount == count && named.contains(NameLetters(entry.name)))
+            return shape;
+    }
+    return std::nullopt;
+}
+
+// Whether some game of the catalogue draws `picks` numbers reaching past the classic 60 up to
+// `highest` or more.
+bool GameReaches(int picks, int highest)
+{
+    const QList<LotteryEntry> catalogue = LotteryCatalogue();
+    return std::any_of(catalogue.begin(), catalogue.end(), [&](const LotteryEntry& entry) {
+        return !entry.free && entry.shape.mainCount == picks && entry.shape.mainHighest >= highest;
+    });
+}
+
 }  // namespace
 
 HistoryHeading HeadingKind(QStringView heading)
@@ -429,6 +495,9 @@ HistoryHeading HeadingKind(QStringView heading)
     const QStringList words = HeadingWords(heading);
     if (HasPhrase(words, pool))
         return HistoryHeading::Pool;
+    // "B1": the second pool as the program's own export heads it.
+    if (words.size() == 2 && words[0] == u"b" && PlainNumber(words[1]))
+        return HistoryHeading::Pool;
     for (const QString& word : words) {
         for (const QString& stem : poolStems) {
             if (word.contains(stem))
@@ -450,6 +519,9 @@ HistoryHeading HeadingKind(QStringView heading)
     }
     if (HasPhrase(words, numbers))
         return HistoryHeading::Numbers;
+    // "N1": a number column as the program's own export heads it, never a counter.
+    if (words.size() == 2 && words[0] == u"n" && PlainNumber(words[1]))
+        return HistoryHeading::Numbers;
     // "No.", "#" alone count draws; "No. 3" and "Ball No. 3" are balls.
     static const Phrases counters = PhrasesOf({u"no", u"nr", u"#", u"id", u"index", u"lfd"});
     const bool numbered = std::any_of(words.begin(), words.end(), [](const QString& w) { return w[0].isDigit(); });
@@ -468,6 +540,14 @@ QString LeftOutText(const HistoryLeftOut& column)
     return QStringLiteral("%1, %2\u2013%3: left out").arg(column.name).arg(column.lowest).arg(column.highest);
 }
 
+QString KeptText(const HistoryLeftOut& column)
+{
+    return QStringLiteral("%1, %2\u2013%3: kept as the second pool")
+        .arg(column.name)
+        .arg(column.lowest)
+        .arg(column.highest);
+}
+
 HistorySample SampleHistory(const HistoryText& text, HistorySeparator separator)
 {
     HistorySample sample;
@@ -479,6 +559,130 @@ HistorySample SampleHistory(const HistoryText& text, HistorySeparator separator)
     return sample;
 }
 
+namespace {
+
+// The second pool of a layout just found: the last numbers of a whole-draw field when a
+// name says so, else the first run of columns passed over that a heading names a second
+// pool (or, unnamed, makes the shape of a catalogue's game), of one drum and one series,
+// as many as the program holds. A longer run, a refund number, a replay stay left out.
+void FindSecondPool(const HistorySample& sample, const QList<int>& data, const QList<ColumnLook>& looks,
+                    HistoryLayout& layout)
+{
+    layout.second = HistorySecond{};
+    if (layout.firstNumberColumn < 0 || layout.picks < 1)
+        return;
+    // The draw's numbers of each data line, and the highest of them.
+    QList<QList<int>> mains(data.size());
+    int mainTop = 0;
+    for (qsizetype k = 0; k < data.size(); ++k) {
+        const QStringList& fields = sample.lines[data[k]].fields;
+        if (layout.numbersInOneField) {
+            const QList<QStringView> tokens = HistoryDrawTokens(FieldAt(fields, layout.firstNumberColumn));
+            for (qsizetype t = 0; t < tokens.size(); ++t) {
+                if (const auto number = PlainNumber(tokens[t]))
+                    mains[k].append(*number);
+            }
+        } else {
+            for (int c = layout.firstNumberColumn; c < layout.firstNumberColumn + layout.picks; ++c)
+                mains[k].append(c < looks.size() ? looks[c].values[k] : -1);
+        }
+    }
+    QString names = layout.title;
+    for (const ColumnLook& look : looks)
+        names += u' ' + look.heading;
+
+    if (layout.numbersInOneField) {
+        if (const auto shape = NamedCombinedShape(layout.picks, names)) {
+            HistorySecond second;
+            second.inField = shape->secondCount;
+            second.lowest = INT_MAX;
+            second.highest = 0;
+            for (QList<int>& numbers : mains) {
+                for (qsizetype t = shape->mainCount; t < std::min<qsizetype>(numbers.size(), layout.picks); ++t) {
+                    second.lowest = std::min(second.lowest, numbers[t]);
+                    second.highest = std::max(second.highest, numbers[t]);
+                }
+                numbers = numbers.mid(0, shape->mainCount);
+            }
+            if (second.highest > 0 && second.highest <= shape->secondHighest) {
+                second.lowest = std::min(second.lowest, 1);
+                layout.picks = shape->mainCount;
+                layout.second = second;
+                return;
+            }
+            return;
+        }
+        for (QList<int>& numbers : mains)
+            numbers = numbers.mid(0, layout.picks);
+    }
+    for (const QList<int>& numbers : mains) {
+        for (const int number : numbers)
+            mainTop = std::max(mainTop, number);
+    }
+    if (layout.leftOut.isEmpty())
+        return;
+
+    // Each column's drum: a 0, a number past the draw's or one of its own line is of a
+    // drum of its own.
+    auto drumOf = [&](const HistoryLeftOut& out) {
+        const ColumnLook& look = looks[out.column];
+        bool own = out.lowest == 0 || out.highest > mainTop;
+        for (qsizetype k = 0; k < data.size() && !own; ++k)
+            own = look.values[k] >= 1 && mains[k].contains(look.values[k]);
+        const PoolName named = NamedPool(look.heading);
+        if (own || named == PoolName::OwnDrum)
+            return SecondPool::OwnDrum;
+        if (named == PoolName::SameDrum)
+            return SecondPool::SameDrum;
+        return out.highest * 2 <= mainTop ? SecondPool::OwnDrum : SecondPool::SameDrum;
+    };
+    const HistoryLeftOut& first = layout.leftOut.first();
+    const SecondPool pool = drumOf(first);
+    const int most = pool == SecondPool::OwnDrum ? kMaxSecondCount : kMaxSupplementaryCount;
+    QList<int> run{0};
+    for (qsizetype k = 1; k < layout.leftOut.size(); ++k) {
+        const HistoryLeftOut& out = layout.leftOut[k];
+        const HistoryLeftOut& before = layout.leftOut[k - 1];
+        if (out.column != before.column + 1 || drumOf(out) != pool
+            || !Continues(looks[before.column].series, looks[out.column].series))
+            break;
+        run.append(int(k));
+    }
+    if (run.size() > most)
+        return;
+    HistorySecond second;
+    second.pool = pool;
+    second.lowest = INT_MAX;
+    for (const int k : run) {
+        const HistoryLeftOut& out = layout.leftOut[k];
+        second.columns.append(out.column);
+        second.lowest = std::min(second.lowest, out.lowest);
+        second.highest = std::max(second.highest, out.highest);
+    }
+    // An own drum counts from 1 unless it shows a 0.
+    second.lowest = std::min(second.lowest, 1);
+    if (pool == SecondPool::SameDrum) {
+        second.lowest = 1;
+        second.highest = mainTop;
+    }
+    // A drum past the program's 90 is no second pool it can hold.
+    if (second.highest > HistoryLimits::MaxHighest)
+        return;
+    const PoolName named = NamedPool(first.name);
+    const HistoryHeading kind = looks[first.column].kind;
+    bool keep = named != PoolName::None;
+    if (!keep && kind == HistoryHeading::Unknown) {
+        HistoryLayout probe = layout;
+        probe.highest = mainTop;
+        probe.second = second;
+        keep = MatchingLottery(HistoryShape(probe), QDate(), names).has_value();
+    }
+    if (keep)
+        layout.second = second;
+}
+
+}  // namespace
+
 HistoryLayoutScore DetectSampleLayout(const HistorySample& sample, HistoryLayout& layout)
 {
     layout.dateColumn = -1;
@@ -489,6 +693,8 @@ HistoryLayoutScore DetectSampleLayout(const HistorySample& sample, HistoryLayout
     layout.numbersInOneField = false;
     layout.picks = 0;
     layout.leftOut.clear();
+    layout.second = HistorySecond{};
+    layout.lottery = HistoryLotteryChoice{};
     layout.headerLines = sample.lines.isEmpty() ? 0 : sample.lines.first().index;
     if (sample.lines.isEmpty())
         return {};
@@ -673,8 +879,11 @@ HistoryLayoutScore DetectSampleLayout(const HistorySample& sample, HistoryLayout
                 ++distinct;
             }
         }
-        if (distinct < std::min(3, int(data.size()) / 2)
-            || (look.kind != HistoryHeading::Pool && look.lowest * 2 > look.highest))
+        // The program's own export heads its second pool "B1": taken however few its numbers.
+        const bool exported = NamedPool(look.heading) == PoolName::Either;
+        if (!exported
+            && (distinct < std::min(3, int(data.size()) / 2)
+                || (look.kind != HistoryHeading::Pool && look.lowest * 2 > look.highest)))
             break;
 
         QString name = look.heading;
@@ -682,6 +891,7 @@ HistoryLayoutScore DetectSampleLayout(const HistorySample& sample, HistoryLayout
             name = look.lowest == 0 ? QStringLiteral("Extra number") : QStringLiteral("Bonus number");
         layout.leftOut.append({c, name, look.lowest, look.highest});
     }
+    FindSecondPool(sample, data, looks, layout);
     return {dated, best.lines, best.picks};
 }
 
@@ -714,11 +924,20 @@ HistoryLayout DetectHistoryLayout(const HistoryText& text, const QString& fileNa
     // The highest number seen proposes the lottery's.
     HistoryLayout probe = layout;
     probe.highest = 99999;
+    probe.second.lowest = 0;
+    probe.second.highest = 99999;
     HistoryReader reader(probe);
     for (const HistorySample::Line& line : bestSample.lines) {
         if (line.index >= layout.headerLines)
             reader.take(line.index + 1, line.text);
     }
-    layout.highest = std::clamp(reader.finish().highestSeen, 1, HistoryLimits::MaxHighest);
+    const int seen = reader.finish().highestSeen;
+    // Above 60 only for a shape beyond the classic one: a second pool, or a game that
+    // draws as many that high. Otherwise the reader says the program holds 1 to 60.
+    const bool shaped = layout.second.count() > 0
+        || (seen > HistoryLimits::ClassicHighest && GameReaches(layout.picks, seen));
+    layout.highest = std::clamp(seen, 1, shaped ? HistoryLimits::MaxHighest : HistoryLimits::ClassicHighest);
+    if (layout.second.pool == SecondPool::SameDrum && layout.second.count() > 0)
+        layout.second.highest = layout.highest;
     return layout;
 }

@@ -4,6 +4,7 @@
 #include "historydates.h"
 #include "historytext.h"
 
+#include "core/drawshape.h"
 #include "core/programstate.h"
 
 #include <QList>
@@ -23,6 +24,29 @@ struct HistoryLeftOut {
     bool operator==(const HistoryLeftOut&) const = default;
 };
 
+// The second pool a history holds, read into the database's second-pool columns.
+struct HistorySecond {
+    QList<int> columns;  // of the columns passed over (leftOut), those kept, in column order
+    // With every number in one field: how many of its last numbers are the second pool
+    // ("08 18 29 43 61 07" with the Powerball last).
+    int inField = 0;
+    int lowest = 1;  // the range of an own drum's numbers; a same-drum ball runs 1..highest
+    int highest = 0;
+    SecondPool pool = SecondPool::OwnDrum;
+
+    int count() const { return int(columns.size()) + inField; }
+    bool operator==(const HistorySecond&) const = default;
+};
+
+// The game chosen in the window for a history whose detection guessed wrong.
+struct HistoryLotteryChoice {
+    bool chosen = false;
+    QString name;
+    QList<PrizeTier> tiers;
+
+    bool operator==(const HistoryLotteryChoice&) const = default;
+};
+
 // How the lines of a history are read. Columns count from 0; -1 is "none".
 struct HistoryLayout {
     HistorySeparator separator = HistorySeparator::Comma;
@@ -40,27 +64,37 @@ struct HistoryLayout {
     int picks = 0;    // numbers per draw
     int highest = 0;  // highest number of the lottery
     QString title;
-    // Columns of numbers passed over, in column order.
+    // Columns of numbers of other pools, not read as the draw's, in column order; those
+    // of the second pool are kept apart (second.columns).
     QList<HistoryLeftOut> leftOut;
+    HistorySecond second;
+    HistoryLotteryChoice lottery;
 
     bool operator==(const HistoryLayout&) const = default;
 };
 
 // How the window names a column passed over: "Lucky number, 1–10: left out".
 QString LeftOutText(const HistoryLeftOut& column);
+// How it names a column kept as the second pool: "Superzahl, 0–9: kept as the second pool".
+QString KeptText(const HistoryLeftOut& column);
 
 // The program's limits on a draw, as the draw table and the database have them.
 namespace HistoryLimits {
 constexpr int MaxPicks = Limits::DrawColumns - 2;  // the table's number columns
-constexpr int MaxHighest = Limits::MaxNumber;
+// The highest a shaped database takes; a classic one, and a history the detection sees
+// no game beyond the classic in, stops at ClassicHighest.
+constexpr int MaxHighest = kMaxHighest;
+constexpr int ClassicHighest = Limits::MaxNumber;
+constexpr int MostColumns = 64;  // the columns a sample looks at
 constexpr int MaxDraws = Limits::MaxAddRecords;
 constexpr qint64 MaxBytes = Limits::MaxDrawFileBytes;  // as a database file
 }  // namespace HistoryLimits
 
 // The layout the lines most likely have: of every separator, the one whose best layout
 // (DetectSampleLayout) reads dated draws and the most lines, on a tie the first of tab,
-// semicolon, comma and blanks. The title is proposed from `fileName`. Deterministic: the
-// same lines give the same layout.
+// semicolon, comma and blanks. The title is proposed from `fileName`. The highest number
+// is the highest seen, up to 60, or up to 90 for a history with a second pool or with the
+// numbers of a game that draws that high. Deterministic: the same lines give the same layout.
 HistoryLayout DetectHistoryLayout(const HistoryText& text, const QString& fileName);
 
 // What a column's heading says it holds. Headings match by whole words, in the
@@ -110,5 +144,10 @@ struct HistoryLayoutScore {
 // that a heading names of another pool or of a counter, that holds 0, repeats a number of
 // its line now and then or has a range much smaller than the numbers before it, unless
 // its heading numbers on from the one before ("Ball 5" after "Ball 4"). The number
-// columns after the draw's are left out, named by their heading or their range.
+// columns after the draw's are of other pools, named by their heading or their range.
+// Of those, the second pool is kept (`second`): the first run of one drum and one series
+// that a heading names (Powerball, Stars, Superzahl, Bonus, Supp, "B1") or that makes the
+// shape of a catalogue's game, at most two of an own drum and three of the same; a field
+// holding the whole draw gives its last numbers when the title or a heading names a game
+// whose main and second numbers it holds together.
 HistoryLayoutScore DetectSampleLayout(const HistorySample& sample, HistoryLayout& layout);

@@ -7,6 +7,7 @@
 #include "core/fileio.h"
 #include "core/programstate.h"
 #include "core/textforms.h"
+#include "historylottery.h"
 #include "platform/services.h"
 
 #include <QFileInfo>
@@ -122,6 +123,38 @@ void PutDraw(CellTable& table, int row, const HistoryDraw& draw)
         const int index = column - 2;
         table(column, row) = Cell::fromWhole(index < draw.numbers.size() ? draw.numbers[index] : 0);
     }
+    // A shaped table's second-pool columns; a classic one has none.
+    for (int column = Limits::SecondColumn; column < table.columns(); ++column) {
+        const int index = column - Limits::SecondColumn;
+        if (index < draw.second.size())
+            table(column, row) = Cell::fromWhole(draw.second[index]);
+        else
+            table(column, row) = Cell();
+    }
+}
+
+// A draw's numbers, its second pool's after " + ": "3 11 19 27 38 45 + 7".
+QString DrawText(const QList<int>& numbers, const QList<int>& second)
+{
+    return second.isEmpty() ? NumbersText(numbers) : NumbersText(numbers) + QStringLiteral(" + ") + NumbersText(second);
+}
+
+// The second pool as a database shape says it: "5 numbers from 1 to 69 and 1 from 1 to 26",
+// "6 numbers from 1 to 59 and a bonus ball".
+QString ShapeText(const LotteryShape& shape)
+{
+    QString text = QStringLiteral("%1 numbers from 1 to %2").arg(shape.mainCount).arg(shape.mainHighest);
+    if (shape.secondCount == 0)
+        return text;
+    if (shape.secondPool == SecondPool::SameDrum)
+        return text
+            + (shape.secondCount == 1 ? QStringLiteral(" and a bonus ball")
+                                      : QStringLiteral(" and %1 bonus balls").arg(shape.secondCount));
+    return text
+        + QStringLiteral(" and %1 from %2 to %3")
+              .arg(shape.secondCount)
+              .arg(shape.secondLowest)
+              .arg(shape.secondHighest);
 }
 
 // One or two draws a week: the last gap and the one that completes the week.
@@ -196,6 +229,7 @@ struct HeldDraw {
     QDate date;
     QList<int> numbers;  // as stored
     QList<int> sorted;
+    QList<int> second;  // the second pool's, as stored
 };
 
 // A draw of the file that stands for a draw of the database on its date.
@@ -220,7 +254,8 @@ QString CorrectionQuestion(const QList<Correction>& corrections, const std::vect
     for (qsizetype k = 0; k < std::min<qsizetype>(count, CorrectionsShown); ++k) {
         const HeldDraw& was = held[size_t(corrections[k].held)];
         text += QStringLiteral("\r\n%1: the database has %2, the file %3")
-                    .arg(ShortDateText(was.date), NumbersText(was.numbers), NumbersText(corrections[k].draw.numbers));
+                    .arg(ShortDateText(was.date), DrawText(was.numbers, was.second),
+                         DrawText(corrections[k].draw.numbers, corrections[k].draw.second));
     }
     if (count > CorrectionsShown)
         text += QStringLiteral("\r\nand %1 more").arg(GroupedCount(count - CorrectionsShown));
@@ -259,17 +294,29 @@ HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout&
         outcome.leftOut += over;
         draws.erase(draws.begin(), draws.begin() + over);
     }
+    // A shaped history takes the shape of its game when the catalogue has it, so that
+    // numbers a few dozen draws never reached still fit.
+    const std::optional<LotteryEntry> game = HistoryLottery(layout, reading);
+    const LotteryShape shape = game ? game->shape : HistoryShape(layout);
+    if (const QString problem = ShapeProblem(shape); !problem.isEmpty())
+        return Refused(problem + QStringLiteral(" Nothing was changed."));
     // Asked only now: a history that cannot be imported erases nothing.
     if (unsaved == UnsavedQuestion::Ask && AskToKeepUnsavedDraws(state, services))
         return HistoryOutcome{};
 
-    CellTable table(Limits::DrawColumns, Limits::DrawRows);
+    state.DrawTable = CellTable();
+    SetDrawShape(state, shape);
+    state.LotteryName = game ? game->name : QString();
+    state.PrizeTiers = game ? game->tiers : QList<PrizeTier>();
+    state.SecondCounts = NumberTable{};
+    // Numbers above 60 without a second pool are saved in the shaped form too, which
+    // wants its fifteen columns.
+    const int columns = IsShapedDatabase(state) ? Limits::ShapedColumns : DrawTableColumns(state);
+    CellTable table(columns, Limits::DrawRows);
     for (int row = 1; row <= draws.size(); ++row)
         PutDraw(table, row, draws[row - 1]);
     state.DrawTable = std::move(table);
     state.RecordCount = int(draws.size());
-    state.NumColumns = layout.picks + 2;
-    state.HighestNumber = layout.highest;
     state.DbTitle = layout.title.left(Limits::TitleLength);
     state.DbFileName = HistoryDatabaseName(historyName);
     state.PrintLines = QStringList(4);
@@ -295,7 +342,8 @@ HistoryOutcome AddHistory(const HistoryText& text, const HistoryLayout& layout, 
         || state.DrawTable.columns() < picks + 2)
         return Refused(
             QStringLiteral("The database in memory holds no draws to add to: use Import. Nothing was added."));
-    const QString shape = QStringLiteral("%1 numbers from 1 to %2").arg(picks).arg(highest);
+    const LotteryShape heldShape = DrawShape(state);
+    const QString shape = ShapeText(heldShape);
     if (layout.picks != picks)
         return Refused(QStringLiteral("These draws have %1 numbers, the database in memory %2: set Numbers a draw to "
                                       "%3, or use Import for a new database. Nothing was added.")
@@ -303,10 +351,24 @@ HistoryOutcome AddHistory(const HistoryText& text, const HistoryLayout& layout, 
                            .arg(shape)
                            .arg(picks));
 
+    // A shaped database takes only draws of its shape: a second pool it lacks, or one it
+    // has missing from the file, would leave its draws half known.
+    const int secondCount = heldShape.secondCount;
+    if (secondCount > 0 && (layout.second.count() != secondCount || layout.second.pool != heldShape.secondPool))
+        return Refused(QStringLiteral("These draws have %1, the database in memory %2. Nothing was added.")
+                           .arg(ShapeText(HistoryShape(layout)), shape));
+
     // The highest number a few lines hold is a guess; the database's is known. Read up to
     // the program's highest, a draw above the database's is named.
     HistoryLayout shaped = layout;
     shaped.highest = HistoryLimits::MaxHighest;
+    // A classic database takes the main numbers alone, as it always has.
+    if (secondCount == 0)
+        shaped.second = HistorySecond{};
+    else if (heldShape.secondPool == SecondPool::OwnDrum) {
+        shaped.second.lowest = 0;
+        shaped.second.highest = HistoryLimits::MaxHighest;
+    }
     const HistoryReading reading = ReadHistory(text, shaped);
     if (!reading.problem.isEmpty())
         return Refused(reading.problem + QStringLiteral(" Nothing was added."));
@@ -318,6 +380,27 @@ HistoryOutcome AddHistory(const HistoryText& text, const HistoryLayout& layout, 
                     .arg(draw.line)
                     .arg(top)
                     .arg(shape));
+    }
+    // Draws of another game of the same counts fit the ranges but are not this game's.
+    if (secondCount > 0 && !state.LotteryName.isEmpty()) {
+        const auto game = MatchingLottery(HistoryShape(layout), NewestDraw(reading), layout.title);
+        if (game && game->name != state.LotteryName)
+            return Refused(QStringLiteral("These draws are of %1, the database in memory of %2 (%3). Nothing was "
+                                          "added.")
+                               .arg(game->name, state.LotteryName, shape));
+    }
+    for (const HistoryDraw& draw : reading.draws) {
+        for (const int number : draw.second) {
+            const bool fits = heldShape.secondPool == SecondPool::SameDrum
+                ? number <= highest
+                : number >= heldShape.secondLowest && number <= heldShape.secondHighest;
+            if (!fits)
+                return Refused(QStringLiteral("Line %1 holds the second-pool number %2; the database in memory has "
+                                              "%3. Nothing was added.")
+                                   .arg(draw.line)
+                                   .arg(number)
+                                   .arg(shape));
+        }
     }
     if (reading.highestSeen > highest)
         return Refused(
@@ -342,9 +425,11 @@ HistoryOutcome AddHistory(const HistoryText& text, const HistoryLayout& layout, 
             return Refused(QStringLiteral("Draw %1 in memory has no date the program can read; correct it on the "
                                           "Database screen first. Nothing was added.")
                                .arg(row));
-        HeldDraw draw{row, *date, {}, {}};
+        HeldDraw draw{row, *date, {}, {}, {}};
         for (int k = 0; k < picks; ++k)
             draw.numbers.append(int(CellNumber(state.DrawTable(k + 2, row))));
+        for (int k = 0; k < secondCount; ++k)
+            draw.second.append(SecondNumberOf(state, row, k));
         draw.sorted = SortedNumbers(draw.numbers);
         heldOn[*date].append(int(held.size()));
         held.push_back(std::move(draw));
@@ -367,7 +452,10 @@ HistoryOutcome AddHistory(const HistoryText& text, const HistoryLayout& layout, 
         for (qsizetype k = first; k < end; ++k) {
             const QList<int> numbers = SortedNumbers(draws[k].numbers);
             qsizetype match = 0;
-            while (match < ofDate.size() && (matched[match] || held[size_t(ofDate[match])].sorted != numbers))
+            const QList<int> second = SortedNumbers(draws[k].second);
+            while (match < ofDate.size()
+                   && (matched[match] || held[size_t(ofDate[match])].sorted != numbers
+                       || SortedNumbers(held[size_t(ofDate[match])].second) != second))
                 ++match;
             if (match < ofDate.size()) {
                 matched[match] = true;
@@ -480,10 +568,10 @@ HistoryOutcome AddHistory(const HistoryText& text, const HistoryLayout& layout, 
     if (outcome.added == 0 && outcome.corrected == 0 && outcome.dropped == 0)
         return outcome;
 
-    std::vector<const QList<int>*> taken(held.size(), nullptr);
+    std::vector<const HistoryDraw*> taken(held.size(), nullptr);
     if (takeCorrections) {
         for (const Correction& correction : corrections)
-            taken[size_t(correction.held)] = &correction.draw.numbers;
+            taken[size_t(correction.held)] = &correction.draw;
     }
     CellTable table(std::max(state.DrawTable.columns(), Limits::DrawColumns),
                     std::max(state.DrawTable.rows(), int(merged.size()) + 1));
@@ -497,14 +585,17 @@ HistoryOutcome AddHistory(const HistoryText& text, const HistoryLayout& layout, 
         for (int column = 1; column < state.DrawTable.columns(); ++column)
             table(column, row) = state.DrawTable(column, from);
         table(0, row) = Cell::fromWhole(row);
-        if (const QList<int>* numbers = taken[size_t(draw.held)]) {
+        if (const HistoryDraw* correction = taken[size_t(draw.held)]) {
             for (int k = 0; k < picks; ++k)
-                table(k + 2, row) = Cell::fromWhole(numbers->value(k));
+                table(k + 2, row) = Cell::fromWhole(correction->numbers.value(k));
+            for (int k = 0; k < secondCount; ++k)
+                table(Limits::SecondColumn + k, row) = Cell::fromWhole(correction->second.value(k));
         }
     }
     state.DrawTable = std::move(table);
     state.RecordCount = int(merged.size());
     state.NumberCounts = NumberTable{};
+    state.SecondCounts = NumberTable{};
     state.DbChanged = 1;
     outcome.done = true;
     return outcome;
@@ -529,9 +620,12 @@ QByteArray WriteHistoryCsv(const ProgramState& state)
 
     QByteArray out;
     out.reserve(qsizetype(rows.size()) * (16 + 3 * picks) + 64);
+    const int second = std::clamp(state.SecondCount, 0, kMaxSupplementaryCount);
     QString header = QStringLiteral("Draw,Date");
     for (int k = 1; k <= picks; ++k)
         header += QStringLiteral(",N") + QString::number(k);
+    for (int k = 1; k <= second; ++k)
+        header += QStringLiteral(",B") + QString::number(k);
     AppendLine(out, header);
     int number = 0;
     for (const int row : rows) {
@@ -543,6 +637,10 @@ QByteArray WriteHistoryCsv(const ProgramState& state)
                 + QLatin1Char('"');
         for (int k = 0; k < picks; ++k)
             line += QLatin1Char(',') + QString::number(qRound64(CellNumber(state.DrawTable(k + 2, row))));
+        for (int k = 0; k < second; ++k) {
+            const int number = SecondNumberOf(state, row, k);
+            line += QLatin1Char(',') + (number >= 0 ? QString::number(number) : QString());
+        }
         AppendLine(out, line);
     }
     return out;

@@ -37,7 +37,8 @@ enum class UnsavedQuestion { Ask, Answered };
 
 // Replaces the database in memory by the reading: the newest 2,000 draws, sorted by
 // date (two draws of one date in the order drawn, whichever way the file runs) and
-// numbered, a draw the file repeats kept once, the shape and title of the layout, the date
+// numbered, a draw the file repeats kept once, the shape and title of the layout (for a
+// shaped history the shape, name and tiers of its game, HistoryLottery), the date
 // advance proposed from the last two draws, DbChanged = 1 and DbFileName the history's
 // name with .lto. Asks AskToKeepUnsavedDraws (unless answered) once the reading is found
 // good. Nothing changes when the reading holds no draw or a problem, or the user goes
@@ -57,12 +58,14 @@ HistoryOutcome ImportHistory(const HistoryReading& reading, const HistoryLayout&
 // database's, Cancel changes nothing). The file's draws left over are more draws of
 // their date and added after those in memory. When the draws would pass the 2,000 the
 // database holds, a question (No: nothing changes) drops its oldest. Sorted and numbered
-// as after an import; DbChanged = 1 once anything changed.
+// as after an import; DbChanged = 1 once anything changed. A database with a second pool
+// takes it from the file too, and refuses a file without it, with another second pool or
+// of another game of the catalogue; a classic database takes the main numbers alone.
 HistoryOutcome AddHistory(const HistoryText& text, const HistoryLayout& layout, ProgramState& state,
                           Services& services);
 
-// Draws 1..RecordCount as CSV: "Draw,Date,N1,...,NP", then a line per draw oldest
-// first, ISO dates, CR LF, UTF-8.
+// Draws 1..RecordCount as CSV: "Draw,Date,N1,...,NP" (and ",B1,...,BS" with a second
+// pool), then a line per draw oldest first, ISO dates, CR LF, UTF-8.
 QByteArray WriteHistoryCsv(const ProgramState& state);
 
 // The proposed name of a history's database: "Lotto 2024.csv" gives "Lotto 2024.lto".

@@ -100,7 +100,15 @@ QString HistoryProblemText(const HistoryReading& reading, const HistoryLayout& l
 QString LeftOutSummary(const HistoryLayout& layout)
 {
     QStringList said;
+    if (layout.second.inField > 0)
+        said.append((layout.second.inField == 1
+                         ? QStringLiteral("Last number of column %1")
+                         : QStringLiteral("Last %2 numbers of column %1").arg(layout.second.inField))
+                        .arg(layout.firstNumberColumn + 1)
+                    + QStringLiteral(", %1\u2013%2: kept as the second pool")
+                          .arg(layout.second.lowest)
+                          .arg(layout.second.highest));
     for (const HistoryLeftOut& column : layout.leftOut)
-        said.append(LeftOutText(column));
+        said.append(layout.second.columns.contains(column.column) ? KeptText(column) : LeftOutText(column));
     return said.join(QStringLiteral("; "));
 }

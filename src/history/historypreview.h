@@ -41,5 +41,6 @@ std::optional<QString> DateOrderChoice(const HistoryText& text, const HistoryLay
 // reading's problem (empty when none).
 QString HistoryProblemText(const HistoryReading& reading, const HistoryLayout& layout);
 
-// The columns passed over, each as LeftOutText names it, apart by "; ".
+// The columns of other pools, each as KeptText names it when kept as the second pool,
+// else as LeftOutText, apart by "; "; the last numbers of a whole-draw field kept first.
 QString LeftOutSummary(const HistoryLayout& layout);

@@ -146,6 +146,12 @@ HistoryReader::HistoryReader(const HistoryLayout& layout) : m_layout(layout)
         }
         m_lastColumn = std::max(m_lastColumn, m_numberColumns.back());
     }
+    for (const int column : layout.second.columns) {
+        if (m_secondColumns.size() < kMaxSupplementaryCount) {
+            m_secondColumns.append(column);
+            m_lastColumn = std::max(m_lastColumn, column);
+        }
+    }
 }
 
 void HistoryReader::skip(int number, QString reason)
@@ -191,10 +197,15 @@ void HistoryReader::take(int number, QStringView line)
         return;
     }
     QVarLengthArray<QStringView, HistoryLimits::MaxPicks> tokens;
+    QVarLengthArray<QStringView, kMaxSupplementaryCount> secondTokens;
     if (layout.numbersInOneField) {
         if (layout.firstNumberColumn < m_fields.size()) {
             const QList<QStringView> all = HistoryDrawTokens(m_fields[layout.firstNumberColumn]);
             tokens.append(all.constData(), std::min<qsizetype>(all.size(), picks));
+            for (qsizetype k = picks; k < std::min<qsizetype>(all.size(), picks + layout.second.inField); ++k) {
+                if (secondTokens.size() < kMaxSupplementaryCount)
+                    secondTokens.append(all[k]);
+            }
         }
     } else {
         for (const int column : m_numberColumns) {
@@ -211,11 +222,14 @@ void HistoryReader::take(int number, QStringView line)
             return;
         }
         m_reading.highestSeen = std::max(m_reading.highestSeen, *value);
-        if (*value > HistoryLimits::MaxHighest && layout.highest <= HistoryLimits::MaxHighest
-            && m_reading.problem.isEmpty())
-            m_reading.problem = QStringLiteral("Line %1 holds the number %2; the program holds numbers 1 to 60.")
+        // A classic layout stops at 60, as it always has; a shaped one at 90.
+        const int limit = layout.highest <= HistoryLimits::ClassicHighest ? HistoryLimits::ClassicHighest
+                                                                          : HistoryLimits::MaxHighest;
+        if (*value > limit && m_reading.problem.isEmpty())
+            m_reading.problem = QStringLiteral("Line %1 holds the number %2; the program holds numbers 1 to %3.")
                                     .arg(number)
-                                    .arg(*value);
+                                    .arg(*value)
+                                    .arg(limit);
         if (*value < 1 || *value > layout.highest) {
             skip(number,
                  keepsSkipped() ? QStringLiteral("%1 is out of 1..%2").arg(*value).arg(layout.highest) : QString());
@@ -227,12 +241,41 @@ void HistoryReader::take(int number, QStringView line)
         }
         numbers.append(*value);
     }
+    for (const int column : m_secondColumns) {
+        if (column < m_fields.size() && secondTokens.size() < kMaxSupplementaryCount)
+            secondTokens.append(m_fields[column]);
+    }
+    const HistorySecond& pool = layout.second;
+    const int secondCount = pool.count();
+    QVarLengthArray<int, kMaxSupplementaryCount> second;
+    for (int k = 0; k < secondCount; ++k) {
+        const auto value = k < secondTokens.size() ? HistoryNumber(secondTokens[k]) : std::nullopt;
+        if (!value) {
+            skip(number, QStringLiteral("too few numbers"));
+            return;
+        }
+        const int lowest = pool.pool == SecondPool::SameDrum ? 1 : pool.lowest;
+        const int highest = pool.pool == SecondPool::SameDrum ? layout.highest : pool.highest;
+        if (*value < lowest || *value > highest) {
+            skip(number,
+                 keepsSkipped() ? QStringLiteral("second-pool %1 is out of %2..%3").arg(*value).arg(lowest).arg(highest)
+                                : QString());
+            return;
+        }
+        // A ball of the same drum is never one of the draw's numbers.
+        if (second.contains(*value) || (pool.pool == SecondPool::SameDrum && numbers.contains(*value))) {
+            skip(number, keepsSkipped() ? QStringLiteral("%1 twice in one draw").arg(*value) : QString());
+            return;
+        }
+        second.append(*value);
+    }
     ++m_reading.found;
-    HistoryDraw draw{number, *date, {}};
+    HistoryDraw draw{number, *date, {}, {}};
     const bool room = int(m_newest.size()) < HistoryLimits::MaxDraws;
     if (!room && !Newer(draw, m_newest.front()))
         return;
     draw.numbers = QList<int>(numbers.begin(), numbers.end());
+    draw.second = QList<int>(second.begin(), second.end());
     if (!room) {
         std::pop_heap(m_newest.begin(), m_newest.end(), Newer);
         m_newest.pop_back();

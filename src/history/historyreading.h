@@ -19,6 +19,7 @@ struct HistoryDraw {
     int line = 0;  // from 1
     QDate date;
     QList<int> numbers;
+    QList<int> second;  // the second pool's, as the layout keeps it
 };
 
 struct SkippedLine {
@@ -36,8 +37,8 @@ struct HistoryReading {
     QList<SkippedLine> skipped;
     int found = 0;         // every draw found, kept or not
     int skippedCount = 0;  // every data line not taken
-    // A draw the program cannot hold (more than 10 numbers, a number above 60): said
-    // instead of any import.
+    // A draw the program cannot hold (more than 10 numbers, a number above 60, or above 90
+    // for a shaped history): said instead of any import.
     QString problem;
     int highestSeen = 0;
 
@@ -61,6 +62,7 @@ private:
     // The columns the numbers are read from, left-out columns passed over, and the last
     // column looked at.
     QVarLengthArray<int, HistoryLimits::MaxPicks> m_numberColumns;
+    QVarLengthArray<int, kMaxSupplementaryCount> m_secondColumns;
     int m_lastColumn = 0;
     int m_dateFields = 1;
     QString m_dateText;  // a date over several fields, joined

@@ -4,6 +4,7 @@
 #include "core/drawfile.h"
 #include "core/programstate.h"
 #include "historypreview.h"
+#include "lotteries/lotterychoice.h"
 #include "platform/buttons.h"
 #include "platform/dialogshape.h"
 #include "platform/helppane.h"
@@ -133,6 +134,21 @@ bool LeftOut(const HistoryLayout& layout, int column)
                        [column](const HistoryLeftOut& left) { return left.column == column; });
 }
 
+bool Kept(const HistoryLayout& layout, int column)
+{
+    return layout.second.columns.contains(column);
+}
+
+// The game as the window names it: "Powerball: 5 of 1–69 + 1 of 1–26"; without a game of
+// the list, the shape alone.
+QString GameText(const HistoryLayout& layout, const std::optional<LotteryEntry>& game)
+{
+    LotteryEntry shown;
+    shown.shape = game ? game->shape : HistoryShape(layout);
+    QString line = LotteryEntryLine(shown);  // ": 5 of 1–69 + 1 of 1–26"
+    return QLatin1Char(' ') + (game && !game->name.isEmpty() ? game->name : QStringLiteral("Shape")) + line;
+}
+
 // The heading of file column `column`: its number, then what the layout reads in it.
 QString ColumnHeading(const HistoryLayout& layout, int column)
 {
@@ -140,12 +156,15 @@ QString ColumnHeading(const HistoryLayout& layout, int column)
     if (layout.dateColumn >= 0 && column >= layout.dateColumn
         && column < layout.dateColumn + std::max(1, layout.dateFields))
         return heading + QStringLiteral(" Date");
+    if (Kept(layout, column))
+        return heading + QStringLiteral(" B") + QString::number(layout.second.columns.indexOf(column) + 1);
     if (LeftOut(layout, column))
         return heading + QStringLiteral(" Left out");
     const int k = column - layout.firstNumberColumn;
     if (layout.firstNumberColumn >= 0 && k >= 0 && k < (layout.numbersInOneField ? 1 : layout.picks))
-        heading += layout.numbersInOneField ? QStringLiteral(" Numbers")
-                                            : QStringLiteral(" N") + QString::number(k + 1);
+        heading += layout.numbersInOneField
+            ? (layout.second.inField > 0 ? QStringLiteral(" Numbers + B") : QStringLiteral(" Numbers"))
+            : QStringLiteral(" N") + QString::number(k + 1);
     return heading;
 }
 
@@ -256,6 +275,11 @@ void ImportDraws::build()
     m_title = Placed(new QLineEdit(this), "Title", TwipsRect(1440, 5880, 4800, 300));
     m_title->setMaxLength(Limits::TitleLength);
     Label(m_title, "TitleLabel", TwipsRect(120, 5880, 1260, 300), QStringLiteral(" &Title"));
+    // The game, beside the title where the row was free: a wrong guess is chosen again.
+    m_lottery = ScreenButton(this, "ILottery", QStringLiteral("Lotter&y..."), TwipsRect(6360, 5880, 1200, 300));
+    m_lottery->setAccessibleName(QStringLiteral("Choose the lottery"));
+    m_game = BoxedLabel(this, "Game", TwipsRect(7620, 5880, 3660, 300), QString());
+    m_game->setAccessibleName(QStringLiteral("Lottery"));
 
     m_count = BoxedLabel(this, "Count", TwipsRect(120, 6300, 11160, 300), QString());
     m_leftOut = BoxedLabel(this, "LeftOut", TwipsRect(120, 6660, 11160, 300), QString());
@@ -271,9 +295,9 @@ void ImportDraws::build()
     m_cancel = ScreenButton(this, "ICancel", QStringLiteral("&Cancel"), TwipsRect(5640, 8760, 1245, 330));
 
     // The boxes first, then what they make of the lines, then the buttons.
-    QWidget* const order[] = {m_separator, m_headerLines, m_dateColumn, m_dateOrder, m_firstNumber,
-                              m_oneField,  m_picks,       m_highest,    m_title,     m_preview,
-                              m_textBox,   m_import,      m_add,        m_help,      m_cancel};
+    QWidget* const order[] = {m_separator, m_headerLines, m_dateColumn, m_dateOrder, m_firstNumber, m_oneField,
+                              m_picks,     m_highest,     m_title,      m_lottery,   m_preview,     m_textBox,
+                              m_import,    m_add,         m_help,       m_cancel};
     for (size_t k = 1; k < std::size(order); ++k)
         setTabOrder(order[k - 1], order[k]);
 
@@ -285,6 +309,7 @@ void ImportDraws::build()
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString& title) { m_layout.title = title; });
     connect(m_import, &QPushButton::clicked, this, &ImportDraws::importClicked);
     connect(m_add, &QPushButton::clicked, this, &ImportDraws::addClicked);
+    connect(m_lottery, &QPushButton::clicked, this, &ImportDraws::lotteryClicked);
     m_quickHelp.attach(m_help, m_textBox);
     connect(m_help, &QPushButton::clicked, this, &ImportDraws::helpClicked);
     connect(m_cancel, &QPushButton::clicked, this, &ImportDraws::reject);
@@ -374,13 +399,23 @@ void ImportDraws::takeLayout()
         const bool found = m_layout.separator == m_found.separator;
         m_layout.dateFields = found ? m_found.dateFields : 1;
         m_layout.leftOut = found ? m_found.leftOut : QList<HistoryLeftOut>();
+        m_layout.second = found ? m_found.second : HistorySecond{};
+        m_layout.lottery = found ? m_found.lottery : HistoryLotteryChoice{};
     } else if (m_layout.firstNumberColumn != before.firstNumberColumn || m_layout.picks != before.picks
                || m_layout.numbersInOneField != before.numbersInOneField) {
         // Numbers chosen by hand are read, also from a column left out before.
         const int first = m_layout.firstNumberColumn;
         const int last = first + (m_layout.numbersInOneField ? 1 : m_layout.picks);
         m_layout.leftOut.removeIf([&](const HistoryLeftOut& out) { return out.column >= first && out.column < last; });
+        m_layout.second.columns.removeIf([&](int column) { return column >= first && column < last; });
+        if (!m_layout.numbersInOneField)
+            m_layout.second.inField = 0;
     }
+    // A game chosen holds only while its counts do.
+    if (m_layout.picks != before.picks || m_layout.highest != before.highest)
+        m_layout.lottery = HistoryLotteryChoice{};
+    if (m_layout.second.pool == SecondPool::SameDrum)
+        m_layout.second.highest = m_layout.highest;
     reread();
 }
 
@@ -439,8 +474,9 @@ void ImportDraws::reread()
                 continue;
             }
             const QVariant fore = row.passed ? QVariant(QBrush(PassedText)) : QVariant();
-            const QVariant back = column > 0 && LeftOut(m_layout, column - 1) ? QVariant(QBrush(LeftOutBack))
-                                                                              : QVariant();
+            const QVariant back = column > 0 && LeftOut(m_layout, column - 1) && !Kept(m_layout, column - 1)
+                ? QVariant(QBrush(LeftOutBack))
+                : QVariant();
             if (!item) {
                 item = new QTableWidgetItem(cells[column]);
                 item->setData(Qt::ForegroundRole, fore);
@@ -467,9 +503,15 @@ void ImportDraws::reread()
         m_preview->setColumnWidth(column, std::min(m_preview->columnWidth(column), WidestColumn));
     }
 
+    // The game's row only for a history with more than the classic draw: a plain one
+    // shows the window as it always was.
+    const bool pools = !m_layout.leftOut.isEmpty() || IsShapedHistory(m_layout) || m_layout.lottery.chosen;
+    m_lottery->setVisible(pools);
+    m_game->setVisible(pools);
     const QString leftOut = LeftOutSummary(m_layout);
     m_leftOut->setText(QLatin1Char(' ') + leftOut);
     m_leftOut->setVisible(!leftOut.isEmpty());
+    showLottery();
     // Without a line for the columns left out, the skipped lines take its room.
     m_skipped->setGeometry(leftOut.isEmpty() ? TwipsRect(120, 6660, 11160, 1860) : TwipsRect(120, 7020, 11160, 1500));
     // A short history is counted at once; a long one once its first lines are painted.
@@ -513,6 +555,36 @@ void ImportDraws::count()
         said.append(problem);
     said.append(SkippedLineTexts(m_reading, SkippedShown));
     m_skipped->setText(said.join(u'\n'));
+    showLottery();
+}
+
+void ImportDraws::showLottery()
+{
+    const std::optional<LotteryEntry> game = HistoryLottery(m_layout, m_reading);
+    m_game->setText(m_layout.picks >= 1 ? GameText(m_layout, game) : QString());
+}
+
+void ImportDraws::lotteryClicked()
+{
+    count();
+    LotteryEntry current;
+    if (const std::optional<LotteryEntry> game = HistoryLottery(m_layout, m_reading))
+        current = *game;
+    else
+        current.shape = HistoryShape(m_layout);
+    const std::optional<LotteryEntry> chosen = ChooseLottery(this, current);
+    if (!chosen)
+        return;
+    if (chosen->free) {
+        // Every count free: the boxes say them, and no second pool is read.
+        m_layout.second = HistorySecond{};
+        m_layout.lottery = HistoryLotteryChoice{};
+    } else {
+        TakeLottery(m_layout, *chosen);
+    }
+    showLayout();
+    reread();
+    m_lottery->setFocus(Qt::OtherFocusReason);
 }
 
 void ImportDraws::importClicked()

@@ -21,8 +21,9 @@ class QTableWidget;
 
 // The modal window over a draw history: its first lines in columns with the date read in
 // each, what the reader detected (each changeable), the count of draws, the columns left
-// out and the first skipped lines with why,
-// and "&Import", "&Add to Database", "&Cancel", "Quick &Help". Accepted once the draws
+// out or kept as the second pool and the first skipped lines with why, the game the
+// draws are of ("Lotter&y..." chooses another), and "&Import", "&Add to Database",
+// "&Cancel", "Quick &Help". Accepted once the draws
 // are in memory; Cancel and Escape leave memory as it was.
 class ImportDraws : public QDialog {
     Q_OBJECT
@@ -72,6 +73,8 @@ private:
     void importClicked();
     void addClicked();
     void helpClicked();
+    void lotteryClicked();
+    void showLottery();
 
     ProgramState& m_state;
     Services& m_services;
@@ -103,6 +106,8 @@ private:
     QPushButton* m_import = nullptr;
     QPushButton* m_add = nullptr;
     QPushButton* m_help = nullptr;
+    QPushButton* m_lottery = nullptr;
+    QLabel* m_game = nullptr;
     QPushButton* m_cancel = nullptr;
     QuickHelpToggle m_quickHelp;
 };

@@ -125,7 +125,8 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
         QStringLiteral("Brevanto Win95: a database of lottery draws, with counts, charts, random picks,\n"
                        "checks and an investment sheet.\n\n"
                        "Tools for scripts, run without a display; tables as CSV on the output:\n"
-                       "  brevanto count DATABASE.lto          each number and how often it was drawn\n"
+                       "  brevanto count DATABASE.lto          each number and how often it was drawn;\n"
+                       "                                       a second pool's as lines B,NUMBER,COUNT\n"
                        "  brevanto stats DATABASE.lto [--last N]\n"
                        "                                       the Statistics screen's tables\n"
                        "  brevanto import HISTORY -o DATABASE.lto\n"
@@ -134,6 +135,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& workin
                        "                                       the history's new draws added to it\n"
                        "  brevanto export DATABASE.lto -o HISTORY.csv\n"
                        "                                       the draws as a CSV history\n"
+                       "                                       (Draw,Date,N1..,B1.. with a second pool)\n"
                        "Dates that read day or month first alike need --day-first or --month-first.\n"
                        "The tools' messages go to the error output; a tool that fails changes no file."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

@@ -39,6 +39,21 @@ const QString UncertainOrder = QStringLiteral(
     "with --day-first or --month-first. Nothing was changed.\n");
 const QByteArray Words = "Winning numbers\nsee the web site\nfor the draws\n";
 
+// A Powerball history with the Powerball last in one field, the database it makes (its
+// shape and the game's tiers first), a new draw with the Powerball in a column of its own,
+// and a draw without one.
+const QByteArray PowerballDraws = "Draw Date,Winning Numbers,Multiplier\n12/21/2024,07 13 19 30 69 18,4\n"
+                                  "12/18/2024,07 38 41 59 64 26,3\n12/16/2024,11 19 25 45 60 05,2\n";
+const QByteArray PowerballShape = "\"Brevanto shaped draws\",1,5,69,1,1,26,0,\"Powerball\",9,5,1,0,5,0,0,4,1,0,4,0,0,"
+                                  "3,1,0,3,0,0,2,1,0,1,1,0,0,1,0\r\n";
+const QByteArray PowerballRows = "1,#2024-12-16#,11,19,25,45,60,0,0,0,0,0,5,,\r\n"
+                                 "2,#2024-12-18#,7,38,41,59,64,0,0,0,0,0,26,,\r\n"
+                                 "3,#2024-12-21#,7,13,19,30,69,0,0,0,0,0,18,,\r\n";
+const QByteArray PowerballDatabase = PowerballShape + "3,7,69,\"powerball\",3,4,3\r\n" + PowerballRows;
+const QByteArray NewPowerball = "Date,N1,N2,N3,N4,N5,Powerball\n2024-12-21,7,13,19,30,69,18\n"
+                                "2024-12-23,2,8,30,41,50,13\n";
+const QByteArray NoPowerball = "Date,N1,N2,N3,N4,N5\n2024-12-23,2,8,30,41,50\n2024-12-25,3,9,31,42,51\n";
+
 const QString NoRecords = QStringLiteral("brevanto: No records to work with. Either start a new Database in\n"
                                          "'View and Edit Database' or 'Open a File from Disk'.\n"
                                          "Open the Sample.Lto file to learn and use all the features.\n"
@@ -115,6 +130,10 @@ private:
             {QStringLiteral("words.csv"), Words},
             {QStringLiteral("blank.csv"), QByteArray("\n\n")},
             {QStringLiteral("us.csv"), UncertainDates},
+            {QStringLiteral("powerball.csv"), PowerballDraws},
+            {QStringLiteral("pb.lto"), PowerballDatabase},
+            {QStringLiteral("pbnew.csv"), NewPowerball},
+            {QStringLiteral("nopb.csv"), NoPowerball},
         };
         for (auto it = fixtures.cbegin(); it != fixtures.cend(); ++it)
             QVERIFY(WriteBytes(folder() + u'/' + it.key(), it.value()));
@@ -195,6 +214,19 @@ private slots:
             << QStringList{"count", "--", "@db.lto"} << 0 << counts << QString() << QString() << QByteArray();
     }
     void countTool() { checkRow(); }
+
+    // A second pool's counts follow the main ones, each line marked B; the main numbers
+    // go to the database's highest, above 60.
+    void countOfASecondPool()
+    {
+        QString counts = QStringLiteral("Number,Count\n");
+        const QList<int> drawn{7, 7, 11, 13, 19, 19, 25, 30, 38, 41, 45, 59, 60, 64, 69};
+        for (int number = 1; number <= 69; ++number)
+            counts += QStringLiteral("%1,%2\n").arg(number).arg(drawn.count(number));
+        for (int number = 1; number <= 26; ++number)
+            counts += QStringLiteral("B,%1,%2\n").arg(number).arg(number == 5 || number == 18 || number == 26 ? 1 : 0);
+        check({QStringLiteral("count"), QStringLiteral("@pb.lto")}, 0, counts, QString(), QString(), QByteArray());
+    }
 
     void statsTool_data()
     {
@@ -318,6 +350,31 @@ private slots:
     }
     void importTool() { checkRow(); }
 
+    // A history's second pool comes into the database with its game's shape and tiers.
+    void importOfASecondPool()
+    {
+        check({QStringLiteral("import"), QStringLiteral("@powerball.csv"), QStringLiteral("-o"),
+               QStringLiteral("@made.lto")},
+              0, QString(), QStringLiteral("brevanto: Imported 3 draws.\n"), QStringLiteral("made.lto"),
+              PowerballDatabase);
+    }
+
+    void updateOfASecondPool_data()
+    {
+        addColumns();
+        QTest::newRow("merged") << QStringList{"update", "@pb.lto", "@pbnew.csv"} << 0 << QString()
+                                << "brevanto: Added 1 draw; 1 draw already in the database skipped.\n"
+                                << "pb.lto"
+                                << PowerballShape + "4,7,69,\"powerball\",3,4,3\r\n" + PowerballRows
+                + "4,#2024-12-23#,2,8,30,41,50,0,0,0,0,0,13,,\r\n";
+        QTest::newRow("a history without it") << QStringList{"update", "@pb.lto", "@nopb.csv"} << 1 << QString()
+                                              << "brevanto: These draws have 5 numbers from 1 to 51, the database in "
+                                                 "memory 5 numbers from 1 to 69 and 1 from 1 to 26. Nothing was "
+                                                 "added.\n"
+                                              << QString() << QByteArray();
+    }
+    void updateOfASecondPool() { checkRow(); }
+
     void updateTool_data()
     {
         addColumns();
@@ -414,8 +471,9 @@ private slots:
         QByteArray full = "2000,5,9,\"Full\",3,4,4\r\n";
         for (int k = 1; k <= 2000; ++k) {
             const int a = k % 7 + 1;
-            full += QByteArray::number(k) + ",#" + QDate(2000, 1, 1).addDays(3 * k).toString(Qt::ISODate).toLatin1()
-                + "#," + QByteArray::number(a) + ',' + QByteArray::number(a + 1) + ",9,0,0,0,0,0,0,0\r\n";
+            full += QByteArray::number(k) + ",#"
+                + QDate(2000, 1, 1).addDays(qint64(3) * k).toString(Qt::ISODate).toLatin1() + "#,"
+                + QByteArray::number(a) + ',' + QByteArray::number(a + 1) + ",9,0,0,0,0,0,0,0\r\n";
         }
         const QString database = folder() + QStringLiteral("/full.lto");
         const QString history = folder() + QStringLiteral("/more.csv");
@@ -466,6 +524,15 @@ private slots:
                                << QString() << QByteArray();
     }
     void exportTool() { checkRow(); }
+
+    // The second pool's columns after the main numbers.
+    void exportOfASecondPool()
+    {
+        check({QStringLiteral("export"), QStringLiteral("@pb.lto"), QStringLiteral("-o"), QStringLiteral("@out.csv")},
+              0, QString(), QStringLiteral("brevanto: Exported 3 draws to out.csv.\n"), QStringLiteral("out.csv"),
+              "Draw,Date,N1,N2,N3,N4,N5,B1\r\n1,2024-12-16,11,19,25,45,60,5\r\n2,2024-12-18,7,38,41,59,64,26\r\n"
+              "3,2024-12-21,7,13,19,30,69,18\r\n");
+    }
 
     // The update's draws are in memory, but the folder takes no new file: the database
     // stays as it was, and the save's message says so.

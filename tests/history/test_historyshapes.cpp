@@ -3,11 +3,30 @@
 // spreadsheets, browsers and PDFs give (tests/data/histories, every draw made up): each must
 // read, with no setting touched, exactly as the .expected file beside it says.
 
+#include "core/programstate.h"
 #include "history/history.h"
+#include "lotteries/lotteries.h"
+#include "scriptedservices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+Q_DECLARE_METATYPE(LotteryShape)
+
+// A shape as a failed comparison shows it: "5/69 + 1 of 1..26 own".
+char* toString(const LotteryShape& shape)
+{
+    return qstrdup(QStringLiteral("%1/%2 + %3 of %4..%5 %6")
+                       .arg(shape.mainCount)
+                       .arg(shape.mainHighest)
+                       .arg(shape.secondCount)
+                       .arg(shape.secondLowest)
+                       .arg(shape.secondHighest)
+                       .arg(shape.secondPool == SecondPool::SameDrum ? QStringLiteral("same") : QStringLiteral("own"))
+                       .toUtf8()
+                       .constData());
+}
 
 namespace {
 
@@ -20,7 +39,9 @@ struct Shape {
     QStringList leftOut;
 };
 
-// One row per history: what the detection must propose for it.
+// One row per history: what the detection must propose for it. The columns of other
+// pools are named as the detection finds them, kept or not; which are kept as the second
+// pool, keepsTheSecondPool says.
 QList<Shape> Shapes()
 {
     return {
@@ -108,6 +129,11 @@ QList<Shape> Shapes()
         {QStringLiteral("us-fl-lotto-spreadsheet.csv"), 6, 53, {}},
         {QStringLiteral("us-ny-cash4life-open-data.csv"), 5, 60, {QStringLiteral("Cash Ball, 1\u20134: left out")}},
         {QStringLiteral("us-ny-lotto-open-data.csv"), 6, 59, {QStringLiteral("Bonus #, 1\u201359: left out")}},
+        {QStringLiteral("us-ny-megamillions-open-data.csv"),
+         5,
+         70,
+         {QStringLiteral("Mega Ball, 1\u201325: left out"), QStringLiteral("Multiplier, 2\u20135: left out")}},
+        {QStringLiteral("us-ny-powerball-open-data.csv"), 5, 69, {QStringLiteral("Multiplier, 2\u201310: left out")}},
         {QStringLiteral("us-ny-take5-site.csv"), 5, 39, {}},
         {QStringLiteral("us-tx-lotto-browser-copy.txt"), 6, 54, {}},
         {QStringLiteral("us-tx-lotto-open-data.csv"), 6, 54, {}},
@@ -223,6 +249,82 @@ private slots:
         }
         // The detection proposes the highest number it sees: the draws must hold the lottery's.
         QCOMPARE(top, highest);
+    }
+
+    // The second pool comes in whole: the database gets the shape of the file's game, its
+    // name where the catalogue has one game of that shape or the file names it, and each
+    // draw its second numbers. A run of more columns than a second pool holds stays out.
+    void keepsTheSecondPool_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<LotteryShape>("shape");
+        QTest::addColumn<QString>("lottery");
+        QTest::addColumn<QList<QList<int>>>("firstSeconds");  // of the first three draws in the file
+        QTest::addColumn<QString>("pools");                   // as the window says them
+        QTest::newRow("Powerball, the last of one field")
+            << QStringLiteral("us-ny-powerball-open-data.csv") << TwoDrumShape(5, 69, 1, 1, 26) << "Powerball"
+            << QList<QList<int>>{{18}, {16}, {5}}
+            << "Last number of column 2, 1\u201326: kept as the second "
+               "pool; Multiplier, 2\u201310: left out";
+        QTest::newRow("Mega Millions, a column of its own")
+            << QStringLiteral("us-ny-megamillions-open-data.csv") << TwoDrumShape(5, 70, 1, 1, 25) << "Mega Millions"
+            << QList<QList<int>>{{15}, {6}, {5}}
+            << "Mega Ball, 1\u201325: kept as the second pool; Multiplier, 2\u20135: left out";
+        QTest::newRow("EuroMillions, two stars")
+            << QStringLiteral("fr-euromillions-fdj-semicolon.csv") << TwoDrumShape(5, 50, 2, 1, 12) << "EuroMillions"
+            << QList<QList<int>>{{2, 11}, {1, 7}, {1, 7}}
+            << "etoile_1, 1\u20139: kept as the second pool; etoile_2, "
+               "2\u201312: kept as the second pool";
+        QTest::newRow("6aus49, a Superzahl from 0")
+            << QStringLiteral("de-6aus49-spreadsheet-semicolon.csv") << TwoDrumShape(6, 49, 1, 0, 9) << "Lotto 6 aus 49"
+            << QList<QList<int>>{{4}, {2}, {4}} << "Superzahl, 0\u20139: kept as the second pool";
+        QTest::newRow("UK Lotto or NY Lotto: a bonus, no name")
+            << QStringLiteral("gb-lotto-site.csv") << BonusShape(6, 59, 1) << QString()
+            << QList<QList<int>>{{4}, {1}, {39}} << "Bonus Ball, 1\u201359: kept as the second pool";
+        QTest::newRow("Oz Lotto, three supplementaries")
+            << QStringLiteral("au-oz-lotto-site.csv") << BonusShape(7, 47, 3) << "Oz Lotto"
+            << QList<QList<int>>{{20, 22, 40}, {8, 26, 37}, {1, 33, 38}}
+            << "Supp 1, 1\u201326: kept as the second pool; Supp 2, 8\u201343: kept as the second pool; Supp 3, "
+               "19\u201347: kept as the second pool";
+        QTest::newRow("Bonoloto by the name, the refund left out")
+            << QStringLiteral("es-bonoloto-browser-copy.txt") << BonusShape(6, 49, 1) << "Bonoloto"
+            << QList<QList<int>>{{25}, {12}, {13}}
+            << "Complementario, 1\u201349: kept as the second pool; Reintegro, 0\u20139: left out";
+        QTest::newRow("four additional numbers: more than the program holds")
+            << QStringLiteral("se-lotto-spreadsheet-unicode-text.txt") << SingleDrumShape(7, 35) << QString()
+            << QList<QList<int>>{{}, {}, {}}
+            << "Tillägg 1, 1\u201326: left out; Tillägg 2, 4\u201328: left out; Tillägg 3, 9\u201332: left out; "
+               "Tillägg 4, 17\u201335: left out";
+    }
+    void keepsTheSecondPool()
+    {
+        QFETCH(QString, file);
+        QFETCH(LotteryShape, shape);
+        QFETCH(QString, lottery);
+        QFETCH(QList<QList<int>>, firstSeconds);
+        const HistoryText text = DecodeHistory(Bytes(Corpus + file));
+        const HistoryLayout layout = DetectHistoryLayout(text, file);
+        QTEST(LeftOutSummary(layout), "pools");
+        const HistoryReading reading = ReadHistory(text, layout);
+        QCOMPARE(reading.problem, QString());
+        QList<QList<int>> seconds;
+        for (const HistoryDraw& draw : reading.draws.mid(0, 3))
+            seconds.append(draw.second);
+        QCOMPARE(seconds, firstSeconds);
+
+        ProgramState state;
+        SizeTables(state);
+        ScriptedServices services;
+        const HistoryOutcome outcome = ImportHistory(reading, layout, file, state, services);
+        QVERIFY2(outcome.done, qPrintable(outcome.summary));
+        QCOMPARE(DrawShape(state), shape);
+        QCOMPARE(state.LotteryName, lottery);
+        QCOMPARE(state.DrawTable.columns(), DrawTableColumns(state));
+        // Every draw holds its second pool, within the shape's range.
+        for (int row = 1; row <= state.RecordCount; ++row) {
+            for (int i = 0; i < shape.secondCount; ++i)
+                QVERIFY(SecondNumberOf(state, row, i) >= 0);
+        }
     }
 
     void everyHistoryHasARow()

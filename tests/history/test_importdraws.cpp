@@ -9,6 +9,7 @@
 #include "core/programstate.h"
 #include "history/historypreview.h"
 #include "history/importdraws.h"
+#include "lotteries/lotterychoice.h"
 #include "shell/commandline.h"
 #include "shell/program.h"
 
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -91,7 +93,7 @@ QStringList Shown(const ImportDraws& window)
 
 QString Written(const QTemporaryDir& folder, const char* name, const QByteArray& bytes)
 {
-    const QString path = folder.filePath(QString::fromLatin1(name));
+    QString path = folder.filePath(QString::fromLatin1(name));
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
@@ -555,6 +557,82 @@ private slots:
         // Without one, the line is not there.
         ImportDraws plain(*m_state, *m_services, QStringLiteral("Lotto.csv"), DecodeHistory(Plain));
         QVERIFY(!plain.findChild<QLabel*>("LeftOut")->isVisibleTo(&plain));
+        // Nor the game's row: a plain history shows the window as it was.
+        QVERIFY(!plain.findChild<QPushButton*>("ILottery")->isVisibleTo(&plain));
+        QVERIFY(!plain.findChild<QLabel*>("Game")->isVisibleTo(&plain));
+    }
+
+    // A second pool is named as kept, not grey, and the game it makes shown beside the
+    // title with the button that chooses another; the import takes the shape.
+    void aSecondPoolShowsAsKept()
+    {
+        QFile fixture(QStringLiteral(BREVANTO_TEST_DATA "/histories/us-ny-powerball-open-data.csv"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QString name = QStringLiteral("us-ny-powerball-open-data.csv");
+        ImportDraws window(*m_state, *m_services, name, DecodeHistory(fixture.readAll()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* leftOut = window.findChild<QLabel*>("LeftOut");
+        auto* game = window.findChild<QLabel*>("Game");
+        auto* lottery = window.findChild<QPushButton*>("ILottery");
+        QCOMPARE(leftOut->text(),
+                 QStringLiteral(" Last number of column 2, 1\u201326: kept as the second pool; "
+                                "Multiplier, 2\u201310: left out"));
+        QCOMPARE(game->text(), QStringLiteral(" Powerball: 5 of 1\u201369 + 1 of 1\u201326"));
+        QVERIFY(lottery->isVisible() && game->isVisible());
+        QCOMPARE(lottery->accessibleName(), QStringLiteral("Choose the lottery"));
+        // Nothing clipped: each text within its box.
+        for (const QLabel* label : {leftOut, game})
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) < label->width(), qPrintable(label->text()));
+        QVERIFY(lottery->fontMetrics().horizontalAdvance(QStringLiteral("Lottery...")) + 8 < lottery->width());
+        // Every game of the catalogue fits the box as the window names it.
+        for (const LotteryEntry& entry : LotteryCatalogue()) {
+            LotteryEntry shape;
+            shape.shape = entry.shape;
+            const QString text = QLatin1Char(' ') + entry.name + LotteryEntryLine(shape);
+            QVERIFY2(game->fontMetrics().horizontalAdvance(text) < game->width(), qPrintable(text));
+        }
+        auto* preview = window.findChild<QTableWidget*>("Preview");
+        QCOMPARE(preview->horizontalHeaderItem(2)->text(), QStringLiteral("2 Numbers + B"));
+        QCOMPARE(preview->horizontalHeaderItem(3)->text(), QStringLiteral("3 Left out"));
+        QCOMPARE(preview->item(1, 2)->background().style(), Qt::NoBrush);
+        // The button stands between the title and the grid in the Tab order.
+        window.findChild<QLineEdit*>("Title")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), lottery);
+
+        m_services->answers.enqueue(MsgAnswer::No);  // nothing to save first
+        window.findChild<QPushButton*>("IImport")->click();
+        QCOMPARE(DrawShape(*m_state), TwoDrumShape(5, 69, 1, 1, 26));
+        QCOMPARE(m_state->LotteryName, QStringLiteral("Powerball"));
+        QCOMPARE(m_services->messages.last().text, QStringLiteral("Imported 26 draws."));
+    }
+
+    // The button opens the catalogue over the game found; the game taken holds whatever
+    // the detection would say, and Cancel leaves the layout as it was.
+    void theLotteryButtonChoosesTheGame()
+    {
+        QFile fixture(QStringLiteral(BREVANTO_TEST_DATA "/histories/us-ny-powerball-open-data.csv"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        ImportDraws window(*m_state, *m_services, QStringLiteral("draws.csv"), DecodeHistory(fixture.readAll()));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const HistoryLayout found = window.layout();
+        auto answer = [](bool take) {
+            QTimer::singleShot(0, [take] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                take ? dialog->accept() : dialog->reject();
+            });
+        };
+        answer(false);
+        window.findChild<QPushButton*>("ILottery")->click();
+        QCOMPARE(window.layout(), found);
+        answer(true);
+        window.findChild<QPushButton*>("ILottery")->click();
+        QVERIFY(window.layout().lottery.chosen);
+        QCOMPARE(window.findChild<QSpinBox*>("Picks")->value(), window.layout().picks);
+        QCOMPARE(window.findChild<QSpinBox*>("Highest")->value(), window.layout().highest);
     }
 
     void leftOutColumnsAreFound()
@@ -912,7 +990,7 @@ private slots:
         QFETCH(QList<int>, numbers);
         // The last draw is the 18th of December 2024.
         *m_state = DrawBuilder(*m_state).shape(6, 49).draws(
-            records, [records](int r) { return QDate(2024, 12, 18).addDays(7 * (r - records)); },
+            records, [records](int r) { return QDate(2024, 12, 18).addDays(qint64(7) * (r - records)); },
             [&numbers](int) { return numbers; });
         m_state->DbChanged = 0;
         const ProgramState before = *m_state;
