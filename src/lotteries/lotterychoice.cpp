@@ -128,7 +128,7 @@ private:
             row->setData(0, Qt::AccessibleTextRole, LotteryEntryLine(entry));
         }
         connect(m_games, &QTreeWidget::currentItemChanged, this, [this] { showEntry(); });
-        connect(m_games, &QTreeWidget::itemActivated, this, [this] { okClicked(); });
+        connect(m_games, &QTreeWidget::itemActivated, this, [this] { accept(); });
     }
 
     void addDetails()
@@ -203,7 +203,7 @@ private:
         m_cancel = ScreenButton(this, "CCancel", QStringLiteral("&Cancel"), TwipsRect(1545, 6255, 1245, 330));
         m_help = ScreenButton(this, "CHelp", QuickHelpCaption, TwipsRect(2910, 6255, 1485, 330));
         m_quickHelp.attach(m_help, m_pane);
-        connect(m_ok, &QPushButton::clicked, this, [this] { okClicked(); });
+        connect(m_ok, &QPushButton::clicked, this, [this] { accept(); });
         connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
         connect(m_help, &QPushButton::clicked, this, [this] {
             if (m_quickHelp.press(ChooserHelpText()))
@@ -320,7 +320,10 @@ private:
         m_problem->setText(QStringLiteral(" Every number matched: ") + OneInWhole({1, TicketCount(shape)}) + u'.');
     }
 
-    void okClicked()
+public:
+    // OK, Enter on a game and any other way the dialog is accepted take the game shown,
+    // and an unsound shape of Other keeps it open.
+    void accept() override
     {
         const LotteryEntry* entry = entryShown();
         if (!entry)
@@ -338,9 +341,10 @@ private:
             }
         }
         m_chosen = chosen;
-        accept();
+        QDialog::accept();
     }
 
+private:
     const QList<LotteryEntry> m_catalogue;
     Services* m_services;
     std::optional<LotteryEntry> m_chosen;

@@ -13,6 +13,7 @@
 #include "shell/commandline.h"
 #include "shell/program.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -618,11 +619,26 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const HistoryLayout found = window.layout();
-        auto answer = [](bool take) {
-            QTimer::singleShot(0, [take] {
+        // Taken: the newest era of Powerball, chosen by the line a screen reader hears.
+        QString powerball;
+        for (const LotteryEntry& entry : LotteryCatalogue())
+            if (entry.name == QStringLiteral("Powerball"))
+                powerball = LotteryEntryLine(entry);
+        auto answer = [powerball](bool take) {
+            QTimer::singleShot(0, [take, powerball] {
                 auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
-                take ? dialog->accept() : dialog->reject();
+                if (!take) {
+                    dialog->reject();
+                    return;
+                }
+                auto* games = dialog->findChild<QAbstractItemView*>(QStringLiteral("Games"));
+                QVERIFY(games);
+                const QModelIndexList found = games->model()->match(games->model()->index(0, 0), Qt::AccessibleTextRole,
+                                                                    powerball, 1, Qt::MatchExactly);
+                QVERIFY(!found.isEmpty());
+                games->setCurrentIndex(found.first());
+                dialog->accept();
             });
         };
         answer(false);
