@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Check Numbers and Extract at full size: a check of ten numbers over 2,000 draws of ten
 // until the result grid is painted, once, by the event loop, and an extract of all 2,000
-// draws until the Database screen is shown again, filled and counted. Never fails on time.
+// draws until the Database screen is shown again, filled and counted. The check again on
+// 2,000 draws of the widest shape, ten of 1..90 and two of a second drum 1..90, with both
+// pools' boxes filled. Never fails on time.
 
 #include "drawbuilder.h"
+#include "lottodraws.h"
 #include "paintcount.h"
 #include "programlook.h"
 #include "randompicks.h"
@@ -96,6 +99,43 @@ int main(int argc, char* argv[])
         std::printf("check: %d draws found, grid of %d rows, slowest %.2f ms\n", screen->matchCount(), grid->rows(),
                     checking.worst);
         Report("check 10 numbers over 2,000 draws of 10, painted", checking.median, "ms", 8);
+        if (!services.messages.isEmpty())
+            std::printf("unexpected message: %s\n", qPrintable(services.messages.last().text));
+        host.present(&menu);
+    }
+
+    // The same check on the widest shape: ten main numbers and two of the second pool, the
+    // grid as wide as both pools and the prize line counted.
+    {
+        ProgramState state = WidestDraws(2000);
+        host.present(new LCheckWin(state, services));
+        auto* screen = qobject_cast<LCheckWin*>(host.current());
+        QCoreApplication::processEvents();
+        screen->findChild<InputBox*>(QStringLiteral("MatchNum"))->setText(QStringLiteral(" 1"));
+        const int entered[10] = {4, 13, 22, 31, 40, 49, 58, 67, 76, 85};
+        for (int i = 0; i < 10; ++i)
+            screen->findChild<InputBox*>(QStringLiteral("CInYourNum(%1)").arg(i))->setText(QString::number(entered[i]));
+        for (int i = 0; i < 2; ++i)
+            screen->findChild<InputBox*>(QStringLiteral("CInSecond(%1)").arg(i))->setText(QString::number(17 + 50 * i));
+        auto* check = screen->findChild<QPushButton*>(QStringLiteral("CCalc"));
+        auto* grid = screen->findChild<Grid*>(QStringLiteral("CGrid"));
+        PaintCount painted(grid->viewport());
+        int unpainted = 0;
+        std::vector<double> times;
+        for (int run = 0; run < Runs; ++run) {
+            painted.settle();
+            QElapsedTimer timer;
+            timer.start();
+            check->click();
+            unpainted += painted.settle() ? 0 : 1;
+            times.push_back(Milliseconds(timer));
+        }
+        const Timings checking = Summarize(times);
+        if (unpainted > 0)
+            std::printf("the widest result grid was not painted in %d checks\n", unpainted);
+        std::printf("widest check: %d draws found, grid of %d rows and %d columns, slowest %.2f ms\n",
+                    screen->matchCount(), grid->rows(), grid->cols(), checking.worst);
+        Report("check 10 + 2 numbers over 2,000 draws of 10 + 2 from 90, painted", checking.median, "ms", 8);
         if (!services.messages.isEmpty())
             std::printf("unexpected message: %s\n", qPrintable(services.messages.last().text));
         host.present(&menu);

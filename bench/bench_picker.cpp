@@ -3,9 +3,12 @@
 // (the boxes read, the pool built, the sets drawn and sorted), budget under 10 us, and a
 // pick refused after 5,000 repeated candidates, budget under 5 ms. For scale, the whole
 // Calculate click on the screen is timed too, with the pauses made instant but every one
-// of the show's 250 ball and caption frames drawn.
+// of the show's 250 ball and caption frames drawn. The same pick and click again on a
+// database of the widest shape, 2,000 draws of ten of 1..90 and two of a second drum 1..90:
+// ten sets of ten of 1..90, each with its two of the second pool.
 
 #include "drawbuilder.h"
+#include "lottodraws.h"
 #include "scriptedservices.h"
 #include "timing.h"
 
@@ -79,5 +82,32 @@ int main(int argc, char* argv[])
     Report("6 from 1..5, refused after 5,000 repeats", refusal.median, "us", 5000);
     // For scale only: the show's pauses take 3.1 s on screen.
     std::printf("  the whole Calculate click, frames drawn: median %.0f us\n", click.median);
+
+    // The widest shape: the screen opens on the database's own shape, 10 of 1..90.
+    ProgramState widest = WidestDraws(2000);
+    widest.DefaultEntries = 10;
+    bool widePicked = true;
+    const Timings widePick = TimeMicroseconds(Runs, [&] {
+        PickSetupBoxes boxes{QStringLiteral("10"), QStringLiteral("90"), QStringLiteral("10")};
+        widest.PickSource = PickSources::FullRange;
+        PickFromTexts texts;
+        widePicked = ReadPickSetup(widest, services, boxes, false) && widePicked;
+        widest.PickCount += 1;
+        widePicked = PickNumbers(widest, services, texts) && widePicked;
+    });
+    widePicked = widePicked && widest.PickCount == 11 && widest.PickSets[12][10] != 0;
+    host.present(new Lottery(widest, services));
+    QCoreApplication::processEvents();
+    QPushButton* wideCalculate = host.current()->findChild<QPushButton*>(QStringLiteral("PCalc"));
+    const qsizetype messagesBefore = services.messages.size();
+    const Timings wideClick = TimeMicroseconds(Runs, [&] {
+        wideCalculate->click();
+        QCoreApplication::processEvents();
+    });
+    const bool wideShown = widest.PickSets[12][10] != 0 && services.messages.size() == messagesBefore;
+    std::printf("Pick-a-Winner, widest shape, %d runs each%s%s\n", Runs, widePicked ? "" : " (PICK FAILED)",
+                wideShown ? "" : " (NOTHING SHOWN)");
+    Report("10 sets of 10 from 1..90 + 2 of 1..90, the pick", widePick.median, "us", 10);
+    std::printf("  the whole Calculate click, widest shape, frames drawn: median %.0f us\n", wideClick.median);
     return 0;
 }
