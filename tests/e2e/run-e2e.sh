@@ -541,7 +541,7 @@ wait_stopped() {
 }
 
 # A draw history as a lottery site publishes it (made-up numbers), newest first, with a
-# bonus column the import must leave out.
+# bonus ball the import keeps as the second pool.
 write_history() {
   printf '%s\r\n' \
     'Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball' \
@@ -593,13 +593,16 @@ import_history_steps() {
   cp "$imported" "$shots/13-imported.lto"
   local expected got
   expected=$(printf '%s\n' \
-    '1,#2024-12-14#,1,5,9,22,36,40,0,0,0,0' \
-    '2,#2024-12-18#,3,12,19,24,27,38,0,0,0,0' \
-    '3,#2024-12-21#,4,11,19,30,41,47,0,0,0,0')
-  got=$(tail -n +2 "$imported" | tr -d '\r')
-  [ "$got" = "$expected" ] || fail "expected the imported draws oldest first, the file holds: $got"
-  head -n 1 "$imported" | grep -q '^3,8,47,"History",' ||
-    fail "expected 3 draws of 6 numbers up to 47 titled History, the first line is: $(head -n 1 "$imported")"
+    '1,#2024-12-14#,1,5,9,22,36,40,0,0,0,0,17,,' \
+    '2,#2024-12-18#,3,12,19,24,27,38,0,0,0,0,45,,' \
+    '3,#2024-12-21#,4,11,19,30,41,47,0,0,0,0,2,,')
+  got=$(tail -n +3 "$imported" | tr -d '\r')
+  [ "$got" = "$expected" ] || fail "expected the imported draws oldest first with their bonus, the file holds: $got"
+  # A bonus ball makes the database go beyond the classic shape: 6 of 47 and 1 bonus.
+  head -n 1 "$imported" | grep -q '^"Brevanto shaped draws",1,6,47,1,1,47,1,' ||
+    fail "expected the shaped form of 6 of 47 and a bonus ball, the first line is: $(head -n 1 "$imported")"
+  sed -n 2p "$imported" | grep -q '^3,8,47,"History",' ||
+    fail "expected 3 draws of 6 numbers up to 47 titled History, the second line is: $(sed -n 2p "$imported")"
   keys "$main_window" alt+x
   wait_program_end 30 "Changed File in Memory"
   step_done
