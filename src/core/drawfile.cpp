@@ -3,6 +3,7 @@
 
 #include "commafields.h"
 #include "programstate.h"
+#include "shapefields.h"
 #include "textforms.h"
 
 #include <algorithm>
@@ -410,19 +411,9 @@ bool WriteDrawFile(const ProgramState& state, QByteArray& out)
         if (shaped) {
             writer.writeText(QStringView(ShapedDrawsMark));
             writer.writeWhole(ShapedVersion);
-            writer.writeWhole(mainCount);
-            writer.writeWhole(state.HighestNumber);
-            writer.writeWhole(state.SecondCount);
-            writer.writeWhole(state.SecondLowest);
-            writer.writeWhole(state.SecondHighest);
-            writer.writeWhole(state.SecondPoolKind == SecondPool::SameDrum ? 1 : 0);
+            WriteShapeFields(writer, DrawShape(state));
             writer.writeText(state.LotteryName);
-            writer.writeWhole(state.PrizeTiers.size());
-            for (const PrizeTier& tier : state.PrizeTiers) {
-                writer.writeWhole(tier.main);
-                writer.writeWhole(tier.second);
-                writer.writeWhole(tier.secondOrMore ? 1 : 0);
-            }
+            WriteTierFields(writer, state.PrizeTiers);
             writer.endLine();
         }
         writer.writeWhole(state.RecordCount);

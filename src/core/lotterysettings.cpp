@@ -4,6 +4,7 @@
 #include "commafields.h"
 #include "fileio.h"
 #include "programstate.h"
+#include "shapefields.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,18 +149,8 @@ bool WriteLotterySettings(const ProgramState& state)
     WriteFields(bytes, 256, [&](FieldWriter& writer) {
         writer.writeWhole(LotteryFileVersion);
         writer.writeText(state.DefaultLotteryName);
-        writer.writeWhole(shape.mainCount);
-        writer.writeWhole(shape.mainHighest);
-        writer.writeWhole(shape.secondCount);
-        writer.writeWhole(shape.secondLowest);
-        writer.writeWhole(shape.secondHighest);
-        writer.writeWhole(shape.secondPool == SecondPool::SameDrum ? 1 : 0);
-        writer.writeWhole(tiers.size());
-        for (const PrizeTier& tier : tiers) {
-            writer.writeWhole(tier.main);
-            writer.writeWhole(tier.second);
-            writer.writeWhole(tier.secondOrMore ? 1 : 0);
-        }
+        WriteShapeFields(writer, shape);
+        WriteTierFields(writer, tiers);
         writer.endLine();
         return true;
     });

@@ -59,10 +59,7 @@ QString ImportHelpText()
 template <typename Box>
 Box* Placed(Box* box, const char* name, const QRect& place)
 {
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    box->setStyleSheet(YellowBox);
-    return box;
+    return PlacedBox(box, name, place, YellowBox);
 }
 
 QSpinBox* NumberBox(QWidget* parent, const char* name, const QRect& place, int low, int high)

@@ -53,10 +53,7 @@ QString ChooserHelpText()
 template <typename Box>
 Box* Placed(Box* box, const char* name, const QRect& place)
 {
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(place);
-    box->setStyleSheet(YellowBox);
-    return box;
+    return PlacedBox(box, name, place, YellowBox);
 }
 
 // A control's label, its access key going to the control, and its name for screen readers.

@@ -557,6 +557,26 @@ windows_titled() {
 
 two_windows_titled() { [ "$(windows_titled "$1" | grep -c .)" -ge 2 ]; }
 
+# import_through_window HISTORY NN: HISTORY opened through the real file dialog into the
+# import window, imported with the layout found, and its summary closed, ending on the
+# Database screen; NN names the window's screenshot.
+import_through_window() {
+  keys "$main_window" alt+o
+  wait_window Open
+  keys "$shown" ctrl+a
+  type_text "$shown" "$1"
+  keys "$shown" Return
+  wait_window "Import Draws"
+  local window=$shown box
+  shot "$2-import-window"
+  keys "$window" alt+i
+  # The summary comes over the window, titled like it.
+  box=$(box_over "$window" "Import Draws")
+  keys "$box" Return
+  wait_gone "Import Draws"
+  wait_screen Database
+}
+
 # A CSV opened through the real file dialog into the import window, imported, saved as a
 # database and the saved draws compared, oldest first.
 import_history_steps() {
@@ -565,22 +585,7 @@ import_history_steps() {
   begin_step 13 import
   write_history "$history"
   start_program
-  keys "$main_window" alt+o
-  wait_window Open
-  keys "$shown" ctrl+a
-  type_text "$shown" "$history"
-  keys "$shown" Return
-  wait_window "Import Draws"
-  local window=$shown
-  shot "13-import-window"
-  keys "$window" alt+i
-  # The summary comes over the window, titled like it.
-  poll 20 two_windows_titled "Import Draws" || fail "expected the import's summary"
-  local box
-  box=$(windows_titled "Import Draws" | grep -vx "$window" | head -n 1)
-  keys "$box" Return
-  wait_gone "Import Draws"
-  wait_screen Database
+  import_through_window "$history" 13
   keys "$main_window" alt+x
   wait_screen "Brevanto Win95"
   keys "$main_window" alt+s
@@ -715,19 +720,7 @@ powerball_steps() {
   begin_step 15 powerball
   write_powerball_history "$history"
   start_program
-  keys "$main_window" alt+o
-  wait_window Open
-  keys "$shown" ctrl+a
-  type_text "$shown" "$history"
-  keys "$shown" Return
-  wait_window "Import Draws"
-  local window=$shown box
-  shot "15-import-window"
-  keys "$window" alt+i
-  box=$(box_over "$window" "Import Draws")
-  keys "$box" Return
-  wait_gone "Import Draws"
-  wait_screen Database
+  import_through_window "$history" 15
   shot "15-database"
   keys "$main_window" alt+x
   wait_screen "Brevanto Win95"
