@@ -285,6 +285,24 @@ private slots:
             QVERIFY2(lines.at(i).endsWith(QStringLiteral(",1")), qPrintable(lines.at(i)));
     }
 
+    // A second pool gets its own Numbers table after the main one, and the odds are the
+    // prizes' of the game: 5 + 1 of Powerball's shape is one ticket in 292,201,338.
+    void statsOfASecondPool()
+    {
+        const Run run = RunIn(folder(), {QStringLiteral("stats"), QStringLiteral("@pb.lto")});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        const QStringList lines = run.out.split(u'\n');
+        const qsizetype second = lines.indexOf(QStringLiteral("Second pool"));
+        QVERIFY(second > 0);
+        QCOMPARE(lines.indexOf(QString(), second) - second - 2, 26);
+        QVERIFY2(lines.at(second + 2).startsWith(QStringLiteral("1,0,")), qPrintable(lines.at(second + 2)));
+        const qsizetype odds = lines.indexOf(QStringLiteral("Odds"));
+        QVERIFY(odds > second);
+        QCOMPARE(lines.at(odds + 1), QStringLiteral("Matches,Winning tickets,Odds,Odds to 0.01"));
+        QCOMPARE(lines.at(odds + 2), QStringLiteral("5 + 1,1,\"1 in 292,201,338\",\"1 in 292,201,338.00\""));
+    }
+
     void importTool_data()
     {
         addColumns();
