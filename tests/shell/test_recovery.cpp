@@ -449,6 +449,27 @@ private slots:
         QCOMPARE(ReadBytes(SheetPath()), sheetKept ? SheetBytes(state) : earlier);
     }
 
+    // A database beyond the classic shape is kept in the shaped form, its second pool,
+    // prizes and game whole.
+    void keepsAShapedDatabase()
+    {
+        ProgramState state = DrawBuilder(5, 69)
+                                 .lottery({5, 69, 1, 1, 26, SecondPool::OwnDrum}, {{5, 1, false}, {0, 1, false}},
+                                          QStringLiteral("Powerball"))
+                                 .fileName(QStringLiteral("Evening.lto"))
+                                 .draw(QDate(2026, 11, 14), {7, 14, 21, 62, 69}, {26});
+        state.DbChanged = 1;
+        QVERIFY(KeepUnsavedWork(state, m_folder.path()).contains(&DrawFileKind()));
+        const QByteArray kept = ReadBytes(DrawsPath());
+        QCOMPARE(kept, DrawBytes(state));
+        DrawFileContent read;
+        QVERIFY(ReadDrawFile(FileTextOf(kept), DrawHeaderForm::Current, read));
+        QVERIFY(read.shaped);
+        QCOMPARE(read.PrizeTiers, state.PrizeTiers);
+        QCOMPARE(read.LotteryName, QStringLiteral("Powerball"));
+        QCOMPARE(read.DrawTable(Limits::SecondColumn, 1), Cell::fromWhole(26));
+    }
+
     void offersKeptWork_data()
     {
         QTest::addColumn<QByteArray>("drawsFile");  // empty: none kept
