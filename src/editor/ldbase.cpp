@@ -791,7 +791,7 @@ void LDbase::DHelpClick()
     // Closing the pane must not leave the focus to whichever box comes next.
     if (!takeFocus(m_help))
         return;
-    if (m_quickHelp.press(DatabaseQuickHelp()))
+    if (m_quickHelp.press(IsShapedDatabase(m_state) ? ShapedDatabaseQuickHelp() : DatabaseQuickHelp()))
         m_helpBox->setFocus(Qt::OtherFocusReason);
 }
 

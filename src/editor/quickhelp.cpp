@@ -34,3 +34,10 @@ QString DatabaseQuickHelp()
     };
     return paragraphs.join(line + line);
 }
+
+QString ShapedDatabaseQuickHelp()
+{
+    return DatabaseQuickHelp() + QStringLiteral("\r\n\r\n")
+        + QStringLiteral(
+               "This database's game has a second pool or numbers above 60. Type the second-pool numbers in the boxes after the main ones, headed '2nd' (a drum of its own) or 'Bonus' (drawn from the same drum after the main numbers). 'Lottery...' chooses the game while the database is empty. 'Next page' turns the distribution over the numbers above 60 and the second pool's counts.");
+}

@@ -1507,6 +1507,12 @@ private slots:
     {
         FillShaped(LotteryShape{5, 69, 1, 1, 26, SecondPool::OwnDrum}, QStringLiteral("Powerball"), 300);
         QVERIFY(open());
+        // The quick help tells of the second pool after the classic text.
+        click("DHelp");
+        const QString help = child<QPlainTextEdit>("HelpBoxD")->toPlainText();
+        QVERIFY(help.contains("For more detailed information press F1.\n                 End\n\nThis database's game"));
+        QVERIFY(help.contains("'Next page'"));
+        click("DHelp");
         QCOMPARE(text("NumCol"), QString(" 5"));
         QCOMPARE(text("HighNum"), QString("69"));
         QCOMPARE(child<QGroupBox>("Frame1")->title(), QString(" Database setup: Powerball "));
