@@ -338,6 +338,12 @@ QString DrawNumberText(const Cell& cell)
     return RightJustify(HashCellText(cell), 3);
 }
 
+QString SecondNumberText(const Cell& cell)
+{
+    const bool number = cell.kind() == Cell::Kind::Whole || cell.kind() == Cell::Kind::Real;
+    return RightJustify(number ? QString::number(RoundHalfEven(CellNumber(cell))) : CellText(cell), 3);
+}
+
 void AcceptRecordNumber(ProgramState& state, const QString& typed)
 {
     if (state.RecEditMode != 2) {

@@ -95,6 +95,9 @@ void EraseDatabase(ProgramState& state);
 QString RecordNumberText(const Cell& cell);
 QString DrawDateText(const Cell& cell);
 QString DrawNumberText(const Cell& cell);
+// A second-pool number in the record grid, right-justified in 3: 0 is a number there (a
+// Superzahl), and a cell not drawn shows nothing.
+QString SecondNumberText(const Cell& cell);
 
 // The record-number dialog's OK: RecNoInput from the typed number (1 for an insertion,
 // whatever number above 0 was typed); no number gives RecEditMode 0.

@@ -76,6 +76,8 @@ public:
             return RecordNumberText(table(0, n));
         if (column == 1)
             return DrawDateText(table(1, n));
+        if (column >= Limits::SecondColumn)
+            return SecondNumberText(table(column, n));
         return DrawNumberText(table(column, n));
     }
 

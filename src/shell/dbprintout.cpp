@@ -125,8 +125,9 @@ void PrintDatabaseOn(ProgramState& state, TextPrinter& printer, Services& servic
             QString pool = QStringLiteral(" +");
             for (int i = 0; i < second; ++i) {
                 const Cell& cell = table(Limits::SecondColumn + i, j);
+                // 0 is a number of a pool that starts there (a Superzahl).
                 pool += cell.isEmpty() ? QString(secondField, u' ')
-                                       : RightJustify(FormatHash(RoundHalfEven(CellNumber(cell))), secondField);
+                                       : RightJustify(QString::number(RoundHalfEven(CellNumber(cell))), secondField);
             }
             // Straight after the last main number: a stray wide number must not push it onto a line of its own.
             printer.print(pool);

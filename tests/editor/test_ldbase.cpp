@@ -1503,6 +1503,17 @@ private slots:
 
     // A Powerball database of many draws: its boxes, the second pool's column and pages of
     // counts; a new draw typed with its Powerball.
+    // A Superzahl of 0 is a number: the grid shows it, and a draw without one shows nothing.
+    void aSecondPoolFromZero()
+    {
+        FillShaped(LotteryShape{6, 49, 1, 0, 9, SecondPool::OwnDrum}, QStringLiteral("Lotto 6 aus 49"), 10);
+        m_state->DrawTable(Limits::SecondColumn, 9) = Cell();
+        QVERIFY(open());
+        QCOMPARE(gridRow(1).last(), QString("  0"));
+        QCOMPARE(gridRow(2).last(), QString("   "));
+        QCOMPARE(gridRow(3).last(), QString("  6"));
+    }
+
     void aPowerballDatabase()
     {
         FillShaped(LotteryShape{5, 69, 1, 1, 26, SecondPool::OwnDrum}, QStringLiteral("Powerball"), 300);

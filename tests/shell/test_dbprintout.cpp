@@ -319,6 +319,9 @@ private slots:
                                          << QList<int>{3, 9, 17, 25, 38, 44} << QList<int>{49}
                                          << "    1/3/2024          3    9   17   25   38   44 +  49"
                                          << QString(45 + 6, u'_');
+        QTest::newRow("6 of 49 + Superzahl 0")
+            << LotteryShape{6, 49, 1, 0, 9, SecondPool::OwnDrum} << QList<int>{3, 9, 17, 25, 38, 44} << QList<int>{0}
+            << "    1/3/2024          3    9   17   25   38   44 +   0" << QString(45 + 6, u'_');
         QTest::newRow("10 of 90 + 3 bonus: fields of three to stay on the paper")
             << LotteryShape{10, 90, 3, 1, 90, SecondPool::SameDrum} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 90}
             << QList<int>{88, 89, 10}
