@@ -137,7 +137,7 @@ private slots:
             Press(Qt::Key_Return);
         });
         QVERIFY(chosen);
-        const LotteryEntry& expected = LotteryCatalogue().at(powerball);
+        const LotteryEntry expected = LotteryCatalogue().at(powerball);
         QCOMPARE(chosen->name, expected.name);
         QCOMPARE(chosen->shape, expected.shape);
         QCOMPARE(chosen->tiers, expected.tiers);
