@@ -421,6 +421,7 @@ void ImportDraws::reread()
     m_counting.stop();
     m_countAfterPaint = false;
     m_counted = false;
+    ++m_readings;
     m_reading = HistoryReading();
 
     const QList<HistoryPreviewLine> rows = PreviewHistory(m_text, m_layout, PreviewLines, PreviewColumns);
@@ -528,10 +529,19 @@ void ImportDraws::reread()
 
 bool ImportDraws::eventFilter(QObject* watched, QEvent* event)
 {
-    // The grid is painted first; the count starts once the paint is done.
+    // The grid is painted first; the count starts once the paint is done and flushed,
+    // and what the paint left queued has come first: a timer started here would run in
+    // the same pass as the paint, ahead of the window system's answer to it.
     if (m_countAfterPaint && event->type() == QEvent::Paint && watched == m_preview->viewport()) {
         m_countAfterPaint = false;
-        m_counting.start(0);
+        const int reading = m_readings;
+        QMetaObject::invokeMethod(
+            this,
+            [this, reading] {
+                if (reading == m_readings && !m_counted)
+                    m_counting.start(0);
+            },
+            Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -85,6 +85,7 @@ private:
     HistoryReading m_reading;
     bool m_counted = false;
     bool m_countAfterPaint = false;
+    int m_readings = 0;         // each reading of the boxes: a count asked for by an earlier one is dropped
     bool m_countShown = false;  // this history's count is on the screen, maybe of the boxes before
     QTimer m_counting;
     UnsavedQuestion m_unsaved = UnsavedQuestion::Ask;
