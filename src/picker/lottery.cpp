@@ -492,7 +492,7 @@ void Lottery::toggleHelp()
 {
     if (m_shuffling)
         return;
-    m_quickHelp.press(PickHelpText());
+    m_quickHelp.press(IsShapedDatabase(m_state) ? ShapedPickHelpText() : PickHelpText());
 }
 
 void Lottery::toPrinter()

@@ -3,7 +3,10 @@
 
 #include <QStringList>
 
-QString PickHelpText()
+namespace {
+
+// The paragraphs, then `more` before the end mark.
+QString HelpText(const QStringList& more)
 {
     static const QStringList paragraphs = {
         QStringLiteral(
@@ -38,8 +41,21 @@ QString PickHelpText()
     };
     const QString lineBreak = QStringLiteral("\r\n");
     QString text = QString(50, u' ') + QStringLiteral("How to use Pick-a-Winner") + lineBreak + lineBreak;
-    for (const QString& paragraph : paragraphs)
+    for (const QString& paragraph : paragraphs + more)
         text += paragraph + lineBreak + lineBreak;
     text += lineBreak.repeated(5) + QString(70, u' ') + QStringLiteral("End");
     return text;
+}
+
+}  // namespace
+
+QString PickHelpText()
+{
+    return HelpText({});
+}
+
+QString ShapedPickHelpText()
+{
+    return HelpText({QStringLiteral(
+        "With a second pool, each set also takes its second-pool numbers, shown after the '+' and on the silver balls: from a drum of their own, or bonus numbers that are never one of the set's main numbers. The highest number is the game's own, up to 90.")});
 }

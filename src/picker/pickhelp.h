@@ -5,3 +5,6 @@
 
 // The text of the screen's Quick Help pane, lines joined by carriage return and line feed.
 QString PickHelpText();
+
+// The same for a database beyond the classic shape, with a paragraph on its second pool.
+QString ShapedPickHelpText();

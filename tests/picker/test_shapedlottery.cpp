@@ -14,6 +14,7 @@
 #include "platform/inputbox.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -188,6 +189,19 @@ private slots:
         QVERIFY(seen.contains(PaletteColour(7).rgb()));
         QVERIFY(seen.contains(PaletteColour(12).rgb()));
         QCOMPARE(balls[0]->restColour(), PaletteColour(7));
+    }
+
+    // The quick help tells of the second pool before its end mark.
+    void quickHelpOfASecondPool()
+    {
+        m_state = std::make_unique<ProgramState>(Database(EuroMillions));
+        openScreen();
+        click(child<QPushButton>(QStringLiteral("PHelp")));
+        const QString shown = child<QPlainTextEdit>(QStringLiteral("PTextBox"))->toPlainText();
+        QVERIFY(shown.startsWith(QString(50, u' ') + QStringLiteral("How to use Pick-a-Winner\n\n")));
+        const qsizetype pool = shown.indexOf(QStringLiteral("With a second pool, each set also takes"));
+        QVERIFY(pool > 0);
+        QVERIFY(pool < shown.lastIndexOf(QStringLiteral("End")));
     }
 
     // The highest-number box holds the shape's own top.
