@@ -5,6 +5,7 @@
 #include "core/programstate.h"
 #include "historypreview.h"
 #include "lotteries/lotterychoice.h"
+#include "platform/afterpaint.h"
 #include "platform/buttons.h"
 #include "platform/dialogshape.h"
 #include "platform/helppane.h"
@@ -215,8 +216,7 @@ void ImportDraws::open(const QString& historyName, HistoryText text, const Histo
 
 void ImportDraws::forget()
 {
-    m_counting.stop();
-    m_countAfterPaint = false;
+    delete m_countWhenPainted;
     m_text = HistoryText();
     m_reading = HistoryReading();
     m_counted = false;
@@ -311,15 +311,11 @@ void ImportDraws::build()
     connect(m_help, &QPushButton::clicked, this, &ImportDraws::helpClicked);
     connect(m_cancel, &QPushButton::clicked, this, &ImportDraws::reject);
     OpenHelpOnF1(this, m_services, QStringLiteral("import"));
-
-    m_preview->viewport()->installEventFilter(this);
-    m_counting.setSingleShot(true);
-    connect(&m_counting, &QTimer::timeout, this, &ImportDraws::count);
 }
 
 void ImportDraws::start(const QString& historyName, HistoryText text, std::optional<HistoryLayout> found)
 {
-    m_counting.stop();
+    delete m_countWhenPainted;
     m_name = historyName;
     m_text = std::move(text);
     m_reading = HistoryReading();
@@ -418,10 +414,8 @@ void ImportDraws::takeLayout()
 
 void ImportDraws::reread()
 {
-    m_counting.stop();
-    m_countAfterPaint = false;
+    delete m_countWhenPainted;
     m_counted = false;
-    ++m_readings;
     m_reading = HistoryReading();
 
     const QList<HistoryPreviewLine> rows = PreviewHistory(m_text, m_layout, PreviewLines, PreviewColumns);
@@ -523,35 +517,20 @@ void ImportDraws::reread()
             m_skipped->clear();
         }
         // Counted once the grid is painted; a window never shown counts when asked.
-        m_countAfterPaint = true;
+        QWidget* const grid = m_preview->viewport();
+        m_countWhenPainted = new AfterPaint(
+            this, [grid](QWidget* painted) { return painted == grid; }, [this] { count(); });
     }
-}
-
-bool ImportDraws::eventFilter(QObject* watched, QEvent* event)
-{
-    // The grid is painted first; the count starts once the paint is done and flushed,
-    // and what the paint left queued has come first: a timer started here would run in
-    // the same pass as the paint, ahead of the window system's answer to it.
-    if (m_countAfterPaint && event->type() == QEvent::Paint && watched == m_preview->viewport()) {
-        m_countAfterPaint = false;
-        const int reading = m_readings;
-        QMetaObject::invokeMethod(
-            this,
-            [this, reading] {
-                if (reading == m_readings && !m_counted)
-                    m_counting.start(0);
-            },
-            Qt::QueuedConnection);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void ImportDraws::count()
 {
     if (m_counted)
         return;
-    m_counting.stop();
-    m_countAfterPaint = false;
+    // Also called from the waiter's own work: it goes once that is done.
+    if (m_countWhenPainted)
+        m_countWhenPainted->deleteLater();
+    m_countWhenPainted = nullptr;
     m_reading = ReadHistory(m_text, m_layout);
     m_counted = true;
     m_countShown = true;

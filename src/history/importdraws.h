@@ -3,10 +3,11 @@
 
 #include "history.h"
 
+#include "platform/afterpaint.h"
 #include "platform/quickhelptoggle.h"
 
 #include <QDialog>
-#include <QTimer>
+#include <QPointer>
 
 #include <optional>
 
@@ -59,9 +60,6 @@ public:
     // it first): Import does not ask it again.
     void takeUnsavedAnswer() { m_unsaved = UnsavedQuestion::Answered; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void build();
     void start(const QString& historyName, HistoryText text, std::optional<HistoryLayout> found);
@@ -84,10 +82,9 @@ private:
     HistoryLayout m_found;  // as detected, before any box was changed
     HistoryReading m_reading;
     bool m_counted = false;
-    bool m_countAfterPaint = false;
-    int m_readings = 0;         // each reading of the boxes: a count asked for by an earlier one is dropped
     bool m_countShown = false;  // this history's count is on the screen, maybe of the boxes before
-    QTimer m_counting;
+    // A long history's count, due once the grid's paint is flushed; gone once it ran.
+    QPointer<AfterPaint> m_countWhenPainted;
     UnsavedQuestion m_unsaved = UnsavedQuestion::Ask;
 
     QTableWidget* m_preview = nullptr;

@@ -357,36 +357,36 @@ void LStats::refresh()
     }
 }
 
+namespace {
+
+// A Numbers table, sorted as its heading says.
+void FillNumberGrid(Grid* grid, QList<NumberStat> stats, int window, const QString& expected, int sortColumn,
+                    bool descending)
+{
+    SortNumberStats(stats, sortColumn, descending);
+    grid->setRows(std::max(2, int(stats.size()) + 1));
+    for (int i = 0; i < stats.size(); ++i) {
+        const QStringList texts = NumberRowTexts(stats[i], window, expected);
+        for (int c = 0; c < texts.size(); ++c)
+            grid->setCellText(i + 1, c, texts[c]);
+    }
+    grid->horizontalHeader()->setSortIndicator(sortColumn, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+}  // namespace
+
 void LStats::fillNumbers()
 {
-    QList<NumberStat> stats = NumberStats(m_state, m_view.window);
-    SortNumberStats(stats, m_view.sortColumn, m_view.descending);
-    const QString expected = ExpectedText(m_state, m_view.window);
-    m_numbers->setRows(std::max(2, int(stats.size()) + 1));
-    for (int i = 0; i < stats.size(); ++i) {
-        const QStringList texts = NumberRowTexts(stats[i], m_view.window, expected);
-        for (int c = 0; c < texts.size(); ++c)
-            m_numbers->setCellText(i + 1, c, texts[c]);
-    }
-    m_numbers->horizontalHeader()->setSortIndicator(m_view.sortColumn,
-                                                    m_view.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    FillNumberGrid(m_numbers, NumberStats(m_state, m_view.window), m_view.window, ExpectedText(m_state, m_view.window),
+                   m_view.sortColumn, m_view.descending);
 }
 
 void LStats::fillSecond()
 {
     if (!m_second)
         return;
-    QList<NumberStat> stats = SecondNumberStats(m_state, m_view.window);
-    SortNumberStats(stats, m_view.secondSortColumn, m_view.secondDescending);
-    const QString expected = SecondExpectedText(m_state, m_view.window);
-    m_second->setRows(std::max(2, int(stats.size()) + 1));
-    for (int i = 0; i < stats.size(); ++i) {
-        const QStringList texts = NumberRowTexts(stats[i], m_view.window, expected);
-        for (int c = 0; c < texts.size(); ++c)
-            m_second->setCellText(i + 1, c, texts[c]);
-    }
-    m_second->horizontalHeader()->setSortIndicator(m_view.secondSortColumn,
-                                                   m_view.secondDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    FillNumberGrid(m_second, SecondNumberStats(m_state, m_view.window), m_view.window,
+                   SecondExpectedText(m_state, m_view.window), m_view.secondSortColumn, m_view.secondDescending);
 }
 
 void LStats::fillOdds()
